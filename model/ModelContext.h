@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/AppShell.h"
+#include "platform/jet/table.h"
+
+// The process-wide things the argument-less record methods reach for: the two
+// table cursors of the data module and the application shell. The start-up code
+// sets them; each stays null until then, and a null cursor reads as a failure.
+struct ModelContext {
+    jet::Cursor* heroData = nullptr;  // table HeroData
+    jet::Cursor* itemData = nullptr;  // table ItemData
+    AppShell* shell = nullptr;
+};
+
+extern ModelContext modelContext;
