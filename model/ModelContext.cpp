@@ -1,0 +1,3 @@
+#include "model/ModelContext.h"
+
+ModelContext modelContext;
