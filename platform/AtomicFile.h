@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes `bytes` to `path` whole or not at all: the bytes go to a new file in
+// the same folder, which is flushed to disk and then renamed over `path`. On
+// any failure the temporary file is removed and an existing file at `path` is
+// left exactly as it was. The new file is readable by everyone (mode 0644).
+// Returns whether the file now holds the bytes.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace platform
