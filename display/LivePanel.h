@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "display/NumberText.h"
+
+class CHero;
+class CItem;
+
+enum class LabelColour { Red, Black };
+
+// Everything HeroShowData writes, in the order it is written. Tooltip lines are
+// separated by one carriage return. The four tooltips of the attribute labels and
+// icons are switched on whenever they are written. An empty optional leaves the
+// control as it was.
+struct LivePanel {
+    std::string gboxItemCaption;  // "物品栏(2450)"
+    std::string stxtHPXCaption;
+    std::string stxtMPXCaption;
+    std::string stxtLvlCaption;
+    std::string stxtAtakCaption;  // "46-52+12"
+    std::string stxtArmrCaption;  // "1+ 5.8"
+    std::string stxtAgilXCaption;
+    std::string stxtInteXCaption;
+    std::string stxtStreXCaption;
+    std::string staticText26Hint;  // strength label: hit point regeneration
+    std::string staticText28Hint;  // intelligence label: mana regeneration
+    std::string staticText30Hint;  // agility label: attack interval
+    std::string imgGongjiliHint;   // attack icon, seven lines
+    // Armour icon, three lines; left as it was only when the damage reduction has
+    // no 64-bit value (a total armour next to -1/0.06, where its divisor vanishes).
+    std::optional<std::string> imgHujiaHint;
+    // Primary attribute: set only for attribute codes 1 to 3.
+    std::optional<std::string> imgHeroAttr2Hint;
+    std::optional<LabelColour> staticText26Colour;  // strength
+    std::optional<LabelColour> staticText30Colour;  // agility
+    std::optional<LabelColour> staticText28Colour;  // intelligence
+};
+
+// The live texts of a hero whose statistics are computed. Stores the total armour
+// in hero.dblHeroArmrS on the way. `atakRnge2Caption` is the attack range text the
+// detail tab shows, which the attack tooltip quotes.
+LivePanel computeLivePanel(CHero& hero, const CItem& item, std::string_view atakRnge2Caption,
+                           std::string_view separator = display::userDecimalSeparator());
+
+// Total armour before any rounding:
+// (item agility + agility + extra agility) x 0.14 + fixed armour + extra armour
+// + item armour - 1, in extended precision, stored as a double.
+double totalArmour(const CHero& hero, const CItem& item);
+
+// Base armour of the tooltip: agility x 0.14 + fixed armour - 1, unrounded.
+long double baseArmour(const CHero& hero);
+
+// Damage reduction in percent: round(S x 6 / (0.06 x S + 1)), ties to even, for
+// every S; none when the quotient is not finite or outside the 64-bit range.
+std::optional<std::int64_t> damageReduction(double totalArmour);
+
+// The primary attribute tooltip for codes 1 to 3 (twelve lines); none otherwise.
+std::optional<std::string> primaryAttributeText(int attributeCode);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace display {
+
+// The nearest 64-bit integer, ties to even (2.5 gives 2, -2.5 gives -2); none for a
+// value that is not finite or lies outside the 64-bit range.
+std::optional<std::int64_t> roundToInt64(long double value);
+
+}  // namespace display

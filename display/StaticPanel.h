@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/NumberText.h"
+
+class CHero;
+
+// The two memos of one skill tab, as lists of lines.
+struct SkillMemoLines {
+    std::vector<std::string> left;   // memoSkillN1: "【name】", introduction, note
+    std::vector<std::string> right;  // memoSkillN2: one line per level text
+};
+
+// Everything HeroShowDataStatic writes, in the order it is written. The window
+// applies the fields top to bottom; a memo is cleared before its lines are added.
+struct StaticPanel {
+    std::string stxtHpMpCaption;    // "HP/MP" at level 1
+    std::string tabSheet1Caption;   // the hero's Chinese title
+    std::string stxtTitle1Caption;  // first tab heading
+    std::string stxtTitle3Caption;  // detail tab heading
+    std::string stxtName2Caption;   // second name line
+    std::string stxtTitle1Hint;     // English title
+    std::string stxtName2Hint;      // English second name
+    std::string imgHeroFaceHint;    // background story
+    std::string stxtStre1Caption;
+    std::string stxtAgil1Caption;
+    std::string stxtInte1Caption;
+    std::string stxtAtak1Caption;      // "38-44"
+    std::string stxtAtakRnge1Caption;  // "近战" for range 0
+    std::string stxtArmr00Caption;
+    std::string stxtAtak2Caption;  // "38 - 44"
+    std::string stxtStre2Caption;  // "16 + 1.5"
+    std::string stxtAgil2Caption;
+    std::string stxtInte2Caption;
+    std::string stxtArmr01Caption;
+    std::string stxtMoveSpedCaption;
+    std::string stxtAtakRnge2Caption;  // always the number, also 0
+    std::string stxtMislSpedCaption;   // "近战" for speed 0
+    std::string stxtAtakAnimCaption;
+    std::string stxtCastAnimCaption;
+    std::string stxtAtakTime0Caption;  // "1.70"
+    std::string stxtsighCaption;
+    std::array<std::string, 4> skillTabCaptions;  // TabSheet3 to TabSheet6
+    std::array<SkillMemoLines, 4> skillMemos;     // skills 1 to 4
+};
+
+// The static texts of a hero from its stored fields alone.
+StaticPanel computeStaticPanel(const CHero& hero,
+                               std::string_view separator = display::userDecimalSeparator());
+
+// A memo field as the lines it shows: split at CR LF, CR and LF. Text without a
+// line break is one line, the empty text one empty line.
+std::vector<std::string> memoLines(std::string_view field);
