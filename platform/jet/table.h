@@ -22,7 +22,7 @@ struct Column {
 // One table held in memory: its columns and rows, as read from the data store.
 // Column names match without regard to ASCII letter case, as in Access.
 class Table {
-public:
+  public:
     Table() = default;
     Table(std::string name, std::vector<Column> columns);
 
@@ -41,7 +41,7 @@ public:
     // first use for that column.
     std::optional<std::size_t> findRow(std::size_t column, std::int64_t key) const;
 
-private:
+  private:
     std::string name_;
     std::vector<Column> columns_;
     std::vector<std::vector<Value>> rows_;
@@ -52,7 +52,7 @@ private:
 
 // A position in one table, with the operations the program uses on its cursors.
 class Cursor {
-public:
+  public:
     explicit Cursor(const Table& table);
 
     const Table& table() const { return *table_; }
@@ -70,7 +70,7 @@ public:
 
     std::size_t position() const { return row_; }
 
-private:
+  private:
     const Table* table_;
     std::size_t row_ = 0;
 };

@@ -39,7 +39,9 @@ Value Value::ofBoolean(bool v) {
 
 namespace {
 
-[[noreturn]] void nullError() { throw DataError("NULL value"); }
+[[noreturn]] void nullError() {
+    throw DataError("NULL value");
+}
 
 // A text that holds a plain decimal number (C locale, surrounding spaces allowed).
 double parseNumber(const std::string& text) {
@@ -105,7 +107,9 @@ double toDouble(const Value& v) {
     nullError();
 }
 
-float toSingle(const Value& v) { return static_cast<float>(toDouble(v)); }
+float toSingle(const Value& v) {
+    return static_cast<float>(toDouble(v));
+}
 
 std::string toText(const Value& v) {
     switch (v.kind) {

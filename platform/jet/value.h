@@ -9,7 +9,7 @@ namespace jet {
 // Any failure to read or convert a stored value: a NULL, a missing column, a value
 // out of range. Callers catch it where their step is guarded.
 class DataError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -1,0 +1,106 @@
+// vexa-mdb-reader: reads the Access file open on descriptor 3 with libmdb and writes
+// its tables to standard output as a record stream. The program runs it as a child
+// process with resource limits, so that a damaged file can crash or hang only this.
+//
+//   vexa-mdb-reader [--table NAME]...      (every user table without --table)
+//
+// Exit status 0 with a complete stream, or non-zero with the reason on stderr.
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/jet/reader/MdbDump.h"
+
+namespace {
+
+constexpr int kInputFd = 3;
+constexpr std::size_t kMaxFileBytes = 256u << 20;
+
+bool readAll(int fd, std::vector<unsigned char>& out) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
+        return false;
+    }
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::signal(SIGPIPE, SIG_IGN);
+    // Switches libmdb reads from the environment; none of them may apply here.
+    for (const char* name : {"MDBPATH", "MDBOPTS", "MDBICONV", "MDB_JET3_CHARSET"}) {
+        ::unsetenv(name);
+    }
+    // libmdb prints hex dumps to stdout: keep the real stdout for the stream only.
+    const int data = ::dup(1);
+    if (data < 0 || ::dup2(2, 1) < 0) {
+        std::fprintf(stderr, "cannot set up output\n");
+        return 3;
+    }
+
+    std::vector<std::string> tables;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--table") == 0 && i + 1 < argc) {
+            tables.emplace_back(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: vexa-mdb-reader [--table NAME]... (file on fd 3)\n");
+            return 2;
+        }
+    }
+
+    std::vector<unsigned char> file;
+    if (!readAll(kInputFd, file)) {
+        std::fprintf(stderr, "cannot read the database file\n");
+        return 1;
+    }
+    reader::StreamWriter out;
+    try {
+        reader::dumpDatabase(file, tables, out);
+    } catch (const reader::DumpError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::fflush(stdout);
+    if (!writeAll(data, out.bytes())) {
+        std::fprintf(stderr, "cannot write the tables\n");
+        return 1;
+    }
+    return 0;
+}
