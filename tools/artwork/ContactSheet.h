@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace artwork {
+
+struct SheetTile {
+    QString caption;
+    QImage picture;
+};
+
+// One overview picture: the tiles in rows of `columns`, each picture scaled to
+// cell x cell with its caption below, on a dark background.
+QImage contactSheet(const std::vector<SheetTile>& tiles, int columns, int cell);
+
+}  // namespace artwork
