@@ -1,0 +1,88 @@
+#include "platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <csignal>
+#include <filesystem>
+
+#include "tests/platform/TempDir.h"
+
+namespace {
+
+using testing_support::readBytes;
+using testing_support::TempDir;
+using testing_support::writeBytes;
+
+std::size_t entriesIn(const std::string& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(AtomicFileTest, CreatesAndReplacesWholeFiles) {
+    TempDir dir;
+    const std::string path = dir / "英雄.txt";
+    ASSERT_TRUE(platform::writeFileAtomically(path, "first version, rather long\r\n"));
+    EXPECT_EQ(readBytes(path), "first version, rather long\r\n");
+    ASSERT_TRUE(platform::writeFileAtomically(path, "second\r\n"));
+    EXPECT_EQ(readBytes(path), "second\r\n");
+    ASSERT_TRUE(platform::writeFileAtomically(path, ""));
+    EXPECT_EQ(readBytes(path), "");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);  // no temporary file left behind
+
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST(AtomicFileTest, AMissingFolderFailsWithoutCreatingAnything) {
+    TempDir dir;
+    EXPECT_FALSE(platform::writeFileAtomically(dir / "missing/file.txt", "x"));
+    EXPECT_EQ(entriesIn(dir.path()), 0u);
+}
+
+TEST(AtomicFileTest, AFolderInTheWayFailsAndIsKept) {
+    TempDir dir;
+    writeBytes(dir / "target.txt/inner", "kept");
+    EXPECT_FALSE(platform::writeFileAtomically(dir / "target.txt", "x"));
+    EXPECT_EQ(readBytes(dir / "target.txt/inner"), "kept");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+// Lowers the largest file size this process may write, so that a write fails
+// part way even for root, and restores it after.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
+    TempDir dir;
+    const std::string path = dir / "hero.txt";
+    writeBytes(path, "old content");
+    {
+        FileSizeLimit limit(16);
+        EXPECT_FALSE(platform::writeFileAtomically(path, std::string(4096, 'n')));
+    }
+    EXPECT_EQ(readBytes(path), "old content");
+    EXPECT_EQ(entriesIn(dir.path()), 1u);
+}
+
+}  // namespace
