@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "tools/jet4/Bytes.h"
+
+namespace jet4::detail {
+
+// Page 0 of a Jet 4 file: signature, version, code page 1252, no page encryption, the
+// creation date (an OLE date) and the database password (UTF-16, at most 20 units; empty
+// for none), with the fixed obfuscation of the header region applied.
+Page headerPage(const std::u16string& password, double creationDate);
+
+// XORs the 128 header bytes from 0x18 with the constant keystream that hides them; the
+// same call hides and reveals.
+void toggleHeaderMask(Page& page);
+
+}  // namespace jet4::detail
