@@ -1,0 +1,89 @@
+#include "export/HeroInfo.h"
+
+#include "platform/CodePage.h"
+#include "platform/TextFile.h"
+
+namespace hero_export {
+
+namespace {
+
+const std::string kTab = "\t";
+
+std::string tabs(int count) {
+    return std::string(static_cast<std::size_t>(count), '\t');
+}
+
+// The lines as the file lists them, before any text's own line breaks split them.
+std::vector<std::string> logicalLines(const HeroInfoInput& in) {
+    return {
+        "----------O.R.L.M----------",
+        "VEXA版本:" + in.pop1no2Caption,
+        in.dateTimeText,
+        "---------------------------",
+        in.strHeroTitlCN + tabs(2) + in.strHeroTitlEN,
+        in.strHeroNameCN + tabs(2) + in.strHeroNameEN,
+        "初始攻击力: " + in.stxtAtak2 + tabs(2) + "|初始护甲:" + in.stxtArmr01 + tabs(4) +
+            "|攻击前/后摇:" + in.stxtAtakAnim,
+        "力量:" + in.stxtStre2 + tabs(4) + "|移动速度:" + in.stxtMoveSped + tabs(4) +
+            "|施法前/后摇摆:" + in.stxtCastAnim,
+        "敏捷:" + in.stxtAgil2 + tabs(4) + "|射程:" + in.stxtAtakRnge2 + tabs(6) +
+            "|白天/夜间视野:" + in.stxtsigh,
+        "智力:" + in.stxtInte2 + tabs(4) + "|基础攻击间隔:" + in.stxtAtakTime0 + kTab +
+            "|射速:" + in.stxtMislSped,
+        "",
+        "【技能】",
+        in.strHeroSkill1Name,
+        in.strHeroSkill1Introduce,
+        in.strHeroSkill1Note,
+        in.strHeroSkill1Lv1,
+        in.strHeroSkill1Lv2,
+        in.strHeroSkill1Lv3,
+        in.strHeroSkill1Lv4,
+        "",
+        in.strHeroSkill2Name,
+        in.strHeroSkill2Introduce,
+        in.strHeroSkill2Note,
+        in.strHeroSkill2Lv1,
+        in.strHeroSkill2Lv2,
+        in.strHeroSkill2Lv3,
+        in.strHeroSkill2Lv4,
+        "",
+        in.strHeroSkill3Name,
+        in.strHeroSkill3Introduce,
+        in.strHeroSkill3Note,
+        in.strHeroSkill3Lv1,
+        in.strHeroSkill3Lv2,
+        in.strHeroSkill3Lv3,
+        in.strHeroSkill3Lv4,
+        "",
+        in.strHeroSkill4Name,
+        in.strHeroSkill4Introduce,
+        in.strHeroSkill4Note,
+        in.strHeroSkill4Lv1,
+        in.strHeroSkill4Lv2,
+        in.strHeroSkill4Lv3,
+    };
+}
+
+}  // namespace
+
+std::vector<std::string> heroInfoLines(const HeroInfoInput& input) {
+    std::vector<std::string> lines;
+    for (const std::string& line : logicalLines(input)) {
+        for (std::string& physical : platform::splitLines(line)) {
+            lines.push_back(std::move(physical));
+        }
+    }
+    return lines;
+}
+
+std::string heroInfoFileBytes(const HeroInfoInput& input) {
+    std::string text;
+    for (const std::string& line : heroInfoLines(input)) {
+        text += line;
+        text += "\r\n";
+    }
+    return platform::utf8ToGbk(text);
+}
+
+}  // namespace hero_export

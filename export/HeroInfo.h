@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace hero_export {
+
+// Everything the hero info file says, as UTF-8 texts: the hero's own fields, the
+// captions the detail tab shows for its base data, the game-version line of the
+// about menu and the date and time of the export.
+struct HeroInfoInput {
+    std::string strHeroTitlCN;
+    std::string strHeroTitlEN;
+    std::string strHeroNameCN;
+    std::string strHeroNameEN;
+
+    std::string strHeroSkill1Name;
+    std::string strHeroSkill1Introduce;
+    std::string strHeroSkill1Note;
+    std::string strHeroSkill1Lv1;
+    std::string strHeroSkill1Lv2;
+    std::string strHeroSkill1Lv3;
+    std::string strHeroSkill1Lv4;
+    std::string strHeroSkill2Name;
+    std::string strHeroSkill2Introduce;
+    std::string strHeroSkill2Note;
+    std::string strHeroSkill2Lv1;
+    std::string strHeroSkill2Lv2;
+    std::string strHeroSkill2Lv3;
+    std::string strHeroSkill2Lv4;
+    std::string strHeroSkill3Name;
+    std::string strHeroSkill3Introduce;
+    std::string strHeroSkill3Note;
+    std::string strHeroSkill3Lv1;
+    std::string strHeroSkill3Lv2;
+    std::string strHeroSkill3Lv3;
+    std::string strHeroSkill3Lv4;
+    std::string strHeroSkill4Name;
+    std::string strHeroSkill4Introduce;
+    std::string strHeroSkill4Note;
+    std::string strHeroSkill4Lv1;
+    std::string strHeroSkill4Lv2;
+    std::string strHeroSkill4Lv3;
+
+    // Captions of the detail tab's labels.
+    std::string stxtAtak2;
+    std::string stxtArmr01;
+    std::string stxtAtakAnim;
+    std::string stxtStre2;
+    std::string stxtMoveSped;
+    std::string stxtCastAnim;
+    std::string stxtAgil2;
+    std::string stxtAtakRnge2;
+    std::string stxtsigh;
+    std::string stxtInte2;
+    std::string stxtAtakTime0;
+    std::string stxtMislSped;
+
+    // The game-version line of the about menu, leading spaces and all.
+    std::string pop1no2Caption;
+    // The export's date and time, as the user's locale writes them.
+    std::string dateTimeText;
+};
+
+// The lines of the hero info file, as UTF-8 without line ends: 42 of them, or
+// more where a text holds line breaks of its own (CR LF, CR or LF), each of
+// which starts a new line.
+std::vector<std::string> heroInfoLines(const HeroInfoInput& input);
+
+// The file's bytes: the lines in code page 936 (GBK, '?' for what it cannot
+// hold), each ended by CR LF, the last one included; no byte-order mark.
+std::string heroInfoFileBytes(const HeroInfoInput& input);
+
+}  // namespace hero_export

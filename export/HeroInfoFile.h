@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "export/HeroInfo.h"
+
+namespace hero_export {
+
+// The folder of exported files, directly under the executable's folder.
+inline constexpr const char* kInfoFolderName = "信息保存";
+
+// The save button's caption after an export, by its result.
+inline constexpr const char* kSavedCaption = "文件已经保存在-\\信息保存";
+inline constexpr const char* kSaveFailedCaption = "保存失败";
+
+// Whether a hero title can name an info file: it comes from the data store, so a
+// title that could reach outside the info folder or that Windows could not use
+// as a file name is refused: empty, "." or "..", or holding any of / \ : * ? " < > |
+// or a control character.
+bool isUsableTitle(std::string_view title);
+
+// Writes the hero info file `<appFolder>/信息保存/<title>.txt`, creating the info
+// folder when it is missing. The file is replaced whole or not at all: a failed
+// export leaves any earlier file of the hero as it was. A refused title writes
+// nothing anywhere. Returns whether the file was written.
+bool saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input);
+
+// kSavedCaption or kSaveFailedCaption.
+const char* saveResultCaption(bool saved);
+
+}  // namespace hero_export

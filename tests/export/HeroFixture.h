@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/HeroInfo.h"
+
+namespace export_testing {
+
+// A ranged intelligence hero of our own sample data, with the captions the
+// detail tab shows for it.
+inline hero_export::HeroInfoInput frostSpeaker() {
+    hero_export::HeroInfoInput in;
+    in.strHeroTitlCN = "霜语者";
+    in.strHeroTitlEN = "Frostspeaker";
+    in.strHeroNameCN = "艾琳·冬岚";
+    in.strHeroNameEN = "Eilin Winterridge";
+    in.strHeroSkill1Name = "冰霜新星";
+    in.strHeroSkill1Introduce = "召唤冰环冻结周围的敌人。";
+    in.strHeroSkill1Note = "注意：冻结可被驱散。";
+    in.strHeroSkill1Lv1 = "等级1：75点伤害。";
+    in.strHeroSkill1Lv2 = "等级2：150点伤害。";
+    in.strHeroSkill1Lv3 = "等级3：225点伤害。";
+    in.strHeroSkill1Lv4 = "等级4：300点伤害。";
+    in.strHeroSkill2Name = "寒风";
+    in.strHeroSkill2Introduce = "减慢目标的移动速度。";
+    in.strHeroSkill2Note = "";
+    in.strHeroSkill2Lv1 = "等级1：减速10%。";
+    in.strHeroSkill2Lv2 = "等级2：减速20%。";
+    in.strHeroSkill2Lv3 = "等级3：减速30%。";
+    in.strHeroSkill2Lv4 = "等级4：减速40%。";
+    in.strHeroSkill3Name = "冰晶护盾";
+    in.strHeroSkill3Introduce = "吸收伤害的护盾。";
+    in.strHeroSkill3Note = "持续15秒。";
+    in.strHeroSkill3Lv1 = "等级1：吸收100点。";
+    in.strHeroSkill3Lv2 = "等级2：吸收200点。";
+    in.strHeroSkill3Lv3 = "等级3：吸收300点。";
+    in.strHeroSkill3Lv4 = "等级4：吸收400点。";
+    in.strHeroSkill4Name = "永冬";
+    in.strHeroSkill4Introduce = "冰封整片区域。";
+    in.strHeroSkill4Note = "需要引导。";
+    in.strHeroSkill4Lv1 = "等级1：持续4秒。";
+    in.strHeroSkill4Lv2 = "等级2：持续6秒。";
+    in.strHeroSkill4Lv3 = "等级3：持续8秒。";
+    in.stxtAtak2 = "38 - 44";
+    in.stxtArmr01 = "1.3";
+    in.stxtAtakAnim = "0.3/0.5";
+    in.stxtStre2 = "16 + 1.5";
+    in.stxtMoveSped = "300";
+    in.stxtCastAnim = "0.5/0.5";
+    in.stxtAgil2 = "18 + 1.85";
+    in.stxtAtakRnge2 = "600";
+    in.stxtsigh = "1800/800";
+    in.stxtInte2 = "22 + 2";
+    in.stxtAtakTime0 = "1.70";
+    in.stxtMislSped = "900";
+    in.pop1no2Caption = "   Vexa 6.72F";
+    in.dateTimeText = "2026-12-15 23:05:07";
+    return in;
+}
+
+// The file's lines for frostSpeaker(), as UTF-8.
+inline std::vector<std::string> frostSpeakerLines() {
+    return {
+        "----------O.R.L.M----------",
+        "VEXA版本:   Vexa 6.72F",
+        "2026-12-15 23:05:07",
+        "---------------------------",
+        "霜语者\t\tFrostspeaker",
+        "艾琳·冬岚\t\tEilin Winterridge",
+        "初始攻击力: 38 - 44\t\t|初始护甲:1.3\t\t\t\t|攻击前/后摇:0.3/0.5",
+        "力量:16 + 1.5\t\t\t\t|移动速度:300\t\t\t\t|施法前/后摇摆:0.5/0.5",
+        "敏捷:18 + 1.85\t\t\t\t|射程:600\t\t\t\t\t\t|白天/夜间视野:1800/800",
+        "智力:22 + 2\t\t\t\t|基础攻击间隔:1.70\t|射速:900",
+        "",
+        "【技能】",
+        "冰霜新星",
+        "召唤冰环冻结周围的敌人。",
+        "注意：冻结可被驱散。",
+        "等级1：75点伤害。",
+        "等级2：150点伤害。",
+        "等级3：225点伤害。",
+        "等级4：300点伤害。",
+        "",
+        "寒风",
+        "减慢目标的移动速度。",
+        "",
+        "等级1：减速10%。",
+        "等级2：减速20%。",
+        "等级3：减速30%。",
+        "等级4：减速40%。",
+        "",
+        "冰晶护盾",
+        "吸收伤害的护盾。",
+        "持续15秒。",
+        "等级1：吸收100点。",
+        "等级2：吸收200点。",
+        "等级3：吸收300点。",
+        "等级4：吸收400点。",
+        "",
+        "永冬",
+        "冰封整片区域。",
+        "需要引导。",
+        "等级1：持续4秒。",
+        "等级2：持续6秒。",
+        "等级3：持续8秒。",
+    };
+}
+
+}  // namespace export_testing

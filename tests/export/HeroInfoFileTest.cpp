@@ -1,0 +1,132 @@
+#include "export/HeroInfoFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <csignal>
+#include <filesystem>
+
+#include "tests/export/HeroFixture.h"
+#include "tests/platform/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using export_testing::frostSpeaker;
+using hero_export::heroInfoFileBytes;
+using hero_export::saveHeroInfo;
+using testing_support::readBytes;
+using testing_support::TempDir;
+using testing_support::writeBytes;
+
+std::size_t entriesIn(const std::string& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST(HeroInfoFileTest, TheFirstExportCreatesTheInfoFolderAndTheFile) {
+    TempDir app;
+    ASSERT_TRUE(saveHeroInfo(app.path(), frostSpeaker()));
+    EXPECT_TRUE(fs::is_directory(app / "信息保存"));
+    EXPECT_EQ(readBytes(app / "信息保存/霜语者.txt"), heroInfoFileBytes(frostSpeaker()));
+    EXPECT_EQ(entriesIn(app / "信息保存"), 1u);
+}
+
+TEST(HeroInfoFileTest, ASecondExportReplacesTheFile) {
+    TempDir app;
+    auto hero = frostSpeaker();
+    hero.strHeroSkill1Introduce = std::string(5000, 'x');  // a longer first file
+    ASSERT_TRUE(saveHeroInfo(app.path(), hero));
+
+    auto again = frostSpeaker();
+    again.dateTimeText = "2026-12-16 08:00:00";
+    ASSERT_TRUE(saveHeroInfo(app.path(), again));
+    EXPECT_EQ(readBytes(app / "信息保存/霜语者.txt"), heroInfoFileBytes(again));
+    EXPECT_EQ(entriesIn(app / "信息保存"), 1u);
+}
+
+TEST(HeroInfoFileTest, HeroesOfTheSameTitleShareTheFile) {
+    TempDir app;
+    auto other = frostSpeaker();
+    other.strHeroTitlEN = "Another";
+    ASSERT_TRUE(saveHeroInfo(app.path(), frostSpeaker()));
+    ASSERT_TRUE(saveHeroInfo(app.path(), other));
+    EXPECT_EQ(readBytes(app / "信息保存/霜语者.txt"), heroInfoFileBytes(other));
+}
+
+TEST(HeroInfoFileTest, TitlesThatCannotNameAFileWriteNothing) {
+    const char* titles[] = {"",     ".",    "..",   "../霜语者", "a/b",   "/etc",
+                            "a\\b", "C:",   "a*b",  "a?",        "\"a\"", "<a>",
+                            "a|b",  "a\tb", "a\nb", "a\rb",      "\x7F",  "a\x01"};
+    for (const char* title : titles) {
+        SCOPED_TRACE(title);
+        EXPECT_FALSE(hero_export::isUsableTitle(title));
+        TempDir app;
+        auto hero = frostSpeaker();
+        hero.strHeroTitlCN = title;
+        EXPECT_FALSE(saveHeroInfo(app / "exe", hero));
+        EXPECT_EQ(entriesIn(app.path()), 0u);
+    }
+}
+
+TEST(HeroInfoFileTest, OrdinaryTitlesAreUsable) {
+    for (const char* title : {"霜语者", "Frost Speaker", "A.B", "...", "霜 (2)", "é-'!"}) {
+        EXPECT_TRUE(hero_export::isUsableTitle(title)) << title;
+    }
+}
+
+TEST(HeroInfoFileTest, AnInfoFolderThatCannotBeMadeFailsTheExport) {
+    TempDir app;
+    writeBytes(app / "信息保存", "a file where the folder belongs");
+    EXPECT_FALSE(saveHeroInfo(app.path(), frostSpeaker()));
+    EXPECT_EQ(readBytes(app / "信息保存"), "a file where the folder belongs");
+    EXPECT_FALSE(saveHeroInfo(app / "missing", frostSpeaker()));
+    EXPECT_FALSE(fs::exists(app / "missing"));
+}
+
+// A failed write keeps the earlier export; the write is made to fail by a file
+// size limit, which binds root as well.
+TEST(HeroInfoFileTest, AFailedWriteKeepsTheEarlierFile) {
+    TempDir app;
+    const std::string path = app / "信息保存/霜语者.txt";
+    writeBytes(path, "earlier export");
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    const bool saved_ok = saveHeroInfo(app.path(), frostSpeaker());
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(readBytes(path), "earlier export");
+    EXPECT_EQ(entriesIn(app / "信息保存"), 1u);
+}
+
+TEST(HeroInfoFileTest, AReadOnlyFolderFailsTheExportAndKeepsTheEarlierFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which folder permissions do not bind; "
+                        "AFailedWriteKeepsTheEarlierFile covers the failure instead";
+    }
+    TempDir app;
+    const std::string path = app / "信息保存/霜语者.txt";
+    writeBytes(path, "earlier export");
+    fs::permissions(app / "信息保存", fs::perms(0555));
+    const bool saved = saveHeroInfo(app.path(), frostSpeaker());
+    fs::permissions(app / "信息保存", fs::perms(0755));
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readBytes(path), "earlier export");
+}
+
+TEST(HeroInfoFileTest, TheButtonCaptionTellsTheResult) {
+    EXPECT_STREQ(hero_export::saveResultCaption(true), "文件已经保存在-\\信息保存");
+    EXPECT_STREQ(hero_export::saveResultCaption(false), "保存失败");
+}
+
+}  // namespace
