@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include "HeroTableFixture.h"
+#include "RecordingShell.h"
+#include "model/CommonHero.h"
+
+namespace {
+
+using hero_fixture::heroRow;
+using hero_fixture::heroTable;
+using hero_fixture::Row;
+
+std::string text(const std::string& column, int serial) {
+    return column + "/" + std::to_string(serial);
+}
+
+// Where each text column must land; titles and names cross over.
+const std::pair<std::string CHero::*, const char*> kTextFields[] = {
+    {&CHero::strHeroTitlCN, "HeroName"},
+    {&CHero::strHeroTitlEN, "HeroNameEn"},
+    {&CHero::strHeroNameEN, "HeroTitleEn"},
+    {&CHero::strHeroNameCN, "HeroTitleCN"},
+    {&CHero::strHeroStory, "HeroStory"},
+    {&CHero::strHeroAtakAnim, "AttackAnimation"},
+    {&CHero::strHeroCastAnim, "CastingAnimation"},
+    {&CHero::strHeroSigh, "SightRange"},
+    {&CHero::strHeroSkill1Name, "Skill1Name"},
+    {&CHero::strHeroSkill1Introduce, "Skill1Introduce"},
+    {&CHero::strHeroSkill1Note, "Skill1Note"},
+    {&CHero::strHeroSkill1Lv1, "Skill1Level1"},
+    {&CHero::strHeroSkill1Lv2, "Skill1Level2"},
+    {&CHero::strHeroSkill1Lv3, "Skill1Level3"},
+    {&CHero::strHeroSkill1Lv4, "Skill1Level4"},
+    {&CHero::strHeroSkill2Name, "Skill2Name"},
+    {&CHero::strHeroSkill2Introduce, "Skill2Introduce"},
+    {&CHero::strHeroSkill2Note, "Skill2Note"},
+    {&CHero::strHeroSkill2Lv1, "Skill2Level1"},
+    {&CHero::strHeroSkill2Lv2, "Skill2Level2"},
+    {&CHero::strHeroSkill2Lv3, "Skill2Level3"},
+    {&CHero::strHeroSkill2Lv4, "Skill2Level4"},
+    {&CHero::strHeroSkill3Name, "Skill3Name"},
+    {&CHero::strHeroSkill3Introduce, "Skill3Introduce"},
+    {&CHero::strHeroSkill3Note, "Skill3Note"},
+    {&CHero::strHeroSkill3Lv1, "Skill3Level1"},
+    {&CHero::strHeroSkill3Lv2, "Skill3Level2"},
+    {&CHero::strHeroSkill3Lv3, "Skill3Level3"},
+    {&CHero::strHeroSkill3Lv4, "Skill3Level4"},
+    {&CHero::strHeroSkill4Name, "Skill4Name"},
+    {&CHero::strHeroSkill4Introduce, "Skill4Introduce"},
+    {&CHero::strHeroSkill4Note, "Skill4Note"},
+    {&CHero::strHeroSkill4Lv1, "Skill4Level1"},
+    {&CHero::strHeroSkill4Lv2, "Skill4Level2"},
+    {&CHero::strHeroSkill4Lv3, "Skill4Level3"},
+};
+
+// Every stored field as heroRow(serial) fills it.
+void expectStoredFieldsOf(const CHero& hero, int serial) {
+    for (const auto& [field, column] : kTextFields) {
+        EXPECT_EQ(hero.*field, text(column, serial)) << column;
+    }
+    EXPECT_EQ(hero.intHeroAttr, 2);
+    EXPECT_EQ(hero.intHeroStre0, 10 + serial);
+    EXPECT_EQ(hero.intHeroAgil0, 20 + serial);
+    EXPECT_EQ(hero.intHeroInte0, 30 + serial);
+    EXPECT_EQ(hero.dblHeroStreG, 1.5 + serial);
+    EXPECT_EQ(hero.dblHeroAgilG, 2.25 + serial);
+    EXPECT_EQ(hero.dblHeroInteG, 3.125 + serial);
+    EXPECT_EQ(hero.intHeroHP0, 400 + serial);
+    EXPECT_EQ(hero.intHeroMP0, 200 + serial);
+    EXPECT_EQ(hero.sngHeroArmr0, 0.5f + serial);
+    EXPECT_EQ(hero.intHeroDef, serial % 3);
+    EXPECT_EQ(hero.intHeroAtak0, 40 + serial);
+    EXPECT_EQ(hero.intHeroAtak1, 50 + serial);
+    EXPECT_EQ(hero.intHeroMoveSped, 280 + serial);
+    EXPECT_EQ(hero.sngHeroAtakTime, 1.75f);
+    EXPECT_EQ(hero.intHeroAtakRnge, 100 + serial);
+    EXPECT_EQ(hero.intHeroMislSped, 900 + serial);
+    EXPECT_EQ(hero.sngHeroHpRegn0, 0.25f + serial);
+    EXPECT_EQ(hero.sngHeroMpRegn0, 0.125f + serial);
+}
+
+// A hero already showing hero `serial`, as after an earlier selection.
+CHero heroShowing(int serial) {
+    const jet::Table table = heroTable({heroRow(serial)});
+    jet::Cursor cursor(table);
+    RecordingShell shell;
+    CHero hero;
+    hero.intHeroSN = serial;
+    HeroReadData(hero, &cursor, shell);
+    return hero;
+}
+
+TEST(HeroReadData, StoresEveryColumnInItsFieldWithTitlesAndNamesCrossed) {
+    const jet::Table table = heroTable({heroRow(1), heroRow(2), heroRow(3)});
+    jet::Cursor cursor(table);
+    RecordingShell shell;
+    CHero hero;
+    hero.intHeroSN = 2;
+
+    HeroReadData(hero, &cursor, shell);
+
+    expectStoredFieldsOf(hero, 2);
+    EXPECT_EQ(hero.strHeroTitlCN, "HeroName/2");
+    EXPECT_EQ(hero.strHeroNameCN, "HeroTitleCN/2");
+    EXPECT_EQ(hero.strHeroTitlEN, "HeroNameEn/2");
+    EXPECT_EQ(hero.strHeroNameEN, "HeroTitleEn/2");
+    EXPECT_TRUE(shell.events.empty());
+}
+
+TEST(HeroReadData, KeepsLevelExtrasAndDerivedFields) {
+    const jet::Table table = heroTable({heroRow(1), heroRow(2)});
+    jet::Cursor cursor(table);
+    RecordingShell shell;
+    CHero hero = heroShowing(1);
+    hero.intHeroLvl = 7;
+    hero.intHeroExtraStre = 5;
+    hero.intHeroExtraAtakB = -3;
+    hero.intHeroHPX = 1234;
+    hero.intHeroItem[6] = 42;
+    hero.intHeroSN = 2;
+
+    HeroReadData(hero, &cursor, shell);
+
+    expectStoredFieldsOf(hero, 2);
+    EXPECT_EQ(hero.intHeroLvl, 7);
+    EXPECT_EQ(hero.intHeroExtraStre, 5);
+    EXPECT_EQ(hero.intHeroExtraAtakB, -3);
+    EXPECT_EQ(hero.intHeroHPX, 1234);
+    EXPECT_EQ(hero.intHeroItem[6], 42);
+    EXPECT_EQ(hero.intHeroSN, 2);
+}
+
+TEST(HeroReadData, NullInTheLastColumnKeepsOnlyThatFieldOld) {
+    Row row = heroRow(2);
+    row["Skill4Level3"] = jet::Value::null();
+    const jet::Table table = heroTable({row});
+    jet::Cursor cursor(table);
+    RecordingShell shell;
+    CHero hero = heroShowing(1);
+    hero.intHeroSN = 2;
+
+    HeroReadData(hero, &cursor, shell);
+
+    EXPECT_EQ(hero.strHeroSkill4Lv3, "Skill4Level3/1");
+    hero.strHeroSkill4Lv3 = text("Skill4Level3", 2);
+    expectStoredFieldsOf(hero, 2);
+    EXPECT_EQ(shell.events, dataStoreFailureEvents());
+}
+
+TEST(HeroReadData, FailureInTheFirstColumnChangesNothing) {
+    for (const bool dropColumn : {false, true}) {
+        Row row = heroRow(2);
+        if (dropColumn) {
+            row.erase("HeroName");
+        } else {
+            row["HeroName"] = jet::Value::null();
+        }
+        const jet::Table table = heroTable({row});
+        jet::Cursor cursor(table);
+        RecordingShell shell;
+        CHero hero = heroShowing(1);
+        hero.intHeroSN = 2;
+
+        HeroReadData(hero, &cursor, shell);
+
+        expectStoredFieldsOf(hero, 1);
+        EXPECT_EQ(shell.events, dataStoreFailureEvents()) << (dropColumn ? "missing" : "NULL");
+    }
+}
+
+TEST(HeroReadData, FailureMidwayKeepsTheEarlierColumnsNew) {
+    // initialHP is read after the growth columns and before initialMP.
+    Row row = heroRow(2);
+    row["initialHP"] = jet::Value::ofInteger(std::int64_t{1} << 31);  // beyond 32 bits
+    const jet::Table table = heroTable({row});
+    jet::Cursor cursor(table);
+    RecordingShell shell;
+    CHero hero = heroShowing(1);
+    hero.intHeroSN = 2;
+
+    HeroReadData(hero, &cursor, shell);
+
+    EXPECT_EQ(hero.dblHeroInteG, 3.125 + 2);
+    EXPECT_EQ(hero.intHeroHP0, 401);
+    EXPECT_EQ(hero.intHeroMP0, 201);
+    EXPECT_EQ(hero.strHeroSkill1Name, "Skill1Name/1");
+    EXPECT_EQ(shell.events, dataStoreFailureEvents());
+}
+
+TEST(HeroReadData, WithoutATableReportsAndChangesNothing) {
+    RecordingShell shell;
+    CHero hero = heroShowing(1);
+    hero.intHeroSN = 2;
+
+    HeroReadData(hero, nullptr, shell);
+
+    expectStoredFieldsOf(hero, 1);
+    EXPECT_EQ(shell.events, dataStoreFailureEvents());
+}
+
+TEST(HeroReadData, RealsInIntegerColumnsRoundHalfToEven) {
+    struct Case {
+        double stored;
+        std::int32_t def;
+    };
+    const Case cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {2.6, 3}};
+    for (const Case& c : cases) {
+        Row row = heroRow(1);
+        row["initialDef"] = jet::Value::ofReal(c.stored);
+        const jet::Table table = heroTable({row});
+        jet::Cursor cursor(table);
+        RecordingShell shell;
+        CHero hero;
+        hero.intHeroSN = 1;
+
+        HeroReadData(hero, &cursor, shell);
+
+        EXPECT_EQ(hero.intHeroDef, c.def) << c.stored;
+        EXPECT_TRUE(shell.events.empty());
+    }
+}
+
+TEST(HeroReadData, SingleFieldsTakeTheNearestFloat) {
+    Row row = heroRow(1);
+    row["initialArmor"] = jet::Value::ofReal(1.3);
+    row["BaseAttackTime"] = jet::Value::ofInteger(2);
+    const jet::Table table = heroTable({row});
+    jet::Cursor cursor(table);
+    RecordingShell shell;
+    CHero hero;
+    hero.intHeroSN = 1;
+
+    HeroReadData(hero, &cursor, shell);
+
+    EXPECT_EQ(hero.sngHeroArmr0, 1.3f);
+    EXPECT_EQ(hero.sngHeroAtakTime, 2.0f);
+}
+
+TEST(HeroReadData, KeyWithoutARowReadsTheRowTheCursorStoodOn) {
+    const jet::Table table = heroTable({heroRow(1), heroRow(2), heroRow(3)});
+    jet::Cursor cursor(table);
+    ASSERT_TRUE(cursor.locate("HeroSN", 3));
+    RecordingShell shell;
+    CHero hero;
+    hero.intHeroSN = 99;
+
+    HeroReadData(hero, &cursor, shell);
+
+    expectStoredFieldsOf(hero, 3);
+    EXPECT_TRUE(shell.events.empty());
+}
+
+TEST(HeroReadData, EmptyTextIsStoredEmpty) {
+    Row row = heroRow(1);
+    row["HeroStory"] = jet::Value::ofText("");
+    const jet::Table table = heroTable({row});
+    jet::Cursor cursor(table);
+    RecordingShell shell;
+    CHero hero = heroShowing(1);
+    hero.strHeroStory = "old story";
+
+    HeroReadData(hero, &cursor, shell);
+
+    EXPECT_EQ(hero.strHeroStory, "");
+    EXPECT_TRUE(shell.events.empty());
+}
+
+}  // namespace
