@@ -31,7 +31,7 @@ struct LivePanel {
     std::string staticText30Hint;  // agility label: attack interval
     std::string imgGongjiliHint;   // attack icon, seven lines
     // Armour icon, three lines; left as it was only when the damage reduction has
-    // no 64-bit value (a total armour next to -1/0.06, where its divisor vanishes).
+    // no value, which happens only for a total armour that is not a finite number.
     std::optional<std::string> imgHujiaHint;
     // Primary attribute: set only for attribute codes 1 to 3.
     std::optional<std::string> imgHeroAttr2Hint;
@@ -55,7 +55,9 @@ double totalArmour(const CHero& hero, const CItem& item);
 long double baseArmour(const CHero& hero);
 
 // Damage reduction in percent: round(S x 6 / (0.06 x S + 1)), ties to even, for
-// every S; none when the quotient is not finite or outside the 64-bit range.
+// every S; none when the quotient is not finite or outside the 64-bit range. For a
+// finite double S the divisor never comes closer to 0 than about 7e-17, so only an
+// infinite or not-a-number S has no result.
 std::optional<std::int64_t> damageReduction(double totalArmour);
 
 // The primary attribute tooltip for codes 1 to 3 (twelve lines); none otherwise.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "display/DecimalDigits.h"
+#include "platform/LocaleText.h"
 
 namespace display {
 

@@ -1,0 +1,24 @@
+#include "display/HeroView.h"
+#include "model/CommonHero.h"
+#include "model/CommonItem.h"
+
+HeroView* heroView = nullptr;
+
+// Runs once per hero selection, after HeroCalcData.
+void CHero::HeroShowDataStatic() {
+    const StaticPanel panel = computeStaticPanel(*this);
+    if (heroView != nullptr) {
+        heroView->showStaticPanel(panel);
+    }
+}
+
+// The last step of every recalculation. The attack tooltip quotes the range text
+// the detail tab shows, so it is read from the window rather than recomputed.
+void CHero::HeroShowData() {
+    const std::string range =
+        heroView != nullptr ? heroView->stxtAtakRnge2Caption() : std::string();
+    const LivePanel panel = computeLivePanel(*this, objItem, range);
+    if (heroView != nullptr) {
+        heroView->showLivePanel(panel);
+    }
+}

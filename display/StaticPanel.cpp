@@ -1,0 +1,102 @@
+#include "display/StaticPanel.h"
+
+#include "model/CommonHero.h"
+
+namespace {
+
+using display::decimalText;
+using display::fixedText;
+using display::generalRealText;
+
+const char* const meleeText = "近战";
+
+// Appends a field as one memo line, or as several when it holds line breaks.
+void appendLines(std::vector<std::string>& memo, std::string_view field) {
+    for (std::string& line : memoLines(field)) {
+        memo.push_back(std::move(line));
+    }
+}
+
+// A skill's memos: the name in full-width brackets, introduction and note on the
+// left; one line per level text on the right.
+SkillMemoLines skillMemo(const std::string& name, const std::string& introduce,
+                         const std::string& note, std::initializer_list<std::string_view> levels) {
+    SkillMemoLines memo;
+    appendLines(memo.left, "【" + name + "】");
+    appendLines(memo.left, introduce);
+    appendLines(memo.left, note);
+    for (const std::string_view level : levels) {
+        appendLines(memo.right, level);
+    }
+    return memo;
+}
+
+}  // namespace
+
+std::vector<std::string> memoLines(std::string_view field) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\r' || field[i] == '\n') {
+            lines.emplace_back(field.substr(start, i - start));
+            if (field[i] == '\r' && i + 1 < field.size() && field[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    lines.emplace_back(field.substr(start));
+    return lines;
+}
+
+StaticPanel computeStaticPanel(const CHero& hero, std::string_view separator) {
+    StaticPanel p;
+    p.stxtHpMpCaption = decimalText(hero.intHeroHP0) + "/" + decimalText(hero.intHeroMP0);
+    p.tabSheet1Caption = hero.strHeroTitlCN;
+    p.stxtTitle1Caption = hero.strHeroTitlCN;
+    p.stxtTitle3Caption = hero.strHeroTitlCN;
+    p.stxtName2Caption = hero.strHeroNameCN;
+    p.stxtTitle1Hint = hero.strHeroTitlEN;
+    p.stxtName2Hint = hero.strHeroNameEN;
+    p.imgHeroFaceHint = hero.strHeroStory;
+    p.stxtStre1Caption = decimalText(hero.intHeroStre0);
+    p.stxtAgil1Caption = decimalText(hero.intHeroAgil0);
+    p.stxtInte1Caption = decimalText(hero.intHeroInte0);
+    p.stxtAtak1Caption = decimalText(hero.intHeroAtak0) + "-" + decimalText(hero.intHeroAtak1);
+    p.stxtAtakRnge1Caption =
+        hero.intHeroAtakRnge == 0 ? meleeText : decimalText(hero.intHeroAtakRnge);
+    p.stxtArmr00Caption = fixedText("%2.1f", hero.sngHeroArmr0, separator);
+    p.stxtAtak2Caption = decimalText(hero.intHeroAtak0) + " - " + decimalText(hero.intHeroAtak1);
+    p.stxtStre2Caption =
+        decimalText(hero.intHeroStre0) + " + " + generalRealText(hero.dblHeroStreG, separator);
+    p.stxtAgil2Caption =
+        decimalText(hero.intHeroAgil0) + " + " + generalRealText(hero.dblHeroAgilG, separator);
+    p.stxtInte2Caption =
+        decimalText(hero.intHeroInte0) + " + " + generalRealText(hero.dblHeroInteG, separator);
+    p.stxtArmr01Caption = fixedText("%2.1f", hero.sngHeroArmr0, separator);
+    p.stxtMoveSpedCaption = decimalText(hero.intHeroMoveSped);
+    p.stxtAtakRnge2Caption = decimalText(hero.intHeroAtakRnge);
+    p.stxtMislSpedCaption =
+        hero.intHeroMislSped == 0 ? meleeText : decimalText(hero.intHeroMislSped);
+    p.stxtAtakAnimCaption = hero.strHeroAtakAnim;
+    p.stxtCastAnimCaption = hero.strHeroCastAnim;
+    p.stxtAtakTime0Caption = fixedText("%3.2f", hero.sngHeroAtakTime, separator);
+    p.stxtsighCaption = hero.strHeroSigh;
+    p.skillTabCaptions = {hero.strHeroSkill1Name, hero.strHeroSkill2Name, hero.strHeroSkill3Name,
+                          hero.strHeroSkill4Name};
+    p.skillMemos = {
+        skillMemo(hero.strHeroSkill1Name, hero.strHeroSkill1Introduce, hero.strHeroSkill1Note,
+                  {hero.strHeroSkill1Lv1, hero.strHeroSkill1Lv2, hero.strHeroSkill1Lv3,
+                   hero.strHeroSkill1Lv4}),
+        skillMemo(hero.strHeroSkill2Name, hero.strHeroSkill2Introduce, hero.strHeroSkill2Note,
+                  {hero.strHeroSkill2Lv1, hero.strHeroSkill2Lv2, hero.strHeroSkill2Lv3,
+                   hero.strHeroSkill2Lv4}),
+        skillMemo(hero.strHeroSkill3Name, hero.strHeroSkill3Introduce, hero.strHeroSkill3Note,
+                  {hero.strHeroSkill3Lv1, hero.strHeroSkill3Lv2, hero.strHeroSkill3Lv3,
+                   hero.strHeroSkill3Lv4}),
+        // The fourth skill has three levels.
+        skillMemo(hero.strHeroSkill4Name, hero.strHeroSkill4Introduce, hero.strHeroSkill4Note,
+                  {hero.strHeroSkill4Lv1, hero.strHeroSkill4Lv2, hero.strHeroSkill4Lv3}),
+    };
+    return p;
+}
