@@ -48,9 +48,10 @@ inline std::int32_t low32(Real integral) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
-// Nearest integer, ties to even (the default rounding mode).
+// Nearest integer, ties to even: rint in the default rounding mode (nearbyint gives
+// the same value but saves and restores the whole x87 environment on each call).
 inline std::int32_t round(Real x) {
-    return low32(std::nearbyint(x));
+    return low32(std::rint(x));
 }
 
 // Toward zero.
