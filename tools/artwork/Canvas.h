@@ -16,17 +16,22 @@ constexpr int kSupersample = 2;
 
 // Paints a width x height picture. The painter arrives scaled, so the drawing code
 // works in the final picture's pixel units. The result is opaque ARGB32 unless
-// transparent is set, in which case it starts fully transparent.
+// transparent is set, in which case it starts fully transparent. Many-frame
+// animations pass a supersample of 1: they are quantised to 256 colours anyway.
 template <class Draw>
-QImage paintPicture(int width, int height, Draw&& draw, bool transparent = false) {
-    QImage big(width * kSupersample, height * kSupersample, QImage::Format_ARGB32_Premultiplied);
+QImage paintPicture(int width, int height, Draw&& draw, bool transparent = false,
+                    int supersample = kSupersample) {
+    QImage big(width * supersample, height * supersample, QImage::Format_ARGB32_Premultiplied);
     big.fill(transparent ? Qt::transparent : Qt::black);
     {
         QPainter painter(&big);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.scale(kSupersample, kSupersample);
+        painter.scale(supersample, supersample);
         draw(painter);
+    }
+    if (supersample == 1) {
+        return big.convertToFormat(QImage::Format_ARGB32);
     }
     return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);

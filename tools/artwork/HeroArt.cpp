@@ -265,8 +265,8 @@ std::vector<QImage> heroFigureFrames(const HeroLook& hero, int frameCount, int s
         const qreal phase = 2 * M_PI * i / frameCount;
         const Pose pose{-size * 0.035 * qSin(phase), 9 * qSin(phase + 0.8), 0.5 + 0.5 * qSin(phase),
                         symmetry * i / frameCount};
-        frames.push_back(
-            paintPicture(size, size, [&](QPainter& p) { paintFigure(p, hero, size, pose); }));
+        frames.push_back(paintPicture(
+            size, size, [&](QPainter& p) { paintFigure(p, hero, size, pose); }, false, 1));
     }
     return frames;
 }

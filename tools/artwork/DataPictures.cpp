@@ -1,0 +1,168 @@
+#include "tools/artwork/DataPictures.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <stdexcept>
+#include <string>
+
+#include "tools/artwork/Canvas.h"
+#include "tools/artwork/ContactSheet.h"
+#include "tools/artwork/GifWriter.h"
+#include "tools/artwork/InterfaceArt.h"
+#include "tools/artwork/Palette.h"
+
+namespace artwork {
+
+namespace {
+
+constexpr int kJpegQuality = 90;
+constexpr int kFigureFrames = 12;
+constexpr int kFigureDelayCentiseconds = 9;
+
+int wholeNumber(const std::string& text, const char* what) {
+    try {
+        size_t used = 0;
+        const int value = std::stoi(text, &used);
+        if (used == text.size()) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    throw std::runtime_error(std::string("not a whole number in ") + what + ": '" + text + "'");
+}
+
+double realNumber(const std::string& text, const char* what) {
+    try {
+        size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size()) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    throw std::runtime_error(std::string("not a number in ") + what + ": '" + text + "'");
+}
+
+void makeFolder(const QString& path) {
+    if (!QDir().mkpath(path)) {
+        throw std::runtime_error("cannot create folder " + path.toStdString());
+    }
+}
+
+void saveJpeg(const QImage& picture, const QString& path) {
+    if (!picture.save(path, "JPG", kJpegQuality)) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+void saveBytes(const QByteArray& bytes, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+}  // namespace
+
+std::vector<HeroLook> heroLooks(const CsvTable& heroes) {
+    const size_t sn = heroes.column("HeroSN");
+    const size_t quality = heroes.column("HeroQuality");
+    const size_t name = heroes.column("HeroName");
+    const size_t skills[4] = {heroes.column("Skill1Name"), heroes.column("Skill2Name"),
+                              heroes.column("Skill3Name"), heroes.column("Skill4Name")};
+    std::vector<HeroLook> looks;
+    for (const auto& row : heroes.rows) {
+        HeroLook look;
+        look.serial = wholeNumber(row[sn], "HeroSN");
+        look.attribute = wholeNumber(row[quality], "HeroQuality");
+        look.faction = factionOfHero(look.serial);
+        look.nameGlyph = firstGlyph(row[name]);
+        for (int k = 0; k < 4; ++k) {
+            look.skillGlyphs[static_cast<size_t>(k)] = firstGlyph(row[skills[k]]);
+        }
+        looks.push_back(look);
+    }
+    return looks;
+}
+
+std::vector<ItemLook> itemLooks(const CsvTable& items) {
+    const size_t sn = items.column("ItemSN");
+    const size_t name = items.column("ItenNameCN");
+    const size_t strength = items.column("ItemStrengthAdd");
+    const size_t agility = items.column("ItemAgilityAdd");
+    const size_t intelligence = items.column("ItemIntelligenceAdd");
+    const size_t attack = items.column("ItemAttackAddA");
+    const size_t hp = items.column("ItemHPAdd");
+    const size_t mp = items.column("ItemMPAdd");
+    const size_t speed = items.column("ItemAttackSpeedAdd");
+    const size_t armour = items.column("ItemArmorAdd");
+    const size_t hpRegen = items.column("ItemHPRegainA");
+    const size_t mpRegen = items.column("ItemMPRegainA");
+    std::vector<ItemLook> looks;
+    for (const auto& row : items.rows) {
+        ItemLook look;
+        look.serial = wholeNumber(row[sn], "ItemSN");
+        look.shop = (look.serial - 1) / 12 + 1;
+        look.nameGlyph = firstGlyph(row[name]);
+        ItemBonuses bonuses;
+        bonuses.strength = wholeNumber(row[strength], "ItemStrengthAdd");
+        bonuses.agility = wholeNumber(row[agility], "ItemAgilityAdd");
+        bonuses.intelligence = wholeNumber(row[intelligence], "ItemIntelligenceAdd");
+        bonuses.attack = wholeNumber(row[attack], "ItemAttackAddA");
+        bonuses.hitPoints = wholeNumber(row[hp], "ItemHPAdd");
+        bonuses.mana = wholeNumber(row[mp], "ItemMPAdd");
+        bonuses.attackSpeed = wholeNumber(row[speed], "ItemAttackSpeedAdd");
+        bonuses.armour = realNumber(row[armour], "ItemArmorAdd");
+        bonuses.hitPointRegeneration = realNumber(row[hpRegen], "ItemHPRegainA");
+        bonuses.manaRegeneration = realNumber(row[mpRegen], "ItemMPRegainA");
+        look.motif = chooseMotif(look.serial, bonuses);
+        looks.push_back(look);
+    }
+    return looks;
+}
+
+void writeDataPictures(const std::vector<HeroLook>& heroes, const std::vector<ItemLook>& items,
+                       const QString& dataFolder) {
+    const QDir data(dataFolder);
+    const QString other = data.filePath(QStringLiteral("Image/Other"));
+    const QString itemFolder = data.filePath(QStringLiteral("Image/Item"));
+    makeFolder(other);
+    makeFolder(itemFolder);
+
+    for (int attribute = 1; attribute <= 3; ++attribute) {
+        saveJpeg(attributeIcon(attribute, 25), other + QStringLiteral("/%1.jpg").arg(attribute));
+    }
+    saveJpeg(armourIcon(25), other + QStringLiteral("/4.jpg"));
+    saveJpeg(attackIcon(25), other + QStringLiteral("/5.jpg"));
+    saveJpeg(authorPicture(64), other + QStringLiteral("/my.jpg"));
+
+    for (const HeroLook& hero : heroes) {
+        const QString folder = data.filePath(QStringLiteral("Image/Hero/%1").arg(hero.serial));
+        makeFolder(folder);
+        saveJpeg(heroPortrait(hero, 64), folder + QStringLiteral("/1.jpg"));
+        for (int skill = 1; skill <= 4; ++skill) {
+            saveJpeg(skillIcon(hero, skill, 64), folder + QStringLiteral("/%1.jpg").arg(skill + 2));
+        }
+        saveBytes(
+            encodeAnimatedGif(heroFigureFrames(hero, kFigureFrames, 120), kFigureDelayCentiseconds),
+            folder + QStringLiteral("/character.gif"));
+    }
+    for (const ItemLook& item : items) {
+        saveJpeg(itemIcon(item, 64), itemFolder + QStringLiteral("/%1.jpg").arg(item.serial));
+    }
+}
+
+QImage dataContactSheet(const std::vector<HeroLook>& heroes, const std::vector<ItemLook>& items) {
+    std::vector<SheetTile> tiles;
+    for (const HeroLook& hero : heroes) {
+        tiles.push_back({QStringLiteral("英雄 %1").arg(hero.serial), heroPortrait(hero, 64)});
+    }
+    for (const ItemLook& item : items) {
+        tiles.push_back({QStringLiteral("物品 %1").arg(item.serial), itemIcon(item, 64)});
+    }
+    return contactSheet(tiles, 12, 64);
+}
+
+}  // namespace artwork
