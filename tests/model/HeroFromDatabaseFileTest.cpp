@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "HeroTableFixture.h"
+#include "RecordingShell.h"
+#include "model/CommonHero.h"
+#include "model/CommonItem.h"
+#include "platform/jet/Database.h"
+#include "tools/jet4/Jet4Writer.h"
+
+namespace {
+
+// A scratch folder removed at the end of the test.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-model-XXXXXX");
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a scratch folder");
+        }
+        path_ = pattern;
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The HeroData rows as the file stores them: long texts in memo columns, the
+// armour in a single-precision column.
+jet4::TableSpec heroDataSpec() {
+    hero_fixture::Row first = hero_fixture::heroRow(1);
+    hero_fixture::Row second = hero_fixture::heroRow(2);
+    second["HeroName"] = jet::Value::ofText("霜语者");
+    second["HeroStory"] = jet::Value::ofText(std::string(600, 'x'));
+    second["initialArmor"] = jet::Value::ofReal(static_cast<double>(1.3f));
+    const jet::Table shape = hero_fixture::heroTable({first, second});
+
+    jet4::TableSpec spec{"HeroData", shape.columns(), shape.rows()};
+    for (jet::Column& column : spec.columns) {
+        if (column.name == "initialArmor") {
+            column.type = jet::ColumnType::Single;
+        }
+    }
+    return spec;
+}
+
+jet4::TableSpec itemDataSpec() {
+    jet4::TableSpec spec{"ItemData",
+                         {{"ItemSN", jet::ColumnType::Long},
+                          {"ItemPrice", jet::ColumnType::Long},
+                          {"ItemStrengthAdd", jet::ColumnType::Integer},
+                          {"ItemAgilityAdd", jet::ColumnType::Integer},
+                          {"ItemIntelligenceAdd", jet::ColumnType::Integer},
+                          {"ItemAttackAddA", jet::ColumnType::Integer},
+                          {"ItemHPAdd", jet::ColumnType::Integer},
+                          {"ItemMPAdd", jet::ColumnType::Integer},
+                          {"ItemAttackSpeedAdd", jet::ColumnType::Integer},
+                          {"ItemArmorAdd", jet::ColumnType::Single},
+                          {"ItemHPRegainA", jet::ColumnType::Double},
+                          {"ItemHPRegainB", jet::ColumnType::Double},
+                          {"ItemMPRegainA", jet::ColumnType::Double}},
+                         {}};
+    auto whole = [](std::int64_t v) { return jet::Value::ofInteger(v); };
+    auto real = [](double v) { return jet::Value::ofReal(v); };
+    spec.rows.push_back({whole(73), whole(2700), whole(0), whole(0), whole(0), whole(0), whole(250),
+                         whole(0), whole(10), real(6.0), real(0.5), real(0), real(0)});
+    spec.rows.push_back({whole(12), whole(450), whole(6), whole(0), whole(0), whole(0), whole(0),
+                         whole(0), whole(0), real(1.5), real(0), real(0), real(0)});
+    return spec;
+}
+
+TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {
+    ScratchFolder folder;
+    const std::string path = folder.file("hsdata.mdb");
+    jet4::writeDatabase(path, {heroDataSpec(), itemDataSpec()}, jet4::WriteOptions{});
+    jet::OpenOptions options;
+    options.tables = {"HeroData", "ItemData"};
+    const jet::Database database = jet::openDatabase(path, options);
+    const jet::Table* heroTable = database.table("HeroData");
+    const jet::Table* itemTable = database.table("ItemData");
+    ASSERT_NE(heroTable, nullptr);
+    ASSERT_NE(itemTable, nullptr);
+    jet::Cursor heroes(*heroTable);
+    jet::Cursor items(*itemTable);
+    RecordingShell shell;
+
+    CHero hero;
+    hero.intHeroSN = 2;
+    HeroReadData(hero, &heroes, shell);
+    CItem item;
+    ItemCalc(item, {12, 73, 0, 0, 0, 0}, &items, shell);
+
+    EXPECT_TRUE(shell.events.empty());
+    EXPECT_EQ(hero.strHeroTitlCN, "霜语者");
+    EXPECT_EQ(hero.strHeroNameCN, "HeroTitleCN/2");
+    EXPECT_EQ(hero.strHeroStory, std::string(600, 'x'));
+    EXPECT_EQ(hero.strHeroSkill4Lv3, "Skill4Level3/2");
+    EXPECT_EQ(hero.intHeroStre0, 12);
+    EXPECT_EQ(hero.dblHeroInteG, 5.125);
+    EXPECT_EQ(hero.sngHeroArmr0, 1.3f);
+    EXPECT_EQ(item.intItemStreP, 6);
+    EXPECT_EQ(item.intItemHPP, 250);
+    EXPECT_EQ(item.intItemSumMoney, 3150);
+    EXPECT_EQ(item.sngItemArmrP, 16.5f);  // 1.5 read for item 12; 10 + 5 for item 73
+    EXPECT_EQ(item.intItemHpRegnA, 0.5f);
+}
+
+}  // namespace
