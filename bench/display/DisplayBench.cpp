@@ -1,0 +1,59 @@
+// How long the texts of one refresh take: the live panel runs after every click.
+#include <benchmark/benchmark.h>
+
+#include "display/ExtraNumber.h"
+#include "display/LivePanel.h"
+#include "display/NumberText.h"
+#include "model/CommonHero.h"
+#include "model/CommonItem.h"
+
+namespace {
+
+void BM_GeneralRealTextOfSingle(benchmark::State& state) {
+    const float value = 0.28f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(display::generalRealText(value, "."));
+    }
+}
+BENCHMARK(BM_GeneralRealTextOfSingle);
+
+// The worst case: a value whose exact expansion has thousands of digits.
+void BM_GeneralRealTextOfTinyExtended(benchmark::State& state) {
+    const long double value = 1e-4900L / 3;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(display::generalRealText(value, "."));
+    }
+}
+BENCHMARK(BM_GeneralRealTextOfTinyExtended);
+
+void BM_FixedText(benchmark::State& state) {
+    const float value = 5.84f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(display::fixedText("%4.1f", value, "."));
+    }
+}
+BENCHMARK(BM_FixedText);
+
+void BM_ParseExtraNumber(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(display::parseExtraNumber(" -12.5e1 ", "."));
+    }
+}
+BENCHMARK(BM_ParseExtraNumber);
+
+void BM_LivePanel(benchmark::State& state) {
+    CHero hero;
+    hero.intHeroAttr = 2;
+    hero.intHeroAgilX = 16;
+    hero.sngHeroArmrE = 5.84f;
+    hero.sngHeroAtakTimeX = 1.47f;
+    CItem item;
+    item.intItemAgilP = 6;
+    item.sngItemArmrP = 5.0f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(computeLivePanel(hero, item, "600", "."));
+    }
+}
+BENCHMARK(BM_LivePanel);
+
+}  // namespace
