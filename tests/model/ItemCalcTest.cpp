@@ -434,11 +434,11 @@ TEST(ItemCalc, SerialWithoutARowCountsTheRowTheCursorStandsOn) {
     const jet::Table table = itemTable({plainItem(1), plainItem(2)});
     RecordingShell shell;
 
-    const CItem item = calc(table, {2, 99, 0, 0, 0, 0}, shell);
+    const CItem item = calc(table, {2, 50, 0, 0, 0, 0}, shell);
 
     CItem expected = plainSums(2, 2004);  // item 2 twice
     expected.sngItemArmrP = 14.0f;
-    expectSameItem(item, expected, "no row for 99");
+    expectSameItem(item, expected, "no row for 50");
     EXPECT_TRUE(shell.events.empty());
 }
 
