@@ -22,7 +22,9 @@ bool isUsableTitle(std::string_view title) {
 }
 
 bool saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input) {
-    if (!isUsableTitle(input.strHeroTitlCN)) {
+    // Without the executable's folder (an empty or relative one) the file would
+    // land beside the working directory, which nothing here may depend on.
+    if (!appFolder.starts_with('/') || !isUsableTitle(input.strHeroTitlCN)) {
         return false;
     }
     const std::string folder = platform::joinDataPath(appFolder, kInfoFolderName);

@@ -23,7 +23,8 @@ bool isUsableTitle(std::string_view title);
 // Writes the hero info file `<appFolder>/信息保存/<title>.txt`, creating the info
 // folder when it is missing. The file is replaced whole or not at all: a failed
 // export leaves any earlier file of the hero as it was. A refused title writes
-// nothing anywhere. Returns whether the file was written.
+// nothing anywhere, and so does an `appFolder` that is not an absolute path.
+// Returns whether the file was written.
 bool saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input);
 
 // kSavedCaption or kSaveFailedCaption.

@@ -72,6 +72,18 @@ TEST(HeroInfoFileTest, TitlesThatCannotNameAFileWriteNothing) {
     }
 }
 
+TEST(HeroInfoFileTest, AnUnknownExecutableFolderWritesNothingBesideTheWorkingDirectory) {
+    TempDir work;
+    const auto saved = fs::current_path();
+    fs::current_path(work.path());
+    const bool emptyFolder = saveHeroInfo("", frostSpeaker());
+    const bool relativeFolder = saveHeroInfo("exe", frostSpeaker());
+    fs::current_path(saved);
+    EXPECT_FALSE(emptyFolder);
+    EXPECT_FALSE(relativeFolder);
+    EXPECT_EQ(entriesIn(work.path()), 0u);
+}
+
 TEST(HeroInfoFileTest, OrdinaryTitlesAreUsable) {
     for (const char* title : {"霜语者", "Frost Speaker", "A.B", "...", "霜 (2)", "é-'!"}) {
         EXPECT_TRUE(hero_export::isUsableTitle(title)) << title;
