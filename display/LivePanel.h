@@ -13,8 +13,9 @@ class CItem;
 enum class LabelColour { Red, Black };
 
 // Everything HeroShowData writes, in the order it is written. Tooltip lines are
-// separated by one carriage return. The four tooltips of the attribute labels and
-// icons are switched on whenever they are written. An empty optional leaves the
+// separated by one carriage return. The tooltips of the three attribute labels and
+// of the attack and armour icons are switched on whenever they are written; the
+// switch of imgHeroAttr2's tooltip is never touched. An empty optional leaves the
 // control as it was.
 struct LivePanel {
     std::string gboxItemCaption;  // "物品栏(2450)"
