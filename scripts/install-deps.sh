@@ -10,7 +10,7 @@ packages=(
     libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    fonts-noto-cjk
+    fonts-noto-cjk locales
 )
 
 missing=()
