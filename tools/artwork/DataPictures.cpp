@@ -66,7 +66,16 @@ void saveBytes(const QByteArray& bytes, const QString& path) {
 
 }  // namespace
 
-std::vector<HeroLook> heroLooks(const CsvTable& heroes) {
+size_t TextTable::column(const std::string& name) const {
+    for (size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == name) {
+            return i;
+        }
+    }
+    throw std::runtime_error("table has no column " + name);
+}
+
+std::vector<HeroLook> heroLooks(const TextTable& heroes) {
     const size_t sn = heroes.column("HeroSN");
     const size_t quality = heroes.column("HeroQuality");
     const size_t name = heroes.column("HeroName");
@@ -75,19 +84,19 @@ std::vector<HeroLook> heroLooks(const CsvTable& heroes) {
     std::vector<HeroLook> looks;
     for (const auto& row : heroes.rows) {
         HeroLook look;
-        look.serial = wholeNumber(row[sn], "HeroSN");
-        look.attribute = wholeNumber(row[quality], "HeroQuality");
+        look.serial = wholeNumber(row.at(sn), "HeroSN");
+        look.attribute = wholeNumber(row.at(quality), "HeroQuality");
         look.faction = factionOfHero(look.serial);
-        look.nameGlyph = firstGlyph(row[name]);
+        look.nameGlyph = firstGlyph(row.at(name));
         for (int k = 0; k < 4; ++k) {
-            look.skillGlyphs[static_cast<size_t>(k)] = firstGlyph(row[skills[k]]);
+            look.skillGlyphs[static_cast<size_t>(k)] = firstGlyph(row.at(skills[k]));
         }
         looks.push_back(look);
     }
     return looks;
 }
 
-std::vector<ItemLook> itemLooks(const CsvTable& items) {
+std::vector<ItemLook> itemLooks(const TextTable& items) {
     const size_t sn = items.column("ItemSN");
     const size_t name = items.column("ItenNameCN");
     const size_t strength = items.column("ItemStrengthAdd");
@@ -103,20 +112,20 @@ std::vector<ItemLook> itemLooks(const CsvTable& items) {
     std::vector<ItemLook> looks;
     for (const auto& row : items.rows) {
         ItemLook look;
-        look.serial = wholeNumber(row[sn], "ItemSN");
+        look.serial = wholeNumber(row.at(sn), "ItemSN");
         look.shop = (look.serial - 1) / 12 + 1;
-        look.nameGlyph = firstGlyph(row[name]);
+        look.nameGlyph = firstGlyph(row.at(name));
         ItemBonuses bonuses;
-        bonuses.strength = wholeNumber(row[strength], "ItemStrengthAdd");
-        bonuses.agility = wholeNumber(row[agility], "ItemAgilityAdd");
-        bonuses.intelligence = wholeNumber(row[intelligence], "ItemIntelligenceAdd");
-        bonuses.attack = wholeNumber(row[attack], "ItemAttackAddA");
-        bonuses.hitPoints = wholeNumber(row[hp], "ItemHPAdd");
-        bonuses.mana = wholeNumber(row[mp], "ItemMPAdd");
-        bonuses.attackSpeed = wholeNumber(row[speed], "ItemAttackSpeedAdd");
-        bonuses.armour = realNumber(row[armour], "ItemArmorAdd");
-        bonuses.hitPointRegeneration = realNumber(row[hpRegen], "ItemHPRegainA");
-        bonuses.manaRegeneration = realNumber(row[mpRegen], "ItemMPRegainA");
+        bonuses.strength = wholeNumber(row.at(strength), "ItemStrengthAdd");
+        bonuses.agility = wholeNumber(row.at(agility), "ItemAgilityAdd");
+        bonuses.intelligence = wholeNumber(row.at(intelligence), "ItemIntelligenceAdd");
+        bonuses.attack = wholeNumber(row.at(attack), "ItemAttackAddA");
+        bonuses.hitPoints = wholeNumber(row.at(hp), "ItemHPAdd");
+        bonuses.mana = wholeNumber(row.at(mp), "ItemMPAdd");
+        bonuses.attackSpeed = wholeNumber(row.at(speed), "ItemAttackSpeedAdd");
+        bonuses.armour = realNumber(row.at(armour), "ItemArmorAdd");
+        bonuses.hitPointRegeneration = realNumber(row.at(hpRegen), "ItemHPRegainA");
+        bonuses.manaRegeneration = realNumber(row.at(mpRegen), "ItemMPRegainA");
         look.motif = chooseMotif(look.serial, bonuses);
         looks.push_back(look);
     }
