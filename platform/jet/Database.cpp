@@ -73,6 +73,10 @@ void readHeader(int fd, const std::string& path, const OpenOptions& options) {
     if (static_cast<std::uint64_t>(info.st_size) > options.maxFileBytes) {
         throw OpenError(path + " is too large for a database of this program");
     }
+    // Jet writes whole pages only; anything else was cut short or is no database.
+    if (info.st_size % static_cast<off_t>(kPageSize) != 0) {
+        throw OpenError(path + " is not a whole number of database pages");
+    }
     unsigned char page0[kPageSize];
     std::size_t got = 0;
     while (got < kPageSize) {

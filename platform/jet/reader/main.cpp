@@ -5,8 +5,12 @@
 //   vexa-mdb-reader [--table NAME]...      (every user table without --table)
 //
 // Exit status 0 with a complete stream, or non-zero with the reason on stderr.
+// libmdb reports damage it steps over (pages beyond the end of the file, rows it
+// cannot parse) only as text on stderr, and dumps bytes to stdout; both are caught,
+// and any such text makes the file count as damaged.
 
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +49,20 @@ bool readAll(int fd, std::vector<unsigned char>& out) {
     return true;
 }
 
+// The first line libmdb wrote to the capture, or nothing.
+std::string firstCapturedLine(int capture) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    char buffer[512];
+    const ssize_t n = ::pread(capture, buffer, sizeof buffer, 0);
+    if (n <= 0) {
+        return {};
+    }
+    std::string text(buffer, static_cast<std::size_t>(n));
+    const std::size_t end = text.find('\n');
+    return end == std::string::npos ? text : text.substr(0, end);
+}
+
 bool writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -68,9 +86,11 @@ int main(int argc, char** argv) {
     for (const char* name : {"MDBPATH", "MDBOPTS", "MDBICONV", "MDB_JET3_CHARSET"}) {
         ::unsetenv(name);
     }
-    // libmdb prints hex dumps to stdout: keep the real stdout for the stream only.
+    // The real stdout carries the stream only, the real stderr our own reports.
     const int data = ::dup(1);
-    if (data < 0 || ::dup2(2, 1) < 0) {
+    const int report = ::dup(2);
+    const int capture = ::memfd_create("libmdb-diagnostics", MFD_CLOEXEC);
+    if (data < 0 || report < 0 || capture < 0 || ::dup2(capture, 1) < 0 || ::dup2(capture, 2) < 0) {
         std::fprintf(stderr, "cannot set up output\n");
         return 3;
     }
@@ -80,26 +100,30 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--table") == 0 && i + 1 < argc) {
             tables.emplace_back(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: vexa-mdb-reader [--table NAME]... (file on fd 3)\n");
+            ::dprintf(report, "usage: vexa-mdb-reader [--table NAME]... (file on fd 3)\n");
             return 2;
         }
     }
 
     std::vector<unsigned char> file;
     if (!readAll(kInputFd, file)) {
-        std::fprintf(stderr, "cannot read the database file\n");
+        ::dprintf(report, "cannot read the database file\n");
         return 1;
     }
     reader::StreamWriter out;
     try {
         reader::dumpDatabase(file, tables, out);
     } catch (const reader::DumpError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        ::dprintf(report, "%s\n", e.what());
         return 1;
     }
-    std::fflush(stdout);
+    const std::string complaint = firstCapturedLine(capture);
+    if (!complaint.empty()) {
+        ::dprintf(report, "damaged file: %s\n", complaint.c_str());
+        return 1;
+    }
     if (!writeAll(data, out.bytes())) {
-        std::fprintf(stderr, "cannot write the tables\n");
+        ::dprintf(report, "cannot write the tables\n");
         return 1;
     }
     return 0;
