@@ -1,0 +1,91 @@
+// The about menu, the custom cursors and the window commands.
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "ui/Form1.h"
+#include "ui/widgets/CaptionGroup.h"
+#include "ui/widgets/MultiLineButton.h"
+#include "ui/widgets/PictureBox.h"
+
+const char* const TForm1::kForumAddress = "https://vexasim.example/forum";
+const char* const TForm1::kHomeAddress = "https://vexasim.example/";
+
+namespace {
+
+// The two custom cursors: the general pointer and the one over everything that
+// chooses a tavern, hero, shop or item.
+QCursor customCursor(const char* resource, int hotX, int hotY) {
+    const QPixmap picture(QString::fromLatin1(resource));
+    return picture.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(picture, hotX, hotY);
+}
+
+}  // namespace
+
+void TForm1::btnCURClick(QObject*) {
+    const QCursor general = customCursor(":/cursors/curCR.png", 2, 2);
+    const QCursor choose = customCursor(":/cursors/curHD.png", 7, 3);
+
+    QWidget* generalControls[] = {this,      gboxPub,   PageControl1, gboxItem,
+                                  gboxShop,  TabSheet1, TabSheet2,    TabSheet3,
+                                  TabSheet4, TabSheet5, TabSheet6,    StatusBar1};
+    for (QWidget* control : generalControls) {
+        control->setCursor(general);
+    }
+    for (int k = 0; k < 12; ++k) {
+        bbtnPubs[k]->setCursor(choose);
+        imgHeroFaces[k]->setCursor(choose);
+        imgItemFaces[k]->setCursor(choose);
+        bbtnShops[k]->setCursor(choose);
+    }
+    for (auto* slot : imgItems) {
+        slot->setCursor(choose);
+    }
+    imgMyFace->setCursor(choose);
+}
+
+void TForm1::imgMyFaceClick(QObject*) {
+    pop1->popup(QCursor::pos());
+}
+
+void TForm1::pop1no4Click(QObject*) {
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kForumAddress)));
+}
+
+void TForm1::pop1no5Click(QObject*) {
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomeAddress)));
+}
+
+void TForm1::pop1no6Click(QObject*) {
+    endProgram(0);
+}
+
+void TForm1::FormDblClick(QObject*) {
+    showMinimized();
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
+    // Double clicks that controls leave unhandled travel up to the window; only one
+    // on the window's own free area minimises it.
+    if (event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr) {
+        FormDblClick(this);
+    }
+    event->accept();
+}
+
+void TForm1::endProgram(int exitCode) {
+    if (endRequested_) {
+        return;
+    }
+    endRequested_ = true;
+    exitCode_ = exitCode;
+    // The request takes effect once control is back in the event loop.
+    QMetaObject::invokeMethod(
+        qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,97 @@
+// Shops and the six-slot inventory.
+#include "model/CommonHero.h"
+#include "model/CommonItem.h"
+#include "model/ModelContext.h"
+#include "platform/jet/value.h"
+#include "ui/Form1.h"
+#include "ui/widgets/CaptionGroup.h"
+#include "ui/widgets/ControlProps.h"
+#include "ui/widgets/MultiLineButton.h"
+#include "ui/widgets/PictureBox.h"
+
+using ui::u8;
+
+namespace {
+
+const char* const kShopMessage =
+    "数据库错误，请检查data\\hsdata.mdb是否可用\r或者\r文件缺失，请检查\\Data\\Image\\Item\\\r"
+    "下是否丢失文件或者有文件损坏";
+
+jet::Cursor& itemTable() {
+    if (modelContext.itemData == nullptr) {
+        throw jet::DataError("the item table is not open");
+    }
+    return *modelContext.itemData;
+}
+
+// Five lines: name with its hot key, English name, price, function, recipe.
+std::string goodsHint(const jet::Cursor& items) {
+    const std::string key = jet::toText(items.field("ItemSKey"));
+    std::string hint = jet::toText(items.field("ItenNameCN"));
+    hint += key == "-" ? " " : "(" + key + ")";
+    hint += "\r" + jet::toText(items.field("ItemNameEN"));
+    hint += "\r\xEF\xBF\xA5" + std::to_string(jet::toInteger(items.field("ItemPrice")));
+    hint += "\r" + jet::toText(items.field("ItemFunction"));
+    hint += "\r" + jet::toText(items.field("ItemBuilt"));
+    return hint;
+}
+
+}  // namespace
+
+void TForm1::bbtnShopXClick(QObject* Sender) {
+    auto* shop = qobject_cast<ui::MultiLineButton*>(Sender);
+    const int tag = ui::tagOf(shop);
+    intShopNo = tag - 1200;
+    gboxShop->setCaption(shop->caption());
+    for (int k = 1; k <= 12; ++k) {
+        const int serial = (tag - 1200 - 1) * 12 + k;
+        ui::PictureBox* goods = imgItemFaces[k - 1];
+        try {
+            jet::Cursor& items = itemTable();
+            items.locate("ItemSN", serial);
+            if (jet::toBoolean(items.field("ItemAvailable"))) {
+                goods->loadFromFile(
+                    dataPath("\\Data\\Image\\Item\\" + std::to_string(serial) + ".jpg"));
+                goods->show();
+                ui::setHint(goods, u8(goodsHint(items)));
+                ui::setShowHint(goods, true);
+            } else {
+                // A hidden goods picture keeps its picture and its hint.
+                goods->hide();
+                ui::setShowHint(goods, false);
+            }
+        } catch (const std::exception&) {
+            hideMainWindow();
+            showMessage(kShopMessage);
+            requestEnd();
+        }
+    }
+}
+
+void TForm1::imgItemFaceXClick(QObject* Sender) {
+    auto* goods = qobject_cast<ui::PictureBox*>(Sender);
+    for (std::size_t slot = 0; slot < intItemSlot.size(); ++slot) {
+        if (intItemSlot[slot] == 0) {
+            intItemSlot[slot] = ui::tagOf(goods) + (intShopNo - 1) * 12;
+            imgItems[slot]->assignPicture(*goods);
+            imgItems[slot]->show();
+            break;
+        }
+    }
+    recalculate();
+}
+
+void TForm1::imgItemXClick(QObject* Sender) {
+    auto* slot = qobject_cast<ui::PictureBox*>(Sender);
+    // The picture stays in the hidden slot until the slot is filled again.
+    slot->hide();
+    intItemSlot[ui::tagOf(slot) - 1] = 0;
+    recalculate();
+}
+
+void TForm1::recalculate() {
+    objItem.ItemClear();
+    objItem.ItemCalc();
+    objHero.HeroCalcData();
+    objHero.HeroShowData();
+}

@@ -1,0 +1,69 @@
+// The two buttons of the hero tabs that lead elsewhere: the hero info export and
+// the skill list window.
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include "display/StaticPanel.h"
+#include "export/HeroInfoFile.h"
+#include "export/HeroInfoFromHero.h"
+#include "model/CommonHero.h"
+#include "platform/LocaleText.h"
+#include "ui/DataStoreAccess.h"
+#include "ui/Form1.h"
+#include "ui/Form2.h"
+#include "ui/widgets/MultiLineButton.h"
+#include "ui/widgets/StaticLabel.h"
+
+using ui::u8;
+
+namespace {
+
+std::string captionOf(const ui::StaticLabel* label) {
+    return label->caption().toStdString();
+}
+
+}  // namespace
+
+void TForm1::bbtnSaveClick(QObject*) {
+    // The file says what the detail tab shows, so its texts come from the labels.
+    StaticPanel shown;
+    shown.stxtAtak2Caption = captionOf(stxtAtak2);
+    shown.stxtArmr01Caption = captionOf(stxtArmr01);
+    shown.stxtAtakAnimCaption = captionOf(stxtAtakAnim);
+    shown.stxtStre2Caption = captionOf(stxtStre2);
+    shown.stxtMoveSpedCaption = captionOf(stxtMoveSped);
+    shown.stxtCastAnimCaption = captionOf(stxtCastAnim);
+    shown.stxtAgil2Caption = captionOf(stxtAgil2);
+    shown.stxtAtakRnge2Caption = captionOf(stxtAtakRnge2);
+    shown.stxtsighCaption = captionOf(stxtsigh);
+    shown.stxtInte2Caption = captionOf(stxtInte2);
+    shown.stxtAtakTime0Caption = captionOf(stxtAtakTime0);
+    shown.stxtMislSpedCaption = captionOf(stxtMislSped);
+    const hero_export::HeroInfoInput input = hero_export::heroInfoInput(
+        objHero, shown, pop1no2->text().toStdString(), platform::currentDateTimeText());
+
+    // memoSave keeps the lines of the last export.
+    memoSave->clear();
+    QStringList lines;
+    for (const std::string& line : hero_export::heroInfoLines(input)) {
+        lines << u8(line);
+    }
+    memoSave->setPlainText(lines.join(QLatin1Char('\n')));
+
+    const bool saved = hero_export::saveHeroInfo(ui::appPath(), input);
+    bbtnSave->setCaption(u8(hero_export::saveResultCaption(saved)));
+    bbtnSave->setEnabled(false);
+}
+
+void TForm1::bbtnInvokeClick(QObject*) {
+    // Start-up creates the skill list window right after this one; a main window
+    // made on its own (as a test does) has none to show.
+    if (Form2 == nullptr) {
+        return;
+    }
+    // Not modal: the main window stays usable beside it.
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
