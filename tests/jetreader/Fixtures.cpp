@@ -1,11 +1,12 @@
 #include "Fixtures.h"
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 namespace fixtures {
 
