@@ -79,7 +79,7 @@ std::string storedPassword(const fs::path& file) {
 const char* kHeroes =
     "\xEF\xBB\xBFHeroSN,Available,HeroName,HeroStory,initialArmor,initialDef:double,Skill4Level3,"
     "Tag:text\r\n"
-    "1,1,霜语术士,\"她在雪庵长大，\"\"冰\"\"会低语。\n第二段。\",2.1,0.1,,\"\"\r\n"
+    "1,1,霜语术士,\"她在雪庵长大，\"\"冰\"\"会低语。\n第二段。\",0.30000000000000004,0.1,,\"\"\r\n"
     "2,FALSE,\"\",,0.1,-3.5,\"等级3 - 造成290点伤害\",x\r\n";
 const char* kItems =
     "ItemSN,ItemAvailable,ItenNameCN,ItemPrice,ItemFunction,ItemArmorAdd\n"
