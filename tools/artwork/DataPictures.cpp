@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -20,28 +21,24 @@ constexpr int kJpegQuality = 90;
 constexpr int kFigureFrames = 12;
 constexpr int kFigureDelayCentiseconds = 9;
 
-int wholeNumber(const std::string& text, const char* what) {
-    try {
-        size_t used = 0;
-        const int value = std::stoi(text, &used);
-        if (used == text.size()) {
-            return value;
-        }
-    } catch (const std::exception&) {
+// Numbers of the sample tables are C-locale decimals, whatever the user's locale.
+template <class Number>
+Number parseNumber(const std::string& text, const char* what) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || text.empty()) {
+        throw std::runtime_error(std::string("not a number in ") + what + ": '" + text + "'");
     }
-    throw std::runtime_error(std::string("not a whole number in ") + what + ": '" + text + "'");
+    return value;
+}
+
+int wholeNumber(const std::string& text, const char* what) {
+    return parseNumber<int>(text, what);
 }
 
 double realNumber(const std::string& text, const char* what) {
-    try {
-        size_t used = 0;
-        const double value = std::stod(text, &used);
-        if (used == text.size()) {
-            return value;
-        }
-    } catch (const std::exception&) {
-    }
-    throw std::runtime_error(std::string("not a number in ") + what + ": '" + text + "'");
+    return parseNumber<double>(text, what);
 }
 
 void makeFolder(const QString& path) {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/vexadata/Csv.h"
+
+// The sample CSV files, read once per test through the same reader that builds the
+// data store, each row as a map from column name to cell.
+struct SampleTable {
+    std::vector<std::string> header;
+    std::vector<std::map<std::string, vexadata::CsvCell>> rows;
+
+    int integer(size_t row, const std::string& column) const;
+    double real(size_t row, const std::string& column) const;
+    const std::string& text(size_t row, const std::string& column) const;
+};
+
+SampleTable readSampleTable(const std::string& fileName);
+
+// Where the sample files and the built Data folder lie.
+std::string sampleDir();
+std::string builtDataDir();
