@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "tools/artwork/Canvas.h"
 #include "tools/artwork/ContactSheet.h"
@@ -58,6 +62,37 @@ void saveBytes(const QByteArray& bytes, const QString& path) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size()) {
         throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+// Runs work(0) ... work(count - 1) on a few threads; painting onto QImage and
+// writing picture files are safe outside the GUI thread. The first failure stops
+// the remaining work and is rethrown here.
+template <class Work>
+void forEachInParallel(size_t count, const Work& work) {
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::atomic<size_t> next{0};
+    std::vector<std::exception_ptr> errors(workers);
+    std::vector<std::thread> threads;
+    for (unsigned w = 0; w < workers; ++w) {
+        threads.emplace_back([&, w] {
+            try {
+                for (size_t i = next++; i < count; i = next++) {
+                    work(i);
+                }
+            } catch (...) {
+                errors[w] = std::current_exception();
+                next = count;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (const std::exception_ptr& error : errors) {
+        if (error) {
+            std::rethrow_exception(error);
+        }
     }
 }
 
@@ -136,6 +171,8 @@ void writeDataPictures(const std::vector<HeroLook>& heroes, const std::vector<It
     const QString itemFolder = data.filePath(QStringLiteral("Image/Item"));
     makeFolder(other);
     makeFolder(itemFolder);
+    // The shared parent first, so the threads below only ever create their own folder.
+    makeFolder(data.filePath(QStringLiteral("Image/Hero")));
 
     for (int attribute = 1; attribute <= 3; ++attribute) {
         saveJpeg(attributeIcon(attribute, 25), other + QStringLiteral("/%1.jpg").arg(attribute));
@@ -144,7 +181,8 @@ void writeDataPictures(const std::vector<HeroLook>& heroes, const std::vector<It
     saveJpeg(attackIcon(25), other + QStringLiteral("/5.jpg"));
     saveJpeg(authorPicture(64), other + QStringLiteral("/my.jpg"));
 
-    for (const HeroLook& hero : heroes) {
+    forEachInParallel(heroes.size(), [&](size_t i) {
+        const HeroLook& hero = heroes[i];
         const QString folder = data.filePath(QStringLiteral("Image/Hero/%1").arg(hero.serial));
         makeFolder(folder);
         saveJpeg(heroPortrait(hero, 64), folder + QStringLiteral("/1.jpg"));
@@ -154,10 +192,11 @@ void writeDataPictures(const std::vector<HeroLook>& heroes, const std::vector<It
         saveBytes(
             encodeAnimatedGif(heroFigureFrames(hero, kFigureFrames, 120), kFigureDelayCentiseconds),
             folder + QStringLiteral("/character.gif"));
-    }
-    for (const ItemLook& item : items) {
+    });
+    forEachInParallel(items.size(), [&](size_t i) {
+        const ItemLook& item = items[i];
         saveJpeg(itemIcon(item, 64), itemFolder + QStringLiteral("/%1.jpg").arg(item.serial));
-    }
+    });
 }
 
 QImage dataContactSheet(const std::vector<HeroLook>& heroes, const std::vector<ItemLook>& items) {
