@@ -47,8 +47,20 @@ void drawCornerMarks(QPainter& painter, const HeroLook& hero, qreal s, qreal ban
     painter.restore();
 }
 
-void paintPortrait(QPainter& painter, const HeroLook& hero, qreal s) {
+// The blight's heroes stand in a dimmer, bruised light than the guardians'.
+QColor portraitColour(const HeroLook& hero) {
     const QColor base = attributeColour(hero.attribute, hero.serial);
+    if (hero.faction == Faction::Guardians) {
+        return base;
+    }
+    const QColor bruise(96, 40, 120);
+    return QColor((base.red() * 3 + bruise.red()) / 4, (base.green() * 3 + bruise.green()) / 4,
+                  (base.blue() * 3 + bruise.blue()) / 4)
+        .darker(125);
+}
+
+void paintPortrait(QPainter& painter, const HeroLook& hero, qreal s) {
+    const QColor base = portraitColour(hero);
     const FactionStyle style = factionStyle(hero.faction);
 
     QRadialGradient glow(QPointF(s * 0.5, s * 0.42), s * 0.78);
@@ -58,7 +70,7 @@ void paintPortrait(QPainter& painter, const HeroLook& hero, qreal s) {
     painter.fillRect(QRectF(0, 0, s, s), glow);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(style.sigil, 0.3));
+    painter.setBrush(withAlpha(style.sigil, hero.faction == Faction::Guardians ? 0.42 : 0.6));
     painter.drawPath(factionSigil(hero, QPointF(s / 2, s / 2), s * 0.47));
 
     const QRectF glyphBox(s * 0.21, s * 0.2, s * 0.58, s * 0.58);
