@@ -167,7 +167,7 @@ std::size_t longValuePageCount(const std::string& path) {
     return count;
 }
 
-class ReadBack : public ::testing::Test {
+class WriterReadBack : public ::testing::Test {
   protected:
     void SetUp() override { dir_ = makeTempDir(); }
     std::string write(const std::vector<jet4::TableSpec>& tables, jet4::WriteOptions options = {}) {
@@ -191,7 +191,7 @@ class ReadBack : public ::testing::Test {
     if (!haveProgram("mdb-export")) \
     GTEST_SKIP() << "mdbtools (mdb-export) is not installed"
 
-TEST_F(ReadBack, EveryTypeReadsBackExactlyThroughMdbReader) {
+TEST_F(WriterReadBack, EveryTypeReadsBackExactlyThroughMdbReader) {
     REQUIRE_MDB_READER();
     const auto gear = allTypesTable();
     const jet4::TableSpec empty{"Nothing", {{"X", ColumnType::Long}, {"Y", ColumnType::Memo}}, {}};
@@ -204,7 +204,7 @@ TEST_F(ReadBack, EveryTypeReadsBackExactlyThroughMdbReader) {
     expectSameAsMdbReader(file, rare);  // characters beyond the basic plane: mdb-reader only
 }
 
-TEST_F(ReadBack, EveryTypeReadsBackThroughMdbExport) {
+TEST_F(WriterReadBack, EveryTypeReadsBackThroughMdbExport) {
     REQUIRE_MDBTOOLS();
     const auto gear = allTypesTable();
     const jet4::TableSpec empty{"Nothing", {{"X", ColumnType::Long}}, {}};
@@ -222,7 +222,7 @@ TEST_F(ReadBack, EveryTypeReadsBackThroughMdbExport) {
     }
 }
 
-TEST_F(ReadBack, MemosTakeTheStorageFormTheirSizeCalls) {
+TEST_F(WriterReadBack, MemosTakeTheStorageFormTheirSizeCalls) {
     REQUIRE_MDB_READER();
     struct Case {
         std::size_t characters;  // each character is 2 bytes of UTF-16
@@ -238,7 +238,7 @@ TEST_F(ReadBack, MemosTakeTheStorageFormTheirSizeCalls) {
     }
 }
 
-TEST_F(ReadBack, DatabasePasswordIsWhatMdbReaderDecodes) {
+TEST_F(WriterReadBack, DatabasePasswordIsWhatMdbReaderDecodes) {
     REQUIRE_MDB_READER();
     const jet4::TableSpec t{"T", {{"X", ColumnType::Long}}, {{Value::ofInteger(1)}}};
     const std::optional<std::string> passwords[] = {std::nullopt, "quorbinake", "Sëcret密码",
@@ -252,7 +252,7 @@ TEST_F(ReadBack, DatabasePasswordIsWhatMdbReaderDecodes) {
     }
 }
 
-TEST_F(ReadBack, ManyRowsOverManyPages) {
+TEST_F(WriterReadBack, ManyRowsOverManyPages) {
     REQUIRE_MDB_READER();
     REQUIRE_MDBTOOLS();
     // Short rows fill pages up to their 255-row limit; long rows spread the table over more
@@ -274,7 +274,7 @@ TEST_F(ReadBack, ManyRowsOverManyPages) {
     expectSameAsMdbExport(path, longRows);
 }
 
-TEST_F(ReadBack, DefinitionSpanningSeveralPages) {
+TEST_F(WriterReadBack, DefinitionSpanningSeveralPages) {
     REQUIRE_MDB_READER();
     REQUIRE_MDBTOOLS();
     jet4::TableSpec wide{"Wide", {}, {{}, {}}};

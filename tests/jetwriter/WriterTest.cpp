@@ -71,7 +71,7 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Header, MatchesTheKnownVectorForAPasswordAndDate) {
+TEST(WriterHeader, MatchesTheKnownVectorForAPasswordAndDate) {
     // Creation 2024-05-06 07:08:09 with the password "Sëcret密码".
     const auto file = jet4::buildDatabase({oneLong()}, {"Sëcret密码", 45418.297326388885});
     const std::uint8_t password[40] = {0xbf, 0x4a, 0x07, 0x37, 0x54, 0xf5, 0xee, 0xfa, 0xc9, 0xef,
@@ -85,7 +85,7 @@ TEST(Header, MatchesTheKnownVectorForAPasswordAndDate) {
               std::vector<std::uint8_t>(std::begin(date), std::end(date)));
 }
 
-TEST(Header, CarriesVersionCodePageNoEncryptionAndTheDayMask) {
+TEST(WriterHeader, CarriesVersionCodePageNoEncryptionAndTheDayMask) {
     const auto file = jet4::buildDatabase({oneLong()}, {std::nullopt, 44568.68475645834});
     const ClearHeader h = reveal(file);
     EXPECT_EQ(h.bytes[0], 0x00);
@@ -103,7 +103,7 @@ TEST(Header, CarriesVersionCodePageNoEncryptionAndTheDayMask) {
     EXPECT_TRUE(h.password().empty());
 }
 
-TEST(Header, PasswordsAndDatesRoundTrip) {
+TEST(WriterHeader, PasswordsAndDatesRoundTrip) {
     const std::pair<std::string, std::u16string> passwords[] = {
         {"quorbinake", u"quorbinake"},
         {"p", u"p"},
@@ -119,8 +119,8 @@ TEST(Header, PasswordsAndDatesRoundTrip) {
     }
 }
 
-TEST(Header, MaskRevealsThePasswordOfARealFile) {
-    const std::string path = "/work/shared/fixtures/real-mdb/V2003_with-password.mdb";
+TEST(WriterHeader, MaskRevealsThePasswordOfARealFile) {
+    const std::string path = VEXA_REAL_MDB_DIR "/V2003_with-password.mdb";
     if (!fs::exists(path))
         GTEST_SKIP() << "real fixture missing: " << path;
     const auto raw = readAll(path);
@@ -131,7 +131,7 @@ TEST(Header, MaskRevealsThePasswordOfARealFile) {
     EXPECT_EQ(h.password(), u"password");
 }
 
-TEST(Header, NowIsTheDefaultCreationDate) {
+TEST(WriterHeader, NowIsTheDefaultCreationDate) {
     using namespace std::chrono;
     const double now =
         duration<double>(system_clock::now().time_since_epoch()).count() / 86400 + 25569;
@@ -139,7 +139,7 @@ TEST(Header, NowIsTheDefaultCreationDate) {
     EXPECT_NEAR(h.date(), now, 1.0);
 }
 
-TEST(Layout, WholePagesWithTheCatalogDefinitionOnPageTwo) {
+TEST(WriterLayout, WholePagesWithTheCatalogDefinitionOnPageTwo) {
     const auto file = jet4::buildDatabase({oneLong(), oneLong("U")}, {std::nullopt, 45000});
     ASSERT_EQ(file.size() % 4096, 0u);
     ASSERT_GE(file.size(), 3u * 4096);
@@ -154,7 +154,7 @@ TEST(Layout, WholePagesWithTheCatalogDefinitionOnPageTwo) {
     }
 }
 
-TEST(Errors, ValuesTablesAndOptionsTheFileCannotHold) {
+TEST(WriterErrors, ValuesTablesAndOptionsTheFileCannotHold) {
     struct Case {
         const char* what;
         std::vector<jet4::TableSpec> tables;
@@ -231,7 +231,7 @@ TEST(Errors, ValuesTablesAndOptionsTheFileCannotHold) {
     }
 }
 
-TEST(Errors, RowLongerThanAPage) {
+TEST(WriterErrors, RowLongerThanAPage) {
     jet4::TableSpec t{"Tbl", {}, {{}}};
     for (int c = 0; c < 9; ++c) {
         t.columns.push_back({"T" + std::to_string(c), ColumnType::Text});
@@ -249,7 +249,7 @@ TEST(Errors, RowLongerThanAPage) {
     EXPECT_NO_THROW(jet4::buildDatabase({t}, {}));
 }
 
-class WriteFile : public ::testing::Test {
+class WriterFile : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "jetwriter-XXXXXX").string();
@@ -264,7 +264,7 @@ class WriteFile : public ::testing::Test {
     fs::path dir_;
 };
 
-TEST_F(WriteFile, ReplacesAnExistingFileWithTheBuiltBytes) {
+TEST_F(WriterFile, ReplacesAnExistingFileWithTheBuiltBytes) {
     const std::string path = (dir_ / "data.mdb").string();
     std::ofstream(path) << "old";
     const jet4::WriteOptions options{std::nullopt, 45000};
@@ -273,7 +273,7 @@ TEST_F(WriteFile, ReplacesAnExistingFileWithTheBuiltBytes) {
     EXPECT_EQ(entries(), 1u);  // no temporary file left behind
 }
 
-TEST_F(WriteFile, FailureLeavesTheOldFileUntouched) {
+TEST_F(WriterFile, FailureLeavesTheOldFileUntouched) {
     const std::string path = (dir_ / "data.mdb").string();
     std::ofstream(path) << "old";
     EXPECT_THROW(jet4::writeDatabase(path, {oneLong("")}, {}), jet4::WriteError);

@@ -86,7 +86,7 @@ const char* kItems =
     "7,true,铁剑,450,\"攻击力+10, 护甲+1\",1e-3\n"
     "8,0,盾,,\"\",-0\n";
 
-class Command : public ::testing::Test {
+class VexadataCommand : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "vexadata-XXXXXX").string();
@@ -116,7 +116,7 @@ class Command : public ::testing::Test {
     fs::path dir_;
 };
 
-TEST_F(Command, DumpOfABuiltDatabaseGivesTheSameTablesBack) {
+TEST_F(VexadataCommand, DumpOfABuiltDatabaseGivesTheSameTablesBack) {
     const std::string db = (dir_ / "hsdata.mdb").string();
     const Result built = vexadata(buildArgs(db));
     ASSERT_EQ(built.status, 0) << built.output;
@@ -140,7 +140,7 @@ TEST_F(Command, DumpOfABuiltDatabaseGivesTheSameTablesBack) {
     EXPECT_EQ(std::memcmp(&stored, &want, sizeof want), 0);
 }
 
-TEST_F(Command, PasswordSettingProtectsTheFileUnlessSwitchedOff) {
+TEST_F(VexadataCommand, PasswordSettingProtectsTheFileUnlessSwitchedOff) {
     const std::string db = (dir_ / "a.mdb").string();
     const std::string out = quoted((dir_ / "out").string());
     ASSERT_EQ(vexadata(buildArgs(db), "alpha").status, 0);
@@ -156,7 +156,7 @@ TEST_F(Command, PasswordSettingProtectsTheFileUnlessSwitchedOff) {
     EXPECT_EQ(vexadata("dump " + quoted(open) + " " + out, "anything").status, 0);
 }
 
-TEST_F(Command, BadInputFailsWithFileLineAndColumnAndWritesNothing) {
+TEST_F(VexadataCommand, BadInputFailsWithFileLineAndColumnAndWritesNothing) {
     struct Case {
         const char* what;
         std::string heroes;
@@ -181,7 +181,7 @@ TEST_F(Command, BadInputFailsWithFileLineAndColumnAndWritesNothing) {
     }
 }
 
-TEST_F(Command, UsageErrors) {
+TEST_F(VexadataCommand, UsageErrors) {
     for (const char* args : {"", "frobnicate", "build-db --heroes h.csv", "build-db --colour red",
                              "dump only-one-argument", "build-data --from"}) {
         EXPECT_EQ(vexadata(args).status, 2) << args;

@@ -42,7 +42,7 @@ std::string errorOf(const std::function<void()>& f) {
     return "(no error)";
 }
 
-TEST(CsvTable, ColumnsGetTheTypeTheProgramReadsThemAs) {
+TEST(VexadataCsvTable, ColumnsGetTheTypeTheProgramReadsThemAs) {
     struct Case {
         const char* table;
         const char* header;
@@ -92,7 +92,7 @@ TEST(CsvTable, ColumnsGetTheTypeTheProgramReadsThemAs) {
               std::string::npos);
 }
 
-TEST(CsvTable, ValuesByType) {
+TEST(VexadataCsvTable, ValuesByType) {
     const auto t = heroes(
         "HeroSN,Available,HeroName,HeroStory,initialArmor,Small:byte,Mid:integer,Ratio:single\n"
         "1,true,\"\",\"\",0.1,255,-32768,0.1\n"
@@ -127,7 +127,7 @@ TEST(CsvTable, ValuesByType) {
     }
 }
 
-TEST(CsvTable, BadInputNamesFileLineAndColumn) {
+TEST(VexadataCsvTable, BadInputNamesFileLineAndColumn) {
     struct Case {
         const char* what;
         std::string text;
@@ -181,7 +181,7 @@ TEST(CsvTable, BadInputNamesFileLineAndColumn) {
         heroes("HeroSN,HeroName,HeroStory\n1," + name255 + "," + name255 + name255 + "\n"));
 }
 
-TEST(CsvTable, WrittenBackWithSuffixesOnlyWhereTypesDiffer) {
+TEST(VexadataCsvTable, WrittenBackWithSuffixesOnlyWhereTypesDiffer) {
     jet::Table table("HeroData", {{"HeroSN", ColumnType::Long},
                                   {"HeroName", ColumnType::Text},
                                   {"initialDef", ColumnType::Double},

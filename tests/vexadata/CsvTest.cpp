@@ -25,7 +25,7 @@ std::string picture(const std::vector<vexadata::CsvRecord>& records) {
     return out;
 }
 
-TEST(Csv, Parses) {
+TEST(VexadataCsv, Parses) {
     struct Case {
         const char* what;
         std::string input;
@@ -48,7 +48,7 @@ TEST(Csv, Parses) {
     }
 }
 
-TEST(Csv, ErrorsNameFileLineAndColumn) {
+TEST(VexadataCsv, ErrorsNameFileLineAndColumn) {
     struct Case {
         const char* what;
         std::string input;
@@ -72,7 +72,7 @@ TEST(Csv, ErrorsNameFileLineAndColumn) {
     }
 }
 
-TEST(Csv, FieldsAreQuotedWhenAskedOrNeeded) {
+TEST(VexadataCsv, FieldsAreQuotedWhenAskedOrNeeded) {
     EXPECT_EQ(vexadata::csvField("plain", false), "plain");
     EXPECT_EQ(vexadata::csvField("plain", true), "\"plain\"");
     EXPECT_EQ(vexadata::csvField("", true), "\"\"");
@@ -86,7 +86,7 @@ TEST(Csv, FieldsAreQuotedWhenAskedOrNeeded) {
     EXPECT_EQ(records[0].cells[0].text, tricky);
 }
 
-TEST(Csv, MissingFileIsAnError) {
+TEST(VexadataCsv, MissingFileIsAnError) {
     EXPECT_THROW(vexadata::readCsvFile("/nonexistent/folder/heroes.csv"), CsvError);
 }
 
