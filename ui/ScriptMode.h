@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class TForm1;
+
+namespace ui {
+
+class RecordingMessageSink;
+
+// The scripted mode of the program: --script FILE ("-" for standard input) runs the
+// real windows offscreen, performs the script's actions after start-up, then writes
+// --state-json OUT and --screenshot OUT.png when they are given.
+struct ScriptCommand {
+    bool requested = false;  // --script was given
+    std::string script;
+    std::string stateJson;
+    std::string screenshot;
+    std::string error;  // a malformed option; the program ends with exit code 2
+};
+
+// Reads the three options of the scripted mode and leaves every other to the
+// program's own command line.
+ScriptCommand parseScriptCommand(int argc, char** argv);
+
+// Makes Qt use its offscreen platform; call before the application object exists.
+void useOffscreenPlatform();
+
+// Runs after the windows' creation: shows the main window unless the program was
+// told to end, performs the script and writes the outputs. `messages` must be the
+// recorder the main window was given. Exit code: 0 when the script ran and the
+// outputs were written, 1 when an output could not be written, 2 for a script
+// that cannot be read or has a line that is not understood.
+int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessageSink& messages);
+
+}  // namespace ui

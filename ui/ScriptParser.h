@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+// One user action of a script, in the order the script gives them.
+enum class ScriptActionKind {
+    Tavern,     // tavern N: tavern button N
+    Portrait,   // portrait K: portrait K of the tavern on show
+    Shop,       // shop N: shop button N
+    Goods,      // goods K: goods picture K of the shop on show
+    Slot,       // slot S: inventory slot S
+    LevelUp,    // level up
+    LevelDown,  // level down
+    SetExtra,   // set N TEXT: the whole text of extra-bonus edit N becomes TEXT
+    ClickEdit,  // click-edit N: a click into extra-bonus edit N
+    Save,       // save: the export button
+    Skills,     // skills: the button that opens the skill list window
+    Spell,      // spell N: the spell picture whose tag is N
+    Quit,       // quit: the about menu's quit item
+};
+
+struct ScriptAction {
+    ScriptActionKind kind = ScriptActionKind::Quit;
+    int number = 0;    // the control's number, where the action names one
+    std::string text;  // the new text of SetExtra
+    int line = 0;      // 1-based line of the script
+};
+
+struct ScriptParseError {
+    int line = 0;
+    std::string text;  // the line as written
+};
+
+struct ParsedScript {
+    std::vector<ScriptAction> actions;
+    std::optional<ScriptParseError> error;  // the first line that is not understood
+};
+
+// Reads a script: one action a line; empty lines and lines starting with '#' are
+// skipped, and a line may end in CR LF. Parsing stops at the first line that is
+// not understood, so that nothing of a faulty script runs.
+ParsedScript parseScript(std::string_view script);
+
+// The action as a script line, for messages.
+std::string describeAction(const ScriptAction& action);
+
+}  // namespace ui
