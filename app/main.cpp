@@ -11,6 +11,8 @@
 
 #include "app/DataAccess.h"
 #include "ui/Form1.h"
+#include "ui/MessageSink.h"
+#include "ui/ScriptMode.h"
 
 namespace {
 
@@ -49,6 +51,14 @@ std::optional<CommandLine> parseCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // The records objHero and objItem are globals, created before this runs.
+    const ui::ScriptCommand script = ui::parseScriptCommand(argc, argv);
+    if (!script.error.empty()) {
+        std::cerr << script.error;
+        return 2;
+    }
+    if (script.requested) {
+        ui::useOffscreenPlatform();
+    }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(TForm1::kAppTitle));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
@@ -66,9 +76,17 @@ int main(int argc, char** argv) {
     TForm1::Options options;
     options.appDir = line->appDir;
     options.seed = line->seed;
+    // A scripted run records its messages instead of showing them.
+    ui::RecordingMessageSink recordedMessages;
+    if (script.requested) {
+        options.messages = &recordedMessages;
+    }
     TForm1 form(std::move(options));
     Form1 = &form;
     form.FormCreate();
+    if (script.requested) {
+        return ui::runScript(form, script, recordedMessages);
+    }
     // A failure during creation ends the program after its message; the window is
     // never shown.
     if (form.endRequested()) {
