@@ -13,7 +13,6 @@ class PageFile {
   public:
     std::uint32_t allocate();
     Page& operator[](std::uint32_t number) { return pages_.at(number); }
-    const Page& operator[](std::uint32_t number) const { return pages_.at(number); }
     std::uint32_t size() const { return static_cast<std::uint32_t>(pages_.size()); }
     Bytes bytes() const;
 
