@@ -19,7 +19,6 @@ using jet::Value;
 
 constexpr std::size_t kPage = 4096;
 constexpr unsigned kWallMs = 4000;
-constexpr std::size_t kChainedMemoBytes = 20000;  // 10,000 Chinese characters
 
 std::string chineseMemo() {
     std::string s;
@@ -65,16 +64,25 @@ std::uint32_t firstDataPage(const Bytes& b) {
     throw std::runtime_error("empty usage map");
 }
 
+// Where variable column `index` of a row of the base table starts: the offsets sit
+// before the column count and the one-byte null mask at the end of the row.
+std::size_t variableColumnStart(const Bytes& b, const fixtures::RowSpan& row, unsigned index) {
+    const std::size_t count = row.end - 1 - 2;
+    return row.start + fixtures::get16(b, count - 2 * (index + 1));
+}
+
+// The memo header of row 0 (the memo is the third variable column).
+std::size_t memoHeader(const Bytes& b) {
+    return variableColumnStart(b, fixtures::rowSpan(b, firstDataPage(b), 0), 2);
+}
+
 // The pointer to the first long-value row of the chained memo.
 std::uint32_t chainStart(const Bytes& b) {
-    const Bytes header = {kChainedMemoBytes & 0xFF, (kChainedMemoBytes >> 8) & 0xFF, 0, 0};
-    const auto row = fixtures::rowSpan(b, firstDataPage(b), 0);
-    for (std::size_t at = row.start; at + 12 <= row.end; ++at) {
-        if (std::equal(header.begin(), header.end(), b.begin() + static_cast<std::ptrdiff_t>(at))) {
-            return fixtures::get32(b, at + 4);
-        }
+    const std::size_t header = memoHeader(b);
+    if (b[header + 3] != 0) {
+        throw std::runtime_error("the memo is not stored as a chain");
     }
-    throw std::runtime_error("chained memo header not found");
+    return fixtures::get32(b, header + 4);
 }
 
 struct Damage {
@@ -108,18 +116,9 @@ const std::vector<Damage>& damages() {
              fixtures::put32(b, fixtures::rowAt(b, first).start, first);
          }},
         {"memo pointing past the end of the file",
-         [](Bytes& b) {
-             const auto row = fixtures::rowSpan(b, firstDataPage(b), 0);
-             const Bytes header = {kChainedMemoBytes & 0xFF, (kChainedMemoBytes >> 8) & 0xFF, 0, 0};
-             const std::size_t at = fixtures::find(b, header, row.start);
-             fixtures::put32(b, at + 4, 0x7FFFFF00u);
-         }},
+         [](Bytes& b) { fixtures::put32(b, memoHeader(b) + 4, 0x7FFFFF00u); }},
         {"memo longer than any memo",
-         [](Bytes& b) {
-             const auto row = fixtures::rowSpan(b, firstDataPage(b), 0);
-             const Bytes header = {kChainedMemoBytes & 0xFF, (kChainedMemoBytes >> 8) & 0xFF, 0, 0};
-             fixtures::put32(b, fixtures::find(b, header, row.start), 0x3FFFFFFFu);
-         }},
+         [](Bytes& b) { fixtures::put32(b, memoHeader(b), 0x3FFFFFFFu); }},
         {"wild variable-column offsets",
          [](Bytes& b) {
              const auto row = fixtures::rowSpan(b, firstDataPage(b), 0);
@@ -188,7 +187,9 @@ TEST(DamagedFile, EachIsAnOpenErrorWithinTheTimeLimit) {
         fixtures::TempDir dir;  // the undamaged file reads, memo and all
         const auto db = fixtures::openBytes(dir, good, fixtures::options());
         ASSERT_NE(db.table("ItemData"), nullptr);
-        EXPECT_EQ(db.table("ItemData")->rows().at(0).at(3).text, chineseMemo());
+        const std::string& memo = db.table("ItemData")->rows().at(0).at(3).text;
+        EXPECT_EQ(memo.size(), chineseMemo().size());
+        EXPECT_TRUE(memo == chineseMemo());
     }
     for (const Damage& damage : damages()) {
         SCOPED_TRACE(damage.label);

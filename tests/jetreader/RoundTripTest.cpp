@@ -109,7 +109,10 @@ TEST(RoundTrip, MemosOfEveryStorageFormAndLength) {
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->rows().size(), memos.size());
     for (std::size_t i = 0; i < memos.size(); ++i) {
-        EXPECT_EQ(t->rows()[i][1], Value::ofText(memos[i])) << "memo " << i;
+        const Value& got = t->rows()[i][1];
+        ASSERT_EQ(got.kind, Value::Kind::Text) << "memo " << i;
+        EXPECT_EQ(got.text.size(), memos[i].size()) << "memo " << i;
+        EXPECT_TRUE(got.text == memos[i]) << "memo " << i;
     }
 }
 
