@@ -12,6 +12,8 @@
 #include "ui/DataStoreAccess.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
+#include "ui/widgets/ControlProps.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/widgets/MultiLineButton.h"
 #include "ui/widgets/StaticLabel.h"
 

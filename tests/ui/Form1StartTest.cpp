@@ -1,0 +1,216 @@
+// The window's creation: the first selection, the settings file, the start-up
+// pictures and the failures on the way.
+#include <set>
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+
+#include "app/DataAccess.h"
+#include "model/CommonHero.h"
+#include "tests/ui/DataFolderFixture.h"
+#include "ui/widgets/CaptionGroup.h"
+#include "ui/widgets/ControlProps.h"
+#include "ui/widgets/MultiLineButton.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/StaticLabel.h"
+
+namespace {
+const char* const kPictureNotice = "提示:\\Data\\Image\\Other\\5.jpg或4.jpg或my.jpg文件损坏或缺失";
+}
+
+class Form1StartTest : public DataFolderTest {
+  protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        writeAllPictures();
+    }
+};
+
+TEST_F(Form1StartTest, FirstSelectionIsATavernOneOfItsFirstThreeHeroesAndAShop) {
+    std::set<int> taverns;
+    std::set<int> shops;
+    for (std::uint32_t seed = 0; seed < 40; ++seed) {
+        SCOPED_TRACE(seed);
+        TForm1& form = startForm(seed);
+        ASSERT_TRUE(messages.texts.isEmpty()) << text(messages.texts.join(QStringLiteral("|")));
+        const int tavern = form.intPubNo;
+        ASSERT_GE(tavern, 1);
+        ASSERT_LE(tavern, 12);
+        const int position = objHero.intHeroSN - (tavern - 1) * 12;
+        EXPECT_GE(position, 1);
+        EXPECT_LE(position, 3);
+        EXPECT_GE(form.intShopNo, 1);
+        EXPECT_LE(form.intShopNo, 10);
+        // The portrait group got the tavern button's caption before the renaming.
+        static const std::set<std::string> layoutCaptions = {"近卫-1", "近卫-2", "天灾-1",
+                                                             "天灾-2"};
+        EXPECT_TRUE(layoutCaptions.count(text(form.gboxPub->caption())))
+            << text(form.gboxPub->caption());
+        EXPECT_EQ(form.gboxShop->caption(), form.bbtnShops[form.intShopNo - 1]->caption());
+        EXPECT_FALSE(form.endRequested());
+        taverns.insert(tavern);
+        shops.insert(form.intShopNo);
+    }
+    EXPECT_EQ(taverns.size(), 12u);
+    EXPECT_GE(shops.size(), 8u);
+}
+
+TEST_F(Form1StartTest, SameSeedSameSelection) {
+    TForm1& first = startForm(77);
+    const int hero = objHero.intHeroSN;
+    const int shop = first.intShopNo;
+    TForm1& second = startForm(77);
+    EXPECT_EQ(objHero.intHeroSN, hero);
+    EXPECT_EQ(second.intShopNo, shop);
+}
+
+TEST_F(Form1StartTest, CaptionsHintsAndPicturesAfterCreation) {
+    TForm1& form = startForm();
+    const char* const pubCaptions[12] = {
+        "智力\r近卫1", "智力\r近卫2", "智力\r天灾1", "智力\r天灾2", "敏捷\r近卫1", "敏捷\r近卫2",
+        "敏捷\r天灾1", "敏捷\r天灾2", "力量\r近卫1", "力量\r近卫2", "力量\r天灾1", "力量\r天灾2"};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(text(form.bbtnPubs[i]->caption()), pubCaptions[i]);
+    }
+    EXPECT_EQ(text(form.bbtnShops[0]->caption()), "奇迹古树\r(崩碎之穴)");
+    EXPECT_EQ(text(form.bbtnShops[1]->caption()), "奎尔瑟兰\r的密室\r(恶魔遗物)");
+    EXPECT_EQ(text(form.bbtnShops[2]->caption()), "饰品商人\r希娜");
+    EXPECT_EQ(text(form.bbtnShops[10]->caption()), "黑市商人\r雷拉格斯");
+    EXPECT_EQ(text(form.bbtnShops[11]->caption()), "[开心超市]");
+    EXPECT_EQ(text(form.StaticText25->toolTip()), "增加一定护甲\n例如龙骑士的龙族血统");
+    EXPECT_EQ(form.StaticText43->toolTipDuration(), 100000);
+    EXPECT_EQ(form.imgHujia->toolTipDuration(), 100000);
+    // No Config.ini and all three pictures there: layout texts, pictures from files.
+    EXPECT_EQ(text(form.windowTitle()), "VEXA模拟器 V1.7[6.72F] Orlem");
+    EXPECT_EQ(text(form.statusPanels[0]->text()), "");
+    EXPECT_TRUE(form.imgMyFace->sourcePath().endsWith(QStringLiteral("Data/Image/Other/my.jpg")));
+    EXPECT_TRUE(form.imgGongjili->sourcePath().endsWith(QStringLiteral("Other/5.jpg")));
+    EXPECT_TRUE(form.imgHujia->sourcePath().endsWith(QStringLiteral("Other/4.jpg")));
+    EXPECT_TRUE(form.imgHero->isAnimated());
+}
+
+TEST_F(Form1StartTest, CursorsGeneralAndChoosing) {
+    TForm1& form = startForm();
+    const QCursor general = form.cursor();
+    const QCursor choose = form.bbtnPubs[0]->cursor();
+    ASSERT_EQ(general.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(general.hotSpot(), QPoint(2, 2));
+    EXPECT_EQ(choose.hotSpot(), QPoint(7, 3));
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.imgItems[5]), static_cast<QWidget*>(form.imgMyFace),
+          static_cast<QWidget*>(form.bbtnShops[11]), static_cast<QWidget*>(form.imgItemFaces[0])}) {
+        EXPECT_EQ(control->cursor().hotSpot(), QPoint(7, 3)) << text(control->objectName());
+    }
+    EXPECT_EQ(form.TabSheet4->cursor().hotSpot(), QPoint(2, 2));
+    EXPECT_EQ(form.StatusBar1->cursor().hotSpot(), QPoint(2, 2));
+}
+
+TEST_F(Form1StartTest, MissingAttackIconKeepsAllThreeBuiltInPictures) {
+    removeFile("Data/Image/Other/5.jpg");
+    writeFile("Data/Config.ini", "[MyConfig]\r\nStatusBar1=hello\r\n");
+    TForm1& form = startForm();
+    EXPECT_EQ(text(form.statusPanels[0]->text()), kPictureNotice);
+    EXPECT_TRUE(form.imgGongjili->sourcePath().isEmpty());
+    EXPECT_TRUE(form.imgHujia->sourcePath().isEmpty());
+    EXPECT_TRUE(form.imgMyFace->sourcePath().isEmpty());
+    EXPECT_TRUE(form.imgMyFace->hasPicture());
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_FALSE(form.endRequested());
+}
+
+TEST_F(Form1StartTest, MissingAuthorPictureAloneKeepsTheIconsLoaded) {
+    removeFile("Data/Image/Other/my.jpg");
+    TForm1& form = startForm();
+    EXPECT_EQ(text(form.statusPanels[0]->text()), kPictureNotice);
+    EXPECT_FALSE(form.imgGongjili->sourcePath().isEmpty());
+    EXPECT_FALSE(form.imgHujia->sourcePath().isEmpty());
+    EXPECT_TRUE(form.imgMyFace->sourcePath().isEmpty());
+}
+
+TEST_F(Form1StartTest, SettingsFileReplacesOnlyNonEmptyValues) {
+    struct Case {
+        const char* name;
+        QByteArray ini;
+        const char* title;
+        const char* version;
+        const char* status0;
+        const char* status1;
+        const char* shop12;
+    };
+    const Case cases[] = {
+        {"all set",
+         "[MyConfig]\r\nTitle=My Sim\r\nVexaVersion=\"  7.00\"\r\nStatusBar1=left\r\n"
+         "StatusBar2=right\r\nShop12Name=Happy\r\n",
+         "My Sim", "  7.00", "left", "right", "Happy"},
+        {"empty values", "[MyConfig]\r\nTitle=\r\nVexaVersion=\r\nStatusBar1=\r\nShop12Name=\r\n",
+         "VEXA模拟器 V1.7[6.72F] Orlem", "   Vexa 6.72F", "", "作者贴吧", "[开心超市]"},
+        {"names in any case", "[myconfig]\r\ntitle = Lower\r\n", "Lower", "   Vexa 6.72F", "",
+         "作者贴吧", "[开心超市]"},
+        {"other section", "[Other]\r\nTitle=No\r\n", "VEXA模拟器 V1.7[6.72F] Orlem",
+         "   Vexa 6.72F", "", "作者贴吧", "[开心超市]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("Data/Config.ini", c.ini);
+        TForm1& form = startForm();
+        EXPECT_EQ(text(form.windowTitle()), c.title);
+        EXPECT_EQ(text(form.pop1no2->text()), c.version);
+        EXPECT_EQ(text(form.statusPanels[0]->text()), c.status0);
+        EXPECT_EQ(text(form.statusPanels[1]->text()), c.status1);
+        EXPECT_EQ(text(form.bbtnShops[11]->caption()), c.shop12);
+    }
+}
+
+TEST_F(Form1StartTest, TwelfthShopNameIsWhatTheShopGroupShows) {
+    writeFile("Data/Config.ini", "[MyConfig]\r\nShop12Name=Fun Store\r\n");
+    TForm1& form = startForm();
+    form.bbtnShops[11]->click();
+    EXPECT_EQ(text(form.gboxShop->caption()), "Fun Store");
+}
+
+TEST_F(Form1StartTest, NoDatabaseShowsOnlyTheStartUpMessageAndEnds) {
+    // The real data module on a folder without Data/hsdata.mdb.
+    const std::string dir = folder();
+    auto module = std::make_shared<TDataMo>([dir] { return dir; });
+    opener = [module] {
+        module->open();
+        return TForm1::DataCursors{module->ADODataSetHero.get(), module->ADODataSetItem.get()};
+    };
+    TForm1& form = startForm();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(text(messages.titles[0]), "VEXA模拟器");
+    EXPECT_TRUE(
+        messages.texts[0].startsWith(QString::fromUtf8("程序初始化错误\r数据库连接失败\r")));
+    EXPECT_TRUE(messages.texts[0].endsWith(QStringLiteral("\rhttps://vexasim.example/")));
+    EXPECT_TRUE(form.endRequested());
+    EXPECT_NE(form.exitCode(), 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(Form1StartTest, BrokenHeroTableShowsTheSelectionMessageAndGoesOn) {
+    for (Row& row : heroRows) {
+        row.erase("Available");
+    }
+    TForm1& form = startForm();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(text(messages.texts[0]),
+              "数据库错误，请将\\data\\hsdata.mdb替换为正确的版本\r或者重新安装程序（推荐）");
+    EXPECT_FALSE(form.endRequested());
+    // The steps after the selection still ran.
+    EXPECT_EQ(text(form.bbtnPubs[0]->caption()), "智力\r近卫1");
+}
+
+TEST_F(Form1StartTest, MissingPictureOfTheFirstHeroEndsWithoutAMessage) {
+    TForm1& probe = startForm(5);
+    const int hero = objHero.intHeroSN;
+    (void)probe;
+    removeFile("Data/Image/Hero/" + std::to_string(hero) + "/character.gif");
+    TForm1& form = startForm(5);
+    EXPECT_EQ(objHero.intHeroSN, hero);
+    EXPECT_TRUE(form.endRequested());
+    EXPECT_TRUE(messages.texts.isEmpty());
+    // The statistics were still computed and shown.
+    EXPECT_FALSE(form.stxtHPX->caption().isEmpty());
+}

@@ -1,0 +1,136 @@
+// The small controls the windows are made of.
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/widgets/ChangeEdit.h"
+#include "ui/widgets/ControlProps.h"
+#include "ui/widgets/MultiLineButton.h"
+#include "ui/widgets/PictureBox.h"
+
+TEST(ChangeEditTest, FiresForProgramChangesOnlyWhenTheTextDiffers) {
+    ui::ChangeEdit edit;
+    int runs = 0;
+    QObject::connect(&edit, &ui::ChangeEdit::changed, [&runs] { ++runs; });
+    edit.setText(QStringLiteral("5"));
+    edit.setText(QStringLiteral("5"));
+    EXPECT_EQ(runs, 1);
+    edit.setText(QStringLiteral("6"));
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(ChangeEditTest, NestedRunFinishesBeforeTheOuterRunGoesOn) {
+    ui::ChangeEdit edit;
+    QStringList trace;
+    QObject::connect(&edit, &ui::ChangeEdit::changed, [&](QObject* sender) {
+        auto* self = qobject_cast<ui::ChangeEdit*>(sender);
+        trace << QStringLiteral("enter ") + self->text();
+        if (self->text().isEmpty()) {
+            self->setText(QStringLiteral("0"));
+        }
+        trace << QStringLiteral("leave ") + self->text();
+    });
+    edit.setText(QStringLiteral("12"));
+    trace.clear();
+    QTest::keyClick(&edit, Qt::Key_Backspace);  // "1"
+    QTest::keyClick(&edit, Qt::Key_Backspace);  // "" -> "0"
+    const QStringList expected = {QStringLiteral("enter 1"), QStringLiteral("leave 1"),
+                                  QStringLiteral("enter "),  QStringLiteral("enter 0"),
+                                  QStringLiteral("leave 0"), QStringLiteral("leave 0")};
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(edit.text(), QStringLiteral("0"));
+}
+
+TEST(ChangeEditTest, LeftClickReportsItself) {
+    ui::ChangeEdit edit;
+    edit.resize(40, 17);
+    QObject* clicked = nullptr;
+    QObject::connect(&edit, &ui::ChangeEdit::clickedBy, [&clicked](QObject* s) { clicked = s; });
+    QTest::mouseClick(&edit, Qt::RightButton);
+    EXPECT_EQ(clicked, nullptr);
+    QTest::mouseClick(&edit, Qt::LeftButton);
+    EXPECT_EQ(clicked, &edit);
+}
+
+TEST(ControlPropsTest, HintIsKeptWhileItsTooltipIsOff) {
+    QWidget control;
+    ui::setHint(&control, QStringLiteral("first\rsecond"));
+    EXPECT_EQ(control.toolTip(), QStringLiteral("first\nsecond"));
+    ui::setShowHint(&control, false);
+    EXPECT_EQ(control.toolTip(), QString());
+    EXPECT_EQ(ui::hintOf(&control), QStringLiteral("first\rsecond"));
+    ui::setShowHint(&control, true);
+    EXPECT_EQ(control.toolTip(), QStringLiteral("first\nsecond"));
+}
+
+TEST(ControlPropsTest, TagDefaultsToZeroAndHoldsNegatives) {
+    QObject control;
+    EXPECT_EQ(ui::tagOf(&control), 0);
+    ui::setTag(&control, -1);
+    EXPECT_EQ(ui::tagOf(&control), -1);
+}
+
+TEST(MultiLineButtonTest, CaptionKeepsItsLineBreaksAndClickNamesTheButton) {
+    ui::MultiLineButton button;
+    button.resize(56, 60);
+    button.setCaption(QStringLiteral("A\rB"));
+    EXPECT_EQ(button.caption(), QStringLiteral("A\rB"));
+    EXPECT_EQ(button.accessibleName(), QStringLiteral("A\nB"));
+    QObject* sender = nullptr;
+    QObject::connect(&button, &ui::MultiLineButton::clickedBy,
+                     [&sender](QObject* s) { sender = s; });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(sender, &button);
+}
+
+class PictureBoxTest : public ::testing::Test {
+  protected:
+    QString write(const char* name, const char* format) {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(image.save(path, format));
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureBoxTest, FailedLoadKeepsThePreviousPicture) {
+    ui::PictureBox box;
+    const QString good = write("good.jpg", "JPEG");
+    box.loadFromFile(good);
+    EXPECT_EQ(box.sourcePath(), good);
+    EXPECT_THROW(box.loadFromFile(dir.filePath(QStringLiteral("missing.jpg"))), ui::PictureError);
+    // A PNG under a JPEG name is damaged for the program.
+    const QString wrongKind = write("wrong.jpg", "PNG");
+    EXPECT_THROW(box.loadFromFile(wrongKind), ui::PictureError);
+    EXPECT_THROW(box.loadFromFile(dir.filePath(QStringLiteral("missing.gif"))), ui::PictureError);
+    EXPECT_EQ(box.sourcePath(), good);
+    EXPECT_TRUE(box.hasPicture());
+}
+
+TEST_F(PictureBoxTest, AutoSizeFollowsThePictureAndStretchKeepsTheBox) {
+    ui::PictureBox stretched;
+    stretched.resize(49, 49);
+    stretched.loadFromFile(write("a.jpg", "JPEG"));
+    EXPECT_EQ(stretched.size(), QSize(49, 49));
+    ui::PictureBox sized;
+    sized.setAutoSize(true);
+    sized.loadFromFile(write("b.jpg", "JPEG"));
+    EXPECT_EQ(sized.size(), QSize(4, 3));
+}
+
+TEST_F(PictureBoxTest, ClickOnlyForALeftButtonReleasedInside) {
+    ui::PictureBox box;
+    box.resize(20, 20);
+    int clicks = 0;
+    QObject::connect(&box, &ui::PictureBox::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(&box, Qt::RightButton);
+    EXPECT_EQ(clicks, 0);
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
