@@ -19,16 +19,23 @@ QString dataPath(const std::string& relative) {
     return QString::fromStdString(builtDataDir() + "/" + relative);
 }
 
-// Serial numbers of the rows whose availability column holds 1.
-std::vector<int> availableSerials(const char* file, const char* key, const char* available) {
+// Serial numbers of the rows whose availability column holds 1, or of every row.
+std::vector<int> serials(const char* file, const char* key, const char* available = nullptr) {
     const SampleTable table = readSampleTable(file);
-    std::vector<int> serials;
+    std::vector<int> found;
     for (size_t r = 0; r < table.rows.size(); ++r) {
-        if (table.text(r, available) == "1") {
-            serials.push_back(table.integer(r, key));
+        if (available == nullptr || table.text(r, available) == "1") {
+            found.push_back(table.integer(r, key));
         }
     }
-    return serials;
+    return found;
+}
+
+// Every hero needs its pictures, offered or not: the random selection at start-up
+// can pick a hero whose portrait the tavern hides, and a missing picture then ends
+// the program.
+std::vector<int> allHeroes() {
+    return serials("heroes.csv", "HeroSN");
 }
 
 ::testing::AssertionResult decodesAs(const QString& path, int width, int height) {
@@ -87,8 +94,8 @@ TEST(DataFolder, StoreItemsMatchTheSampleFile) {
     }
 }
 
-TEST(DataFolder, EveryAvailableHeroHasItsPictures) {
-    const std::vector<int> heroes = availableSerials("heroes.csv", "HeroSN", "Available");
+TEST(DataFolder, EveryHeroHasItsPictures) {
+    const std::vector<int> heroes = allHeroes();
     ASSERT_FALSE(heroes.empty());
     for (int serial : heroes) {
         const std::string folder = "Image/Hero/" + std::to_string(serial) + "/";
@@ -100,7 +107,7 @@ TEST(DataFolder, EveryAvailableHeroHasItsPictures) {
 }
 
 TEST(DataFolder, FiguresAreMovingAnimationsOfAtLeastEightFrames) {
-    for (int serial : availableSerials("heroes.csv", "HeroSN", "Available")) {
+    for (int serial : allHeroes()) {
         const QString path = dataPath("Image/Hero/" + std::to_string(serial) + "/character.gif");
         QImageReader reader(path);
         ASSERT_TRUE(reader.supportsAnimation()) << path.toStdString();
@@ -120,7 +127,7 @@ TEST(DataFolder, FiguresAreMovingAnimationsOfAtLeastEightFrames) {
 
 TEST(DataFolder, PortraitFramesShowTheFactionOfTheTavern) {
     // Guardians (taverns 1, 2, 5, 6, 9, 10) wear a gold frame, the blight a violet one.
-    for (int serial : availableSerials("heroes.csv", "HeroSN", "Available")) {
+    for (int serial : allHeroes()) {
         const int tavern = (serial - 1) / 12 + 1;
         const bool guardian = (tavern - 1) % 4 < 2;
         QImage portrait(dataPath("Image/Hero/" + std::to_string(serial) + "/1.jpg"));
@@ -136,7 +143,7 @@ TEST(DataFolder, PortraitFramesShowTheFactionOfTheTavern) {
 }
 
 TEST(DataFolder, EveryAvailableItemHasItsIcon) {
-    const std::vector<int> items = availableSerials("items.csv", "ItemSN", "ItemAvailable");
+    const std::vector<int> items = serials("items.csv", "ItemSN", "ItemAvailable");
     ASSERT_FALSE(items.empty());
     for (int serial : items) {
         EXPECT_TRUE(decodesAs(dataPath("Image/Item/" + std::to_string(serial) + ".jpg"), 64, 64));
