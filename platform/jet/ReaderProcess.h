@@ -7,10 +7,10 @@
 namespace jet {
 
 struct ReaderLimits {
-    std::uint64_t memoryBytes = 0;  // RLIMIT_AS
-    unsigned cpuSeconds = 0;        // RLIMIT_CPU
-    unsigned wallMs = 0;            // killed after this long
-    std::uint64_t maxOutputBytes = 0;
+    std::uint64_t memoryBytes = 0;                // RLIMIT_AS; 0 leaves it unlimited
+    unsigned cpuSeconds = 0;                      // RLIMIT_CPU; 0 leaves it unlimited
+    unsigned wallMs = 10000;                      // killed after this long
+    std::uint64_t maxOutputBytes = 512ull << 20;  // killed when it writes more
 };
 
 struct ReaderOutcome {

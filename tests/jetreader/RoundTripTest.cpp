@@ -96,14 +96,19 @@ TEST(RoundTrip, MemosOfEveryStorageFormAndLength) {
         repeat("Lorem ipsum. ", 3000),  // 78,000 bytes of ASCII
         std::string(),
     };
+    // A column after the memo: reading a memo's pages must leave the row's page alone.
     std::vector<std::vector<Value>> rows;
     for (std::size_t i = 0; i < memos.size(); ++i) {
-        rows.push_back({Value::ofInteger(static_cast<std::int64_t>(i)), Value::ofText(memos[i])});
+        rows.push_back({Value::ofInteger(static_cast<std::int64_t>(i)), Value::ofText(memos[i]),
+                        Value::ofText("after " + std::to_string(i))});
     }
     fixtures::TempDir dir;
     const jet::Database db = fixtures::openBytes(
         dir,
-        fixtures::build({{"Lore", {{"ID", ColumnType::Long}, {"Body", ColumnType::Memo}}, rows}}),
+        fixtures::build(
+            {{"Lore",
+              {{"ID", ColumnType::Long}, {"Body", ColumnType::Memo}, {"After", ColumnType::Text}},
+              rows}}),
         fixtures::options());
     const jet::Table* t = db.table("Lore");
     ASSERT_NE(t, nullptr);
@@ -113,6 +118,7 @@ TEST(RoundTrip, MemosOfEveryStorageFormAndLength) {
         ASSERT_EQ(got.kind, Value::Kind::Text) << "memo " << i;
         EXPECT_EQ(got.text.size(), memos[i].size()) << "memo " << i;
         EXPECT_TRUE(got.text == memos[i]) << "memo " << i;
+        EXPECT_EQ(t->rows()[i][2], Value::ofText("after " + std::to_string(i)));
     }
 }
 

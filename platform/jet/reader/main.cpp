@@ -26,12 +26,11 @@
 namespace {
 
 constexpr int kInputFd = 3;
-constexpr std::size_t kMaxFileBytes = 256u << 20;
 
 bool readAll(int fd, std::vector<unsigned char>& out) {
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::size_t>(info.st_size) > kMaxFileBytes) {
+    // The program has checked the size; the memory limit bounds what it may cost here.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
     out.resize(static_cast<std::size_t>(info.st_size));
