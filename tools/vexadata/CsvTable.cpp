@@ -225,8 +225,10 @@ std::string tableToCsv(const jet::Table& table) {
             out += ',';
         const auto known = knownColumn(table.name(), columns[c].name);
         std::string cell = columns[c].name;
-        if (!known || known->type != columns[c].type)
-            cell += ":" + suffixOf(columns[c].type);
+        if (!known || known->type != columns[c].type) {
+            cell += ':';
+            cell += suffixOf(columns[c].type);
+        }
         out += csvField(cell, false);
     }
     out += '\n';
