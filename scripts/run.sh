@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VEXA_BUILD_DIR:-$root/build}
-"$root/scripts/build.sh" vexasim
+"$root/scripts/build.sh" --target vexasim sample_data
 exe="$build_dir/bin/vexasim"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
