@@ -13,7 +13,6 @@
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/widgets/ControlProps.h"
-#include "ui/widgets/ControlProps.h"
 #include "ui/widgets/MultiLineButton.h"
 #include "ui/widgets/StaticLabel.h"
 

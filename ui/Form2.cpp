@@ -38,10 +38,10 @@ constexpr int kRight = 64;
 constexpr int kSpellSize = 49;
 
 constexpr SpellPicture kSpellPictures[10] = {
-    {"Image2", kLeft, 96, 1, "急速冷却"},   {"Image3", kLeft, 152, 3, "幽灵漫步"},
-    {"Image4", kLeft, 208, 5, "强袭飓风"},  {"Image5", kLeft, 264, 7, "阳炎冲击"},
-    {"Image6", kLeft, 320, 9, "浑沌陨石"},  {"Image7", kRight, 96, 2, "寒冰之墙"},
-    {"Image8", kRight, 152, 4, "灵动迅捷"}, {"Image9", kRight, 208, 6, "电磁脉冲"},
+    {"Image2", kLeft, 96, 1, "急速冷却"},    {"Image3", kLeft, 152, 3, "幽灵漫步"},
+    {"Image4", kLeft, 208, 5, "强袭飓风"},   {"Image5", kLeft, 264, 7, "阳炎冲击"},
+    {"Image6", kLeft, 320, 9, "浑沌陨石"},   {"Image7", kRight, 96, 2, "寒冰之墙"},
+    {"Image8", kRight, 152, 4, "灵动迅捷"},  {"Image9", kRight, 208, 6, "电磁脉冲"},
     {"Image10", kRight, 264, 8, "熔炉精灵"}, {"Image11", kRight, 320, 10, "超震声波"},
 };
 
@@ -109,8 +109,8 @@ void TForm2::buildLayout() {
 void TForm2::buildSpellPictures() {
     for (std::size_t i = 0; i < spellImages.size(); ++i) {
         const SpellPicture& spell = kSpellPictures[i];
-        auto* picture = place(new ui::PictureBox(this), spell.name,
-                              {spell.x, spell.y, kSpellSize, kSpellSize});
+        auto* picture =
+            place(new ui::PictureBox(this), spell.name, {spell.x, spell.y, kSpellSize, kSpellSize});
         picture->setPicture(QPixmap(QStringLiteral(":/images/spell%1.jpg").arg(spell.tag)));
         ui::setTag(picture, spell.tag);
         ui::setHint(picture, u8(spell.hint));
@@ -131,8 +131,7 @@ void TForm2::showEvent(QShowEvent* event) {
     }
     outerSizeApplied_ = true;
     const QMargins frame = windowHandle()->frameMargins();
-    resize(kOuterWidth - frame.left() - frame.right(),
-           kOuterHeight - frame.top() - frame.bottom());
+    resize(kOuterWidth - frame.left() - frame.right(), kOuterHeight - frame.top() - frame.bottom());
 }
 
 std::string TForm2::spellTextPath(int spell) const {
