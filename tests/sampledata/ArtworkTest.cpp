@@ -154,6 +154,17 @@ TEST(DataPictures, AFileInTheWayIsAnError) {
     EXPECT_THROW(artwork::writeDataPictures({}, {}, dir.path()), std::runtime_error);
 }
 
+TEST(DataPictures, ContactSheetStartsTheItemsOnANewRow) {
+    std::vector<artwork::HeroLook> heroes(2);
+    std::vector<artwork::HeroLook> thirteenHeroes(13);
+    std::vector<artwork::ItemLook> items(3);
+    const int oneRow = artwork::dataContactSheet(heroes, {}).height();
+    const int twoRows = artwork::dataContactSheet(thirteenHeroes, {}).height();
+    EXPECT_GT(twoRows, oneRow);
+    EXPECT_EQ(artwork::dataContactSheet(heroes, items).height(), twoRows);
+    EXPECT_EQ(artwork::dataContactSheet({}, items).height(), oneRow);
+}
+
 TEST(HeroPictures, DifferentHeroesLookDifferent) {
     artwork::HeroLook a;
     a.serial = 1;

@@ -24,6 +24,9 @@ QImage contactSheet(const std::vector<SheetTile>& tiles, int columns, int cell) 
     painter.setFont(font);
     painter.setPen(QColor(220, 222, 228));
     for (int i = 0; i < count; ++i) {
+        if (tiles[static_cast<size_t>(i)].picture.isNull()) {
+            continue;  // an empty cell
+        }
         const int x = gap + (i % columns) * pitchX;
         const int y = gap + (i / columns) * pitchY;
         painter.drawImage(QRect(x, y, cell, cell), tiles[static_cast<size_t>(i)].picture);

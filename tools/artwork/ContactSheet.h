@@ -13,7 +13,8 @@ struct SheetTile {
 };
 
 // One overview picture: the tiles in rows of `columns`, each picture scaled to
-// cell x cell with its caption below, on a dark background.
+// cell x cell with its caption below, on a dark background. A tile without a
+// picture leaves its cell empty.
 QImage contactSheet(const std::vector<SheetTile>& tiles, int columns, int cell);
 
 }  // namespace artwork

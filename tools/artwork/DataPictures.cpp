@@ -200,14 +200,19 @@ void writeDataPictures(const std::vector<HeroLook>& heroes, const std::vector<It
 }
 
 QImage dataContactSheet(const std::vector<HeroLook>& heroes, const std::vector<ItemLook>& items) {
+    constexpr size_t kColumns = 12;
     std::vector<SheetTile> tiles;
     for (const HeroLook& hero : heroes) {
         tiles.push_back({QStringLiteral("英雄 %1").arg(hero.serial), heroPortrait(hero, 64)});
     }
+    // The items start on a row of their own.
+    while (tiles.size() % kColumns != 0) {
+        tiles.push_back({});
+    }
     for (const ItemLook& item : items) {
         tiles.push_back({QStringLiteral("物品 %1").arg(item.serial), itemIcon(item, 64)});
     }
-    return contactSheet(tiles, 12, 64);
+    return contactSheet(tiles, kColumns, 64);
 }
 
 }  // namespace artwork

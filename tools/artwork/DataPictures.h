@@ -36,8 +36,8 @@ std::vector<ItemLook> itemLooks(const TextTable& items);
 void writeDataPictures(const std::vector<HeroLook>& heroes, const std::vector<ItemLook>& items,
                        const QString& dataFolder);
 
-// One overview picture of all portraits followed by all item icons, twelve per row
-// (one tavern or shop a row).
+// One overview picture of all portraits and then, from a new row, all item icons,
+// twelve per row (one tavern or shop a row).
 QImage dataContactSheet(const std::vector<HeroLook>& heroes, const std::vector<ItemLook>& items);
 
 }  // namespace artwork
