@@ -242,6 +242,7 @@ class TForm1 : public QWidget, public AppShell, public HeroView {
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Form1Layout.cpp

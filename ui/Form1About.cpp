@@ -1,6 +1,7 @@
 // The about menu, the custom cursors and the window commands.
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMenu>
@@ -77,6 +78,12 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
         FormDblClick(this);
     }
     event->accept();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program, the skill list window with it.
+    event->accept();
+    endProgram(0);
 }
 
 void TForm1::endProgram(int exitCode) {

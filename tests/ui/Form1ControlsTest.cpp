@@ -186,3 +186,11 @@ TEST_F(Form1ControlsTest, QuitItemAsksToEndWithoutAQuestion) {
     EXPECT_EQ(form.exitCode(), 0);
     EXPECT_TRUE(messages.texts.isEmpty());
 }
+
+TEST_F(Form1ControlsTest, ClosingTheWindowEndsTheProgram) {
+    TForm1& form = startForm();
+    form.show();
+    form.close();
+    EXPECT_TRUE(form.endRequested());
+    EXPECT_EQ(form.exitCode(), 0);
+}
