@@ -2,11 +2,8 @@
 
 #include <QtCore/qglobal.h>
 
-// Q_INIT_RESOURCE must be used outside any namespace.
-static void initResourcesOnce() {
-    Q_INIT_RESOURCE(vexa_images);
-}
-
+// Q_INIT_RESOURCE declares the resource's registration function, so it must be used
+// in a function outside any namespace.
 void initVexaResources() {
-    initResourcesOnce();
+    Q_INIT_RESOURCE(vexa_images);
 }
