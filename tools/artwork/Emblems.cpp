@@ -98,9 +98,9 @@ QPainterPath sword(QPointF centre, qreal radius) {
     path.setFillRule(Qt::WindingFill);
     // Blade with a pointed tip.
     path.addPolygon(
-        QPolygonF({centre + QPointF(0, -r), centre + QPointF(0.14 * r, -0.78 * r),
-                   centre + QPointF(0.14 * r, 0.42 * r), centre + QPointF(-0.14 * r, 0.42 * r),
-                   centre + QPointF(-0.14 * r, -0.78 * r)}));
+        QPolygonF({centre + QPointF(0, -r), centre + QPointF(0.19 * r, -0.74 * r),
+                   centre + QPointF(0.19 * r, 0.42 * r), centre + QPointF(-0.19 * r, 0.42 * r),
+                   centre + QPointF(-0.19 * r, -0.74 * r)}));
     path.closeSubpath();
     // Cross guard, grip and pommel.
     path.addRoundedRect(QRectF(centre + QPointF(-0.5 * r, 0.4 * r), QSizeF(r, 0.14 * r)), 0.05 * r,

@@ -100,9 +100,14 @@ QPainterPath ring(QPointF c, qreal r) {
 QPainterPath hammer(QPointF c, qreal r) {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.addRoundedRect(QRectF(c + QPointF(-r * 0.75, -r * 0.95), QSizeF(r * 1.5, r * 0.6)),
-                        r * 0.1, r * 0.1);
-    path.addRect(QRectF(c + QPointF(-r * 0.1, -r * 0.4), QSizeF(r * 0.2, r * 1.35)));
+    // A war hammer: a heavy head with a striking face on the right and a spike on
+    // the left, on a long haft with a round pommel.
+    path.addRoundedRect(QRectF(c + QPointF(-r * 0.35, -r * 0.95), QSizeF(r * 0.95, r * 0.55)),
+                        r * 0.08, r * 0.08);
+    path.addPolygon(QPolygonF({c + QPointF(-r * 0.35, -r * 0.85), c + QPointF(-r * 0.95, -r * 0.67),
+                               c + QPointF(-r * 0.35, -r * 0.5)}));
+    path.addRect(QRectF(c + QPointF(-r * 0.09, -r * 0.4), QSizeF(r * 0.18, r * 1.2)));
+    path.addEllipse(c + QPointF(0, r * 0.86), r * 0.14, r * 0.14);
     return path;
 }
 
