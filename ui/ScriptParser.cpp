@@ -51,15 +51,14 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// A number of decimal digits only, from 1 to `highest`.
+// A number of decimal digits only, without sign or leading zero, from 1 to `highest`.
 std::optional<int> controlNumber(std::string_view digits, int highest) {
-    if (digits.empty() || digits.size() > 3) {
+    if (digits.empty() || digits[0] < '1' || digits[0] > '9') {
         return std::nullopt;
     }
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size() || digits[0] == '+' ||
-        value < 1 || value > highest) {
+    if (error != std::errc() || end != digits.data() + digits.size() || value > highest) {
         return std::nullopt;
     }
     return value;

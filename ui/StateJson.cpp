@@ -97,8 +97,8 @@ void writeKindMembers(JsonWriter& json, const QWidget* control) {
     }
 }
 
-void writeControl(JsonWriter& json, const QWidget* control) {
-    json.key(utf8(control->objectName()));
+void writeControl(JsonWriter& json, const QString& prefix, const QWidget* control) {
+    json.key(utf8(prefix + control->objectName()));
     json.beginObject();
     writeKindMembers(json, control);
     json.key("hint");
@@ -112,8 +112,8 @@ void writeControl(JsonWriter& json, const QWidget* control) {
     json.endObject();
 }
 
-void writeMenuItem(JsonWriter& json, const QAction* item) {
-    json.key(utf8(item->objectName()));
+void writeMenuItem(JsonWriter& json, const QString& prefix, const QAction* item) {
+    json.key(utf8(prefix + item->objectName()));
     json.beginObject();
     json.key("text");
     json.value(utf8(item->text()));
@@ -129,15 +129,16 @@ bool isControlName(const QString& name) {
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
 }
 
-void writeControlsOf(JsonWriter& json, const QWidget* window) {
+// `prefix` keeps apart the controls of two windows that share a name.
+void writeControlsOf(JsonWriter& json, const QWidget* window, const QString& prefix) {
     for (const QWidget* control : window->findChildren<QWidget*>()) {
         if (isControlName(control->objectName())) {
-            writeControl(json, control);
+            writeControl(json, prefix, control);
         }
     }
     for (const QAction* item : window->findChildren<QAction*>()) {
         if (isControlName(item->objectName())) {
-            writeMenuItem(json, item);
+            writeMenuItem(json, prefix, item);
         }
     }
 }
@@ -159,9 +160,12 @@ std::string stateJson(const TForm1& form, const QWidget* skillWindow, const RunO
 
     json.key("controls");
     json.beginObject();
-    writeControlsOf(json, &form);
+    // The main window's controls by their names; the skill list window's, some of
+    // which repeat a main window name (StaticText1), by their names qualified with
+    // the window's, as the main window's code refers to them: "Form2.Memo1".
+    writeControlsOf(json, &form, QString());
     if (skillWindow != nullptr) {
-        writeControlsOf(json, skillWindow);
+        writeControlsOf(json, skillWindow, skillWindow->objectName() + QLatin1Char('.'));
     }
     json.endObject();
 

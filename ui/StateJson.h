@@ -21,7 +21,8 @@ struct RunOutcome {
 };
 
 // The whole state as one JSON object: every named control of the main window and
-// of the skill list window (when there is one), both windows, the status bar, the
+// of the skill list window (when there is one; its names as "Form2.Memo1"), both
+// windows, the status bar, the
 // hero and item records, the inventory, the tavern and shop on show, and `outcome`.
 std::string stateJson(const TForm1& form, const QWidget* skillWindow, const RunOutcome& outcome);
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A folder that stands for the executable's folder: its Data is the sample Data
+// folder (linked, not copied), and what the program writes stays inside it.
+class AppFolder {
+  public:
+    // Without the sample data, the folder has no Data at all.
+    explicit AppFolder(bool withSampleData = true);
+    QString path() const { return dir_.path(); }
+
+  private:
+    QTemporaryDir dir_;
+};
+
+struct VexasimRun {
+    int exitCode = -1;
+    QByteArray standardError;
+    QByteArray stateBytes;  // empty when no state was written
+    QJsonObject state;
+
+    // The state's member of a control, e.g. control("stxtLvl")["text"].
+    QJsonObject control(const QString& name) const;
+    QJsonObject hero() const { return state.value("hero").toObject(); }
+    QJsonObject item() const { return state.value("item").toObject(); }
+};
+
+// Runs vexasim --app-dir FOLDER --seed 1 --script - --state-json ..., with `script`
+// on standard input, and reads the state back.
+VexasimRun runVexasim(const AppFolder& folder, const QString& script,
+                      const QStringList& moreArguments = {});
