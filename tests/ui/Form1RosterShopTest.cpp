@@ -89,7 +89,46 @@ TEST_F(Form1RosterShopTest, MeleeHeroRangeInTheAttackTooltip) {
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(text(lines[0]), "攻击力:" + text(form.stxtAtak->caption()));
     EXPECT_EQ(text(lines[2]), "范围:0");
-    EXPECT_EQ(form.imgHujia->toolTip().split(QLatin1Char('\n')).size(), 3);
+    // Agility 16 and no fixed armour: base armour 1.24, a reduction of 7 percent.
+    const QStringList armour = form.imgHujia->toolTip().split(QLatin1Char('\n'));
+    ASSERT_EQ(armour.size(), 3);
+    EXPECT_EQ(text(armour[0]), "护甲:" + text(form.stxtArmr->caption()) + "(1.24)");
+    EXPECT_EQ(text(armour[1]), "伤害减少:7%");
+    EXPECT_EQ(text(armour[2]), "移动速度:300");
+}
+
+TEST_F(Form1RosterShopTest, UnknownAttributeKeepsThePreviousIcons) {
+    heroRows[53].at("HeroQuality") = jet::Value::ofInteger(0);  // hero 54
+    TForm1& form = startForm();
+    click(form.bbtnPubs[0]);
+    click(form.imgHeroFaces[0]);  // hero 1: intelligence
+    click(form.bbtnPubs[4]);
+    click(form.imgHeroFaces[5]);  // hero 54: no known attribute
+    EXPECT_EQ(objHero.intHeroSN, 54);
+    EXPECT_TRUE(form.imgHeroAttr->sourcePath().endsWith(QStringLiteral("Other/3.jpg")));
+    EXPECT_EQ(form.imgHeroAttr2->sourcePath(), form.imgHeroAttr->sourcePath());
+    EXPECT_EQ(form.StaticText28->fontColor(), QColor(255, 0, 0));
+}
+
+TEST_F(Form1RosterShopTest, NothingOfferedStillSelectsAHeroAndShowsEmptyGrids) {
+    for (Row& row : heroRows) {
+        row.at("Available") = jet::Value::ofBoolean(false);
+    }
+    for (Row& row : itemRows) {
+        row.at("ItemAvailable") = jet::Value::ofBoolean(false);
+    }
+    TForm1& form = startForm();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    // The first selection does not look at whether the hero is offered.
+    EXPECT_NE(objHero.intHeroSN, 0);
+    EXPECT_EQ(text(form.stxtTitle3->caption()), "HeroName/" + std::to_string(objHero.intHeroSN));
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_TRUE(form.imgHeroFaces[k]->isHidden());
+        EXPECT_TRUE(form.imgItemFaces[k]->isHidden());
+    }
+    click(form.bbtnShops[5]);
+    EXPECT_EQ(text(form.gboxShop->caption()), "魅惑遗物");
+    EXPECT_EQ(form.intShopNo, 6);
 }
 
 TEST_F(Form1RosterShopTest, ShopClickShowsGoodsWithTheirFiveLineHints) {

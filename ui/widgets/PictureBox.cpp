@@ -13,6 +13,9 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 PictureBox::~PictureBox() = default;
 
 void PictureBox::loadFromFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        throw PictureError("picture file not found: " + path.toStdString());
+    }
     const bool gif =
         QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
     if (gif) {
