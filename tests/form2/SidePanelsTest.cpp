@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "model/CommonHero.h"
 #include "platform/TextFile.h"
@@ -211,6 +212,26 @@ TEST_F(MainWindowSidePanels, SkillListButtonShowsTheWindowWithoutBlocking) {
     form->bbtnInvoke->click();
     EXPECT_TRUE(skillList.isVisible());
     EXPECT_EQ(skillList.Memo1->toPlainText(), QStringLiteral("wall of ice"));
+}
+
+TEST_F(MainWindowSidePanels, ClosingTheMainWindowEndsTheProgramWithTheSkillListOpen) {
+    TForm2 skillList(TForm2::Options{folder()});
+    Form2 = &skillList;
+    selectHero(39);
+    form->bbtnInvoke->click();
+    ASSERT_TRUE(skillList.isVisible());
+
+    // The event loop ends by itself once the main window closes; the guard timer
+    // only stops a loop that would otherwise run on.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(5000);
+    QTimer::singleShot(0, form, [this] { form->close(); });
+    const int code = QApplication::exec();
+    guard.stop();
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(form->isVisible());
 }
 
 }  // namespace
