@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(TForm1::kAppTitle));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
+    // The main window ends the program when it closes (with the exit code of the
+    // failure that hid it, if any), not whichever window happens to close last.
+    QApplication::setQuitOnLastWindowClosed(false);
 
     if (!start.appDir.empty()) {
         // The data module connects to the data store of the given folder.
