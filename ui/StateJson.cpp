@@ -34,6 +34,10 @@ std::string colourText(const QColor& colour) {
 // shown yet still counts as visible, one hidden by the program (or a tab page that
 // is not on top) does not.
 bool visibleFlag(const QWidget* control) {
+    // A window of its own, such as the about menu, is visible while it is up.
+    if (control->isWindow()) {
+        return control->isVisible();
+    }
     return !(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide));
 }
 

@@ -7,8 +7,10 @@
 // the generator's seed; a failure names both, so that the run can be repeated.
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -145,35 +147,56 @@ std::string brokenInvariant(const TForm1& form, const ui::RecordingMessageSink& 
     return {};
 }
 
-TEST(Monkey, RandomActionsKeepEveryInvariant) {
+// The windows as the program starts them, on a folder of our own that stands for
+// the executable's (exports land in it), whose Data is the sample's.
+class Windows : public ::testing::Test {
+  protected:
+    void start(std::uint32_t seed) {
+        ASSERT_TRUE(QFile::link(QStringLiteral(VEXA_SAMPLE_DATA), appDir_.filePath("Data")));
+        const std::string folder = appDir_.path().toStdString();
+        DataMo = TDataMo([folder] { return folder; });
+        TForm1::Options options;
+        options.appDir = folder;
+        options.seed = seed;
+        options.messages = &messages_;
+        form_ = std::make_unique<TForm1>(std::move(options));
+        Form1 = form_.get();
+        form_->FormCreate();
+        TForm2::Options skillListOptions;
+        skillListOptions.appDir = folder;
+        skillList_ = std::make_unique<TForm2>(std::move(skillListOptions));
+        Form2 = skillList_.get();
+        ASSERT_FALSE(form_->endRequested());
+        form_->show();
+    }
+
+    void TearDown() override {
+        Form2 = nullptr;
+        Form1 = nullptr;
+        skillList_.reset();
+        form_.reset();
+        // The records are globals: the next test starts from the program's start.
+        intItemSlot.fill(0);
+        objHero = CHero{};
+        objItem = CItem{};
+    }
+
+    std::string broken() const { return brokenInvariant(*form_, messages_); }
+
+    QTemporaryDir appDir_;
+    ui::RecordingMessageSink messages_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TForm2> skillList_;
+};
+
+TEST_F(Windows, RandomActionsKeepEveryInvariant) {
     const unsigned long actions = environmentNumber("VEXA_MONKEY_ACTIONS", 500);
     const auto seed = static_cast<std::uint32_t>(environmentNumber("VEXA_MONKEY_SEED", 20261216));
-
-    // A folder of our own that stands for the executable's, so that exports land
-    // in it; its Data is the sample's.
-    QTemporaryDir appDir;
-    ASSERT_TRUE(QFile::link(QStringLiteral(VEXA_SAMPLE_DATA), appDir.filePath("Data")));
-    const std::string folder = appDir.path().toStdString();
-    DataMo = TDataMo([folder] { return folder; });
-
-    ui::RecordingMessageSink messages;
-    TForm1::Options options;
-    options.appDir = folder;
-    options.seed = seed;
-    options.messages = &messages;
-    TForm1 form(std::move(options));
-    Form1 = &form;
-    form.FormCreate();
-    TForm2::Options skillListOptions;
-    skillListOptions.appDir = folder;
-    TForm2 skillList(std::move(skillListOptions));
-    Form2 = &skillList;
-    ASSERT_FALSE(form.endRequested());
-    form.show();
-    ASSERT_EQ(brokenInvariant(form, messages), "") << "after start-up";
+    start(seed);
+    ASSERT_EQ(broken(), "") << "after start-up";
 
     Monkey monkey(seed);
-    ui::ScriptRunner runner(form);
+    ui::ScriptRunner runner(*form_);
     std::deque<std::string> recent;
     std::map<ui::ScriptActionKind, unsigned long> performed;
     for (unsigned long n = 1; n <= actions; ++n) {
@@ -185,13 +208,13 @@ TEST(Monkey, RandomActionsKeepEveryInvariant) {
         if (recent.size() > 12) {
             recent.pop_front();
         }
-        const std::string broken = brokenInvariant(form, messages);
-        if (!broken.empty()) {
+        const std::string wrong = broken();
+        if (!wrong.empty()) {
             std::string history;
             for (const std::string& line : recent) {
                 history += "  " + line + "\n";
             }
-            FAIL() << "seed " << seed << ", action " << n << ": " << broken
+            FAIL() << "seed " << seed << ", action " << n << ": " << wrong
                    << "\nthe last actions:\n"
                    << history;
         }
@@ -208,8 +231,46 @@ TEST(Monkey, RandomActionsKeepEveryInvariant) {
         total += count;
     }
     std::cout << "performed " << total << " of " << actions << " actions\n";
-    Form2 = nullptr;
-    Form1 = nullptr;
+}
+
+// The checks themselves catch what they are there for: each fault below, made by
+// hand in an otherwise sound state, is reported.
+TEST_F(Windows, TheInvariantsCatchEachKindOfFault) {
+    start(7);
+    ui::ScriptRunner runner(*form_);
+    for (const char* line : {"tavern 4", "portrait 3", "shop 4", "goods 1", "level up"}) {
+        ASSERT_TRUE(runner.perform(ui::parseScript(line).actions.at(0))) << line;
+    }
+    ASSERT_EQ(broken(), "");
+
+    struct Fault {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    const Fault faults[] = {
+        {"level above 25", [] { objHero.intHeroLvl += 25; }, [] { objHero.intHeroLvl -= 25; }},
+        {"level label",
+         [this] { form_->stxtLvl->setCaption(QString::number(objHero.intHeroLvl + 1)); },
+         [this] { form_->stxtLvl->setCaption(QString::number(objHero.intHeroLvl)); }},
+        {"stale hit points", [] { ++objHero.intHeroHPX; }, [] { --objHero.intHeroHPX; }},
+        {"stale armour", [] { objHero.sngHeroArmrE += 0.5f; },
+         [] { objHero.sngHeroArmrE -= 0.5f; }},
+        {"stale item sum", [] { objItem.intItemSumMoney += 1; },
+         [] { objItem.intItemSumMoney -= 1; }},
+        {"empty slot shown", [this] { form_->imgItems[3]->show(); },
+         [this] { form_->imgItems[3]->hide(); }},
+        {"filled slot hidden", [this] { form_->imgItems[0]->hide(); },
+         [this] { form_->imgItems[0]->show(); }},
+        {"message shown", [this] { messages_.texts << "oops"; },
+         [this] { messages_.texts.clear(); }},
+    };
+    for (const Fault& fault : faults) {
+        fault.make();
+        EXPECT_NE(broken(), "") << fault.name;
+        fault.undo();
+        ASSERT_EQ(broken(), "") << "after undoing " << fault.name;
+    }
 }
 
 }  // namespace
