@@ -1,5 +1,6 @@
 #include "ui/ScriptMode.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -21,6 +22,11 @@ namespace {
 std::optional<std::string> readScript(const std::string& path) {
     if (path == "-") {
         return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    }
+    // A folder opens as a stream too, and would read as an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -403,11 +404,20 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadScript,
 
 TEST(BadScript, AScriptFileThatCannotBeReadEndsWithExitCodeTwo) {
     AppFolder folder;
-    const VexasimRun run =
-        runVexasim(folder, QString(), {QStringLiteral("--script"), folder.path() + "/missing"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.stateBytes.isEmpty());
-    EXPECT_TRUE(run.standardError.contains("missing"));
+    for (const QString& script : {folder.path() + "/missing", folder.path()}) {
+        const VexasimRun run = runVexasim(folder, QString(), {QStringLiteral("--script"), script});
+        EXPECT_EQ(run.exitCode, 2) << script.toStdString();
+        EXPECT_TRUE(run.stateBytes.isEmpty());
+        EXPECT_TRUE(run.standardError.contains(script.toUtf8()));
+    }
+}
+
+TEST(BadScript, OutputOptionsWithoutAScriptAreRefused) {
+    QProcess process;
+    process.start(QStringLiteral(VEXASIM_PATH), {QStringLiteral("--state-json"), "/dev/null"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("--script"));
 }
 
 TEST(Screenshot, ShowsTheMainWindowAndTheSkillListBesideIt) {
