@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "ui/Form1.h"
+#include "ui/ScriptControls.h"
 #include "ui/widgets/ChangeEdit.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/widgets/MultiLineButton.h"
@@ -14,20 +15,6 @@
 
 namespace ui {
 namespace {
-
-bool explicitlyHidden(const QWidget* control) {
-    return control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
-}
-
-// The page control that holds `page` as one of its pages, if it is one.
-QTabWidget* pageControlOf(QWidget* page) {
-    for (QWidget* up = page->parentWidget(); up != nullptr; up = up->parentWidget()) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
-            return tabs->indexOf(page) >= 0 ? tabs : nullptr;
-        }
-    }
-    return nullptr;
-}
 
 // Whether a user could click the control: its window is shown, it is enabled, and
 // neither it nor a container up to its window is hidden, tab pages apart.

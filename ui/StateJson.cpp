@@ -12,6 +12,7 @@
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "ui/Form1.h"
+#include "ui/ScriptControls.h"
 #include "ui/StateJsonWriter.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ControlProps.h"
@@ -38,17 +39,7 @@ bool visibleFlag(const QWidget* control) {
     if (control->isWindow()) {
         return control->isVisible();
     }
-    return !(control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide));
-}
-
-// The caption of a tab page is its tab's text in the page control above it.
-const QTabWidget* pageControlOf(const QWidget* page) {
-    for (const QWidget* up = page->parentWidget(); up != nullptr; up = up->parentWidget()) {
-        if (const auto* tabs = qobject_cast<const QTabWidget*>(up)) {
-            return tabs->indexOf(const_cast<QWidget*>(page)) >= 0 ? tabs : nullptr;
-        }
-    }
-    return nullptr;
+    return !explicitlyHidden(control);
 }
 
 void writeKindMembers(JsonWriter& json, const QWidget* control) {
@@ -96,6 +87,7 @@ void writeKindMembers(JsonWriter& json, const QWidget* control) {
         json.value(tabs->currentWidget() != nullptr ? utf8(tabs->currentWidget()->objectName())
                                                     : std::string());
     } else if (const QTabWidget* tabs = pageControlOf(control)) {
+        // A tab page's caption is its tab's text.
         json.key("text");
         json.value(utf8(tabs->tabText(tabs->indexOf(const_cast<QWidget*>(control)))));
     }
