@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "Fixtures.h"
+#include "platform/jet/reader/MdbDump.h"
 
 namespace {
 
@@ -85,6 +86,14 @@ std::uint32_t chainStart(const Bytes& b) {
     return fixtures::get32(b, header + 4);
 }
 
+// Makes the owned-pages usage map of the table defined at `tdef` an empty row.
+void emptyUsageMap(Bytes& b, std::size_t tdef) {
+    const std::uint32_t pointer = fixtures::get32(b, tdef + 0x37);
+    const auto span = fixtures::rowAt(b, pointer);
+    const std::size_t entry = (pointer >> 8) * kPage + 14 + 2 * (pointer & 0xFF);
+    fixtures::put16(b, entry, static_cast<std::uint16_t>(span.end - (pointer >> 8) * kPage));
+}
+
 struct Damage {
     const char* label;
     std::function<void(Bytes&)> apply;
@@ -92,15 +101,8 @@ struct Damage {
 
 const std::vector<Damage>& damages() {
     static const std::vector<Damage> all = {
-        {"zero-length usage map",
-         [](Bytes& b) {
-             const std::uint32_t pointer = fixtures::get32(b, tdefBase(b) + 0x37);
-             const auto span = fixtures::rowAt(b, pointer);
-             const std::size_t entry = (pointer >> 8) * kPage + 14 + 2 * (pointer & 0xFF);
-             fixtures::put16(
-                 b, entry,
-                 static_cast<std::uint16_t>(span.end % kPage == 0 ? kPage : span.end % kPage));
-         }},
+        {"zero-length usage map", [](Bytes& b) { emptyUsageMap(b, tdefBase(b)); }},
+        {"zero-length usage map of the catalog", [](Bytes& b) { emptyUsageMap(b, 2 * kPage); }},
         {"memo chain that loops back before the memo is complete",
          [](Bytes& b) {
              const std::uint32_t first = chainStart(b);
@@ -206,6 +208,39 @@ TEST(DamagedFile, EachIsAnOpenErrorWithinTheTimeLimit) {
                             std::chrono::steady_clock::now() - start)
                             .count();
         EXPECT_LT(ms, kWallMs + 2000);
+    }
+}
+
+// libmdb itself crashes when the catalog's usage map names a row its page does not
+// have; the reader must refuse the file before libmdb reads the catalog, so that
+// even this process, which runs the dump in-process, survives the call.
+TEST(DamagedFile, TheReaderChecksTheCatalogUsageMapBeforeLibmdbReadsIt) {
+    struct Case {
+        const char* label;
+        std::function<void(Bytes&)> damage;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"row beyond the page's rows",
+         [](Bytes& b) {
+             const std::uint32_t pointer = fixtures::get32(b, 2 * kPage + 0x37);
+             fixtures::put32(b, 2 * kPage + 0x37, (pointer & ~0xFFu) | 64);
+         },
+         "catalog usage map missing"},
+        {"page beyond the file", [](Bytes& b) { fixtures::put32(b, 2 * kPage + 0x37, 0x7FFF00); },
+         "catalog usage map outside the file"},
+        {"empty row", [](Bytes& b) { emptyUsageMap(b, 2 * kPage); }, "empty catalog usage map"},
+    };
+    for (const Case& c : cases) {
+        Bytes file = baseFile();
+        c.damage(file);
+        reader::StreamWriter out;
+        try {
+            reader::dumpDatabase(file, {}, out);
+            ADD_FAILURE() << c.label << ": the dump succeeded";
+        } catch (const reader::DumpError& e) {
+            EXPECT_STREQ(e.what(), c.error) << c.label;
+        }
     }
 }
 

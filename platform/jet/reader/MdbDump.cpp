@@ -323,6 +323,36 @@ std::vector<unsigned char> TableReader::lvalRow(std::uint32_t pointer) {
     return std::vector<unsigned char>(buf + start, buf + end);
 }
 
+// libmdb 1.0.0 crashes inside catalog reading when the catalog's own usage map is an
+// empty row; look at it first (through libmdb's page reader, which decodes pages).
+void checkCatalogUsageMap(MdbHandle* mdb, std::size_t fileBytes) {
+    constexpr std::uint32_t kCatalogPage = 2;
+    constexpr unsigned kTableDefinitionType = 0x02;
+    const std::size_t pages = fileBytes / MDB_PGSIZE;
+    if (pages <= kCatalogPage || mdb_read_alt_pg(mdb, kCatalogPage) != MDB_PGSIZE ||
+        mdb->alt_pg_buf[0] != kTableDefinitionType) {
+        throw DumpError("no catalog");
+    }
+    const std::uint32_t pointer = le32(mdb->alt_pg_buf + mdb->fmt->tab_usage_map_offset);
+    const std::uint32_t page = pointer >> 8;
+    const unsigned row = pointer & 0xFF;
+    if (page == 0 || page >= pages || mdb_read_alt_pg(mdb, page) != MDB_PGSIZE) {
+        throw DumpError("catalog usage map outside the file");
+    }
+    const unsigned char* buf = mdb->alt_pg_buf;
+    const unsigned countOffset = mdb->fmt->row_count_offset;
+    const unsigned rows = le16(buf + countOffset);
+    if (row >= rows || countOffset + 2 + 2 * rows > MDB_PGSIZE) {
+        throw DumpError("catalog usage map missing");
+    }
+    const unsigned start = le16(buf + countOffset + 2 + 2 * row) & kRowOffsetMask;
+    const unsigned end =
+        row == 0 ? MDB_PGSIZE : (le16(buf + countOffset + 2 + 2 * (row - 1)) & kRowOffsetMask);
+    if (start >= end || end > MDB_PGSIZE) {
+        throw DumpError("empty catalog usage map");
+    }
+}
+
 }  // namespace
 
 void dumpDatabase(std::vector<unsigned char>& file, const std::vector<std::string>& tables,
@@ -337,6 +367,7 @@ void dumpDatabase(std::vector<unsigned char>& file, const std::vector<std::strin
     if (mdb->f->jet_version != MDB_VER_JET4) {
         throw DumpError("not a Jet 4 database");
     }
+    checkCatalogUsageMap(mdb.get(), file.size());
     // The catalog is read once: reading it again frees entries that tables refer to.
     if (!mdb_read_catalog(mdb.get(), MDB_TABLE)) {
         throw DumpError("unreadable catalog");
