@@ -44,9 +44,17 @@ Control* place(Control* control, const QString& name, QRect geometry) {
     return control;
 }
 
+// Text fields, memos and plain buttons have no cursor of their own and show the
+// system's pointer; without one set here Qt would hand them the custom cursor of
+// the container they lie on.
+void keepSystemPointer(QWidget* control) {
+    control->setCursor(Qt::ArrowCursor);
+}
+
 ui::StaticLabel* label(QWidget* parent, const QString& name, const char* caption, QRect geometry) {
     auto* text = place(new ui::StaticLabel(parent), name, geometry);
     text->setCaption(u8(caption));
+    keepSystemPointer(text);
     return text;
 }
 
@@ -58,11 +66,13 @@ ui::MultiLineButton* button(QWidget* parent, const QString& name, const char* ca
                             QRect geometry) {
     auto* control = place(new ui::MultiLineButton(parent), name, geometry);
     control->setCaption(u8(caption));
+    keepSystemPointer(control);
     return control;
 }
 
 QPlainTextEdit* memo(QWidget* parent, const QString& name, QRect geometry) {
     auto* control = place(new QPlainTextEdit(parent), name, geometry);
+    keepSystemPointer(control);
     control->setFrameShape(QFrame::NoFrame);
     control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     control->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -125,6 +135,7 @@ void TForm1::buildTopRow() {
         auto* pub =
             button(this, numbered("bbtnPub", i + 1), kPubCaptions[i % 4], {kPubX[i], 5, 56, 60});
         ui::setTag(pub, 1001 + i);
+        pub->setCursor(Qt::PointingHandCursor);
         ui::setHint(pub, u8(kPubHints[i / 2]));
         pub->setFontColor(kPubColours[i / 4]);
         bbtnPubs[i] = pub;
@@ -135,6 +146,7 @@ void TForm1::buildTopRow() {
         auto* face = picture(gboxPub, numbered("imgHeroFace", i + 1),
                              {8 + 56 * (i % 4), 16 + 56 * (i / 4), 49, 49});
         ui::setTag(face, 1101 + i);
+        face->setCursor(Qt::PointingHandCursor);
         imgHeroFaces[i] = face;
     }
 }
@@ -379,6 +391,7 @@ void TForm1::buildItemGroups() {
         auto* slot = picture(gboxItem, numbered("imgItem", i + 1),
                              {8 + 56 * (i % 2), 16 + 56 * (i / 2), 49, 49});
         ui::setTag(slot, i + 1);
+        slot->setCursor(Qt::PointingHandCursor);
         slot->hide();
         imgItems[i] = slot;
     }
@@ -389,6 +402,7 @@ void TForm1::buildItemGroups() {
         auto* goods = picture(gboxShop, numbered("imgItemFace", i + 1),
                               {8 + 56 * (i % 4), 16 + 56 * (i / 4), 49, 49});
         ui::setTag(goods, i + 1);
+        goods->setCursor(Qt::PointingHandCursor);
         imgItemFaces[i] = goods;
     }
 
@@ -400,6 +414,7 @@ void TForm1::buildItemGroups() {
         auto* shop =
             button(this, numbered("bbtnShop", i + 1), kShopCaptions[i], {kShopX[i], 464, 61, 57});
         ui::setTag(shop, 1201 + i);
+        shop->setCursor(Qt::PointingHandCursor);
         if (i >= 4 && i <= 9) {
             shop->setFontColor(kNavy);
         } else if (i == 11) {

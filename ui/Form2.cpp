@@ -115,6 +115,9 @@ void TForm2::buildSpellPictures() {
         ui::setTag(picture, spell.tag);
         ui::setHint(picture, u8(spell.hint));
         ui::setShowHint(picture, true);
+        // The hint hide pause is the application's, set as the main window is
+        // created, before this window exists.
+        picture->setToolTipDuration(ui::kHintHidePauseMs);
         picture->setCursor(Qt::PointingHandCursor);
         connect(picture, &ui::PictureBox::clicked, this, &TForm2::Image2Click);
         spellImages[i] = picture;

@@ -120,6 +120,7 @@ TEST_F(SkillListWindow, SpellPicturesCarryTagHintAndPlace) {
         EXPECT_EQ(ui::hintOf(picture), QString::fromUtf8(spell.hint));
         EXPECT_TRUE(ui::showsHint(picture));
         EXPECT_EQ(picture->toolTip(), QString::fromUtf8(spell.hint));
+        EXPECT_EQ(picture->toolTipDuration(), 100000);
         EXPECT_EQ(picture->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_TRUE(picture->hasPicture());
     }

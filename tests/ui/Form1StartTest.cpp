@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
 
@@ -105,6 +106,19 @@ TEST_F(Form1StartTest, CursorsGeneralAndChoosing) {
     }
     EXPECT_EQ(form.TabSheet4->cursor().hotSpot(), QPoint(2, 2));
     EXPECT_EQ(form.StatusBar1->cursor().hotSpot(), QPoint(2, 2));
+    // Pictures without a cursor of their own show their container's.
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.imgHero), static_cast<QWidget*>(form.imgSkillfaces[1]),
+          static_cast<QWidget*>(form.gboxItem)}) {
+        EXPECT_EQ(control->cursor().hotSpot(), QPoint(2, 2)) << text(control->objectName());
+    }
+    // Text fields, memos and plain buttons keep the system's pointer.
+    for (QWidget* control :
+         {static_cast<QWidget*>(form.StaticText26), static_cast<QWidget*>(form.stxtTeam),
+          static_cast<QWidget*>(form.bbtnHeroLvl2), static_cast<QWidget*>(form.bbtnSave),
+          static_cast<QWidget*>(form.memoSkillN2[3])}) {
+        EXPECT_EQ(control->cursor().shape(), Qt::ArrowCursor) << text(control->objectName());
+    }
 }
 
 TEST_F(Form1StartTest, MissingAttackIconKeepsAllThreeBuiltInPictures) {
