@@ -80,7 +80,25 @@ TEST_F(Form1StartTest, CaptionsHintsAndPicturesAfterCreation) {
     EXPECT_EQ(text(form.bbtnShops[2]->caption()), "饰品商人\r希娜");
     EXPECT_EQ(text(form.bbtnShops[10]->caption()), "黑市商人\r雷拉格斯");
     EXPECT_EQ(text(form.bbtnShops[11]->caption()), "[开心超市]");
-    EXPECT_EQ(text(form.StaticText25->toolTip()), "增加一定护甲\n例如龙骑士的龙族血统");
+    struct Hint {
+        ui::StaticLabel* label;
+        const char* hint;
+    };
+    const Hint hints[] = {
+        {form.StaticText40, "增加一定百分比【基础】攻击力\r例如黑暗游侠的强击光环"},
+        {form.StaticText27,
+         "增加一定的攻击力\r例如月之骑士的月之祝福\r注意:山岭巨人的大招增加的是基础攻击力"},
+        {form.StaticText25, "增加一定护甲\r例如龙骑士的龙族血统"},
+        {form.StaticText43,
+         "英雄将额外获得您输入的数值的属性\r以此近似模拟某些技能和Buff/DeBuff\r"
+         "输入时请不要输入99999...之类的数值...\r输入负数值时,先输入正数值,再加负号\r"
+         "程序没有对负值进行特殊处理,输入负数值时请慎重"},
+    };
+    for (const Hint& h : hints) {
+        SCOPED_TRACE(text(h.label->objectName()));
+        EXPECT_EQ(text(ui::hintOf(h.label)), h.hint);
+        EXPECT_EQ(h.label->toolTip(), ui::toQtLines(QString::fromUtf8(h.hint)));
+    }
     EXPECT_EQ(form.StaticText43->toolTipDuration(), 100000);
     EXPECT_EQ(form.imgHujia->toolTipDuration(), 100000);
     // No Config.ini and all three pictures there: layout texts, pictures from files.
@@ -195,9 +213,10 @@ TEST_F(Form1StartTest, NoDatabaseShowsOnlyTheStartUpMessageAndEnds) {
     TForm1& form = startForm();
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(text(messages.titles[0]), "VEXA模拟器");
-    EXPECT_TRUE(
-        messages.texts[0].startsWith(QString::fromUtf8("程序初始化错误\r数据库连接失败\r")));
-    EXPECT_TRUE(messages.texts[0].endsWith(QStringLiteral("\rhttps://vexasim.example/")));
+    EXPECT_EQ(text(messages.texts[0]),
+              "程序初始化错误\r数据库连接失败\r请检查\\data\\hsdata.mdb是否被修改\r"
+              "或者是否正在被另外的应用程序使用\r如果您不能确定出错原因，请重新下载程序（推荐）\r"
+              "https://vexasim.example/");
     EXPECT_TRUE(form.endRequested());
     EXPECT_NE(form.exitCode(), 0);
     EXPECT_FALSE(form.isVisible());
