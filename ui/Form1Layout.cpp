@@ -104,6 +104,11 @@ void TForm1::buildLayout() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(ui::layoutFont(kSansSerif, 11));
+    // The window, and the groups and tab pages on it, have the system's button face
+    // as their background, whatever colour the style gives windows.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
 
     // Created first so that everything of the extras row lies above the frame.
     Shape2 = place(new ui::FrameShape(kYellow, this), QStringLiteral("Shape2"), {8, 415, 425, 44});

@@ -1,5 +1,6 @@
 // The main window as laid out, before its creation handler runs.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,22 @@ TEST_F(Form1LayoutTest, FixedClientAreaWithMinimiseButNoMaximise) {
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(text(form.windowTitle()), "VEXA模拟器 V1.7[6.72F] Orlem");
+}
+
+TEST_F(Form1LayoutTest, BackgroundIsTheButtonFaceEvenWhenWindowsDiffer) {
+    const QPalette system = QApplication::palette();
+    QPalette distinct = system;
+    distinct.setColor(QPalette::Window, QColor(255, 255, 255));
+    distinct.setColor(QPalette::Button, QColor(200, 190, 180));
+    QApplication::setPalette(distinct);
+    TForm1& form = makeForm();
+    const QColor window = form.palette().color(QPalette::Window);
+    const QColor page = form.TabSheet3->palette().color(QPalette::Window);
+    const QColor memo = form.memoSkillN1[2]->palette().color(QPalette::Base);
+    QApplication::setPalette(system);
+    EXPECT_EQ(window, QColor(200, 190, 180));
+    EXPECT_EQ(page, QColor(200, 190, 180));
+    EXPECT_EQ(memo, QColor(200, 190, 180));
 }
 
 TEST_F(Form1LayoutTest, ControlTablesHoldTheirControlsInNumberOrder) {
