@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include "ui/widgets/ChangeEdit.h"
 #include "ui/widgets/ControlProps.h"
@@ -62,6 +63,34 @@ TEST(ControlPropsTest, HintIsKeptWhileItsTooltipIsOff) {
     EXPECT_EQ(ui::hintOf(&control), QStringLiteral("first\rsecond"));
     ui::setShowHint(&control, true);
     EXPECT_EQ(control.toolTip(), QStringLiteral("first\nsecond"));
+}
+
+TEST(ControlPropsTest, TooltipShowsTheHintAsPlainText) {
+    struct Case {
+        const char* hint;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"<b>Blade</b>\rsecond line", "<b>Blade</b>\nsecond line"},
+        {"a &lt; b\r  two spaces", "a &lt; b\n  two spaces"},
+        {"<br>", "<br>"},
+        {"plain\r<b>tag on the second line</b>", "plain\n<b>tag on the second line</b>"},
+        {"1 < 2 > 0", "1 < 2 > 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        QWidget control;
+        ui::setHint(&control, QString::fromUtf8(c.hint));
+        const QString tip = control.toolTip();
+        QTextDocument shown;
+        if (Qt::mightBeRichText(tip)) {
+            shown.setHtml(tip);
+        } else {
+            shown.setPlainText(tip);
+        }
+        EXPECT_EQ(shown.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n')),
+                  QString::fromUtf8(c.shown));
+    }
 }
 
 TEST(ControlPropsTest, TagDefaultsToZeroAndHoldsNegatives) {

@@ -1,6 +1,7 @@
 #include "ui/widgets/ControlProps.h"
 
 #include <QObject>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
 
@@ -11,8 +12,19 @@ constexpr const char* kTag = "vexaTag";
 constexpr const char* kHint = "vexaHint";
 constexpr const char* kShowHint = "vexaShowHint";
 
+// A hint is plain text. Qt takes a tooltip whose first line looks like markup for
+// rich text, which would swallow the tags and join the lines; such a hint is
+// handed over as escaped text that keeps its line breaks.
+QString toolTipOf(const QString& hint) {
+    const QString lines = toQtLines(hint);
+    if (!Qt::mightBeRichText(lines)) {
+        return lines;
+    }
+    return QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(lines.toHtmlEscaped());
+}
+
 void refreshToolTip(QWidget* control) {
-    control->setToolTip(showsHint(control) ? toQtLines(hintOf(control)) : QString());
+    control->setToolTip(showsHint(control) ? toolTipOf(hintOf(control)) : QString());
 }
 
 }  // namespace
