@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/AppPath.h"
+#include "platform/jet/EarlyOpen.h"
 #include "platform/jet/Header.h"
 #include "platform/jet/ReaderProcess.h"
 #include "platform/jet/RecordStream.h"
@@ -107,6 +108,13 @@ const Table* Database::table(std::string_view name) const {
 }
 
 Database openDatabase(const std::string& path, const OpenOptions& options) {
+    if (std::unique_ptr<Database> early = takeEarlyOpen(path, options)) {
+        return std::move(*early);
+    }
+    return readDatabase(path, options);
+}
+
+Database readDatabase(const std::string& path, const OpenOptions& options) {
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         throw OpenError("cannot open " + path + ": " + std::strerror(errno));

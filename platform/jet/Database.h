@@ -27,6 +27,8 @@ struct OpenOptions {
     // Files and streams beyond these sizes are refused rather than read.
     std::uint64_t maxFileBytes = 256ull << 20;
     std::uint64_t maxStreamBytes = 512ull << 20;
+
+    bool operator==(const OpenOptions&) const = default;
 };
 
 // The tables of one data store, read whole into memory.
@@ -39,6 +41,11 @@ struct Database {
 
 // Checks the file's header and password, then reads its tables in an isolated
 // reader process. Every failure, of the file or of the reader, is an OpenError.
+// When an EarlyOpen of the same file with the same options is pending, its
+// result is taken instead.
 Database openDatabase(const std::string& path, const OpenOptions& options);
+
+// As openDatabase, always with a reader of its own.
+Database readDatabase(const std::string& path, const OpenOptions& options);
 
 }  // namespace jet
