@@ -436,6 +436,8 @@ void TForm1::buildStatusBar() {
     for (int i = 0; i < 2; ++i) {
         auto* panel = new QLabel(StatusBar1);
         panel->setObjectName(numbered("StatusBar1Panel", i));
+        // A setting's text is shown as it is written, never as markup.
+        panel->setTextFormat(Qt::PlainText);
         panel->setFixedWidth(kWidths[i]);
         StatusBar1->addWidget(panel);
         statusPanels[i] = panel;

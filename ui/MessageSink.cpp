@@ -8,6 +8,8 @@ namespace ui {
 
 void MessageBoxSink::showMessage(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, toQtLines(text), QMessageBox::Ok, owner);
+    // Messages are plain text, also an error's own text that holds a '<'.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -182,6 +182,8 @@ TEST_F(Form1StartTest, SettingsFileReplacesOnlyNonEmptyValues) {
          "作者贴吧", "[开心超市]"},
         {"other section", "[Other]\r\nTitle=No\r\n", "VEXA模拟器 V1.7[6.72F] Orlem",
          "   Vexa 6.72F", "", "作者贴吧", "[开心超市]"},
+        {"markup is text", "[MyConfig]\r\nStatusBar1=<b>left</b>\r\nStatusBar2=a<br>b\r\n",
+         "VEXA模拟器 V1.7[6.72F] Orlem", "   Vexa 6.72F", "<b>left</b>", "a<br>b", "[开心超市]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,6 +193,9 @@ TEST_F(Form1StartTest, SettingsFileReplacesOnlyNonEmptyValues) {
         EXPECT_EQ(text(form.pop1no2->text()), c.version);
         EXPECT_EQ(text(form.statusPanels[0]->text()), c.status0);
         EXPECT_EQ(text(form.statusPanels[1]->text()), c.status1);
+        for (const QLabel* panel : form.statusPanels) {
+            EXPECT_EQ(panel->textFormat(), Qt::PlainText);
+        }
         EXPECT_EQ(text(form.bbtnShops[11]->caption()), c.shop12);
     }
 }

@@ -1,10 +1,14 @@
 // The small controls the windows are made of.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
+#include "ui/MessageSink.h"
 #include "ui/widgets/ChangeEdit.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/widgets/MultiLineButton.h"
@@ -162,4 +166,26 @@ TEST_F(PictureBoxTest, ClickOnlyForALeftButtonReleasedInside) {
     EXPECT_EQ(clicks, 0);
     QTest::mouseClick(&box, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(MessageBoxSinkTest, ShowsTheTitleAndPlainTextLinesWithOneButton) {
+    QString title;
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        shown = box->text();
+        format = box->textFormat();
+        buttons = static_cast<int>(box->buttons().size());
+        box->accept();
+    });
+    ui::MessageBoxSink sink;
+    sink.showMessage(nullptr, QStringLiteral("title"), QStringLiteral("<b>first</b>\rsecond"));
+    EXPECT_EQ(title, QStringLiteral("title"));
+    EXPECT_EQ(shown, QStringLiteral("<b>first</b>\nsecond"));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(buttons, 1);
 }
