@@ -8,11 +8,30 @@
 #include <QIcon>
 
 #include "app/DataAccess.h"
+#include "platform/AppPath.h"
+#include "platform/CasePath.h"
+#include "platform/jet/EarlyOpen.h"
+#include "platform/jet/Password.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/MessageSink.h"
 #include "ui/ScriptMode.h"
 #include "ui/StartOptions.h"
+
+namespace {
+
+// What the data module will open when the main window is created: its data file
+// and options. Read in the background meanwhile; should the module ask for
+// anything else, it reads on its own and this read is only wasted.
+jet::EarlyOpen startReadingDataStore(const std::string& appDir) {
+    const std::string folder = appDir.empty() ? platform::executableFolder() : appDir;
+    jet::OpenOptions options = DataMo.readerOptions;
+    options.password = jet::databasePassword();
+    options.tables = {"HeroData", "ItemData"};
+    return jet::EarlyOpen(platform::locateDataFile(folder, "\\Data\\hsdata.mdb"), options);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // objItem and objHero are globals, created before this runs.
@@ -25,6 +44,9 @@ int main(int argc, char** argv) {
     if (script.requested) {
         ui::useOffscreenPlatform();
     }
+
+    // The reader process runs while Qt starts and the windows are built.
+    const jet::EarlyOpen dataStore = startReadingDataStore(start.appDir);
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(TForm1::kAppTitle));
