@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kDiagnosticsTail = 4096;
 constexpr int kFirstFreeFd = 10;
+constexpr int kStreamPipeBytes = 1 << 20;
 
 class Fd {
   public:
@@ -93,6 +94,11 @@ ReaderOutcome runReader(const std::string& program, const std::vector<std::strin
 
     Fd outRead, outWrite, errRead, errWrite;
     makePipe(outRead, outWrite);
+    // Room for the whole stream of an ordinary data store, so that the reader
+    // writes it in one go instead of waiting, 64 KiB at a time, for this process
+    // to be scheduled and drain the pipe. Where the system refuses, the default
+    // size only costs time.
+    ::fcntl(outRead.get(), F_SETPIPE_SZ, kStreamPipeBytes);
     makePipe(errRead, errWrite);
     Fd devNull(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     if (devNull.get() < 0) {
