@@ -83,15 +83,19 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::size_t utf8SequenceLength(std::string_view text, std::size_t pos) {
+namespace {
+
+// Decodes the well-formed UTF-8 sequence that starts at text[pos] into `cp` and
+// returns its length (1 to 4), or 0 when none starts there.
+std::size_t decodeUtf8(std::string_view text, std::size_t pos, char32_t& cp) {
     if (pos >= text.size()) {
         return 0;
     }
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
     unsigned char lead = byte(0);
     std::size_t length;
-    char32_t cp;
     if (lead < 0x80) {
+        cp = lead;
         return 1;
     } else if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
@@ -120,6 +124,35 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t pos) {
         return 0;
     }
     return length;
+}
+
+}  // namespace
+
+std::size_t utf8SequenceLength(std::string_view text, std::size_t pos) {
+    char32_t cp;
+    return decodeUtf8(text, pos, cp);
+}
+
+std::optional<std::u16string> utf8ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp;
+        const std::size_t length = decodeUtf8(utf8, pos, cp);
+        if (length == 0) {
+            return std::nullopt;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+        pos += length;
+    }
+    return out;
 }
 
 std::string sanitizeUtf8(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,11 @@ std::string toUtf8From(const char* charset, std::string_view bytes);
 // or 0 when none starts there (stray continuation byte, overlong form, surrogate,
 // beyond U+10FFFF, truncated).
 std::size_t utf8SequenceLength(std::string_view text, std::size_t pos);
+
+// UTF-8 to UTF-16 code units (characters beyond U+FFFF become surrogate pairs);
+// nothing when the text is not well-formed UTF-8 in the sense of
+// utf8SequenceLength.
+std::optional<std::u16string> utf8ToUtf16(std::string_view utf8);
 
 // Appends the UTF-8 form of a Unicode scalar value.
 void appendUtf8(std::string& out, char32_t codePoint);

@@ -9,7 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "tools/jet4/HeaderPage.h"
+#include "platform/jet/HeaderMask.h"
+#include "tools/jet4/Bytes.h"
 #include "tools/jet4/Jet4Writer.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST(WriterHeader, MaskRevealsThePasswordOfARealFile) {
     const auto raw = readAll(path);
     jet4::detail::Page page{};
     std::copy_n(raw.begin(), page.size(), page.begin());
-    jet4::detail::toggleHeaderMask(page);
+    jet::toggleHeaderMask(page.data());
     ClearHeader h{std::vector<std::uint8_t>(page.begin(), page.end())};
     EXPECT_EQ(h.password(), u"password");
 }

@@ -1,7 +1,9 @@
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -117,6 +119,32 @@ TEST(CodePageTest, SanitizeKeepsWellFormedUtf8AndReplacesTheRest) {
     };
     for (const Pair& c : cases) {
         EXPECT_EQ(platform::sanitizeUtf8(c.gbk), c.utf8);
+    }
+}
+
+TEST(CodePageTest, Utf8ToUtf16GivesCodeUnitsOrNothingForMalformedText) {
+    const std::pair<std::string, std::u16string> wellFormed[] = {
+        {"", u""},
+        {"Sëcret密码", u"Sëcret密码"},
+        {"\xF0\x9F\x98\x80!", u"\xD83D\xDE00!"},  // beyond U+FFFF: a surrogate pair
+        {"\xF4\x8F\xBF\xBF", u"\xDBFF\xDFFF"},    // U+10FFFF, the last code point
+    };
+    for (const auto& [utf8, units] : wellFormed) {
+        EXPECT_EQ(platform::utf8ToUtf16(utf8), units) << utf8;
+    }
+    const char* malformed[] = {
+        "\xFF",              // no lead byte
+        "a\x80",             // stray continuation byte
+        "\xC1\x81",          // overlong 'A'
+        "\xE0\x80\x80",      // overlong NUL
+        "\xED\xA0\x80",      // a surrogate
+        "\xF4\x90\x80\x80",  // beyond U+10FFFF
+        "\xE5\xAF",          // truncated at the end
+        "\xE5"
+        "a\xAF",  // interrupted
+    };
+    for (const char* text : malformed) {
+        EXPECT_EQ(platform::utf8ToUtf16(text), std::nullopt) << text;
     }
 }
 

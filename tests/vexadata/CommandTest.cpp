@@ -11,7 +11,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "tools/jet4/HeaderPage.h"
+#include "platform/jet/HeaderMask.h"
+#include "tools/jet4/Bytes.h"
 #include "tools/vexadata/CsvTable.h"
 
 namespace {
@@ -59,7 +60,7 @@ std::string storedPassword(const fs::path& file) {
     const std::string bytes = readText(file);
     jet4::detail::Page page{};
     std::memcpy(page.data(), bytes.data(), page.size());
-    jet4::detail::toggleHeaderMask(page);
+    jet::toggleHeaderMask(page.data());
     double date;
     std::memcpy(&date, &page[0x72], sizeof date);
     const auto day = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::trunc(date)));

@@ -11,8 +11,4 @@ namespace jet4::detail {
 // for none), with the fixed obfuscation of the header region applied.
 Page headerPage(const std::u16string& password, double creationDate);
 
-// XORs the 128 header bytes from 0x18 with the constant keystream that hides them; the
-// same call hides and reveals.
-void toggleHeaderMask(Page& page);
-
 }  // namespace jet4::detail
