@@ -107,17 +107,19 @@ const std::array<std::pair<const char*, ColumnType>, 8> kSuffixes = {{
 
 }  // namespace
 
-std::optional<KnownColumn> knownColumn(std::string_view table, std::string_view name) {
+const std::vector<KnownColumn>& knownColumns(std::string_view table) {
     static const std::vector<KnownColumn> heroes = heroColumns();
     static const std::vector<KnownColumn> items = itemColumns();
-    const std::vector<KnownColumn>* columns = nullptr;
+    static const std::vector<KnownColumn> none;
     if (sameAscii(table, kHeroTable))
-        columns = &heroes;
+        return heroes;
     if (sameAscii(table, kItemTable))
-        columns = &items;
-    if (!columns)
-        return std::nullopt;
-    for (const KnownColumn& c : *columns) {
+        return items;
+    return none;
+}
+
+std::optional<KnownColumn> knownColumn(std::string_view table, std::string_view name) {
+    for (const KnownColumn& c : knownColumns(table)) {
         if (sameAscii(c.name, name))
             return c;
     }

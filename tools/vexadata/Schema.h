@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/jet/table.h"
 
@@ -20,6 +21,10 @@ struct KnownColumn {
     std::string name;
     jet::ColumnType type;
 };
+
+// Every known column of `table` (ASCII letter case ignored) in the order the data
+// store holds them; empty for an unknown table.
+const std::vector<KnownColumn>& knownColumns(std::string_view table);
 
 // The column of `table` named `name` (ASCII letter case ignored), or nothing.
 std::optional<KnownColumn> knownColumn(std::string_view table, std::string_view name);
