@@ -28,8 +28,8 @@ class DataModule : public ::testing::Test {
   protected:
     void install(const std::vector<jet4::TableSpec>& tables, const std::string& password,
                  const std::string& dataFolder = "Data", const std::string& file = "hsdata.mdb") {
-        std::filesystem::create_directories(app.file(dataFolder));
-        fixtures::writeFile(app.file(dataFolder + "/" + file), fixtures::build(tables, password));
+        std::filesystem::create_directories(app / dataFolder);
+        fixtures::writeFile(app / (dataFolder + "/" + file), fixtures::build(tables, password));
     }
 
     TDataMo module(const std::string& password = "quorbinake") {

@@ -266,7 +266,7 @@ TEST(DamagedFile, EndlessPropertyParsingIsStoppedByTheLimits) {
 
 TEST(DamagedFile, PathsThatAreNoDatabaseFile) {
     fixtures::TempDir dir;
-    EXPECT_THROW(jet::openDatabase(dir.file("missing.mdb"), fixtures::options()), jet::OpenError);
+    EXPECT_THROW(jet::openDatabase(dir / "missing.mdb", fixtures::options()), jet::OpenError);
     EXPECT_THROW(jet::openDatabase(dir.path(), fixtures::options()), jet::OpenError);
     auto small = fixtures::options();
     small.maxFileBytes = kPage;
@@ -277,18 +277,18 @@ TEST(DamagedFile, PathsThatAreNoDatabaseFile) {
 // Fake reader programs stand in for a reader that hangs, crashes or talks nonsense.
 class MisbehavingReader : public ::testing::Test {
   protected:
-    void SetUp() override { fixtures::writeFile(dir.file("db.mdb"), baseFile()); }
+    void SetUp() override { fixtures::writeFile(dir / "db.mdb", baseFile()); }
 
     // Opens the database through a shell script as the reader; returns the error text.
     std::string failWith(const std::string& script, unsigned wallMs = 1500) {
-        const std::string path = dir.file("reader.sh");
+        const std::string path = dir / "reader.sh";
         std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
         ::chmod(path.c_str(), 0755);
         auto opts = fixtures::options("quorbinake", wallMs);
         opts.readerPath = path;
         const auto start = std::chrono::steady_clock::now();
         try {
-            jet::openDatabase(dir.file("db.mdb"), opts);
+            jet::openDatabase(dir / "db.mdb", opts);
         } catch (const jet::OpenError& e) {
             EXPECT_LT(std::chrono::steady_clock::now() - start,
                       std::chrono::milliseconds(wallMs + 1500));
@@ -340,19 +340,19 @@ TEST_F(MisbehavingReader, TheReaderGetsACleanEnvironmentAndLimits) {
 
 TEST_F(MisbehavingReader, AMissingReaderProgramIsAnOpenError) {
     auto opts = fixtures::options();
-    opts.readerPath = dir.file("no-such-reader");
-    EXPECT_THROW(jet::openDatabase(dir.file("db.mdb"), opts), jet::OpenError);
+    opts.readerPath = dir / "no-such-reader";
+    EXPECT_THROW(jet::openDatabase(dir / "db.mdb", opts), jet::OpenError);
 }
 
 TEST_F(MisbehavingReader, EndlessOutputIsCutOff) {
     auto opts = fixtures::options({}, 5000);
-    const std::string path = dir.file("reader.sh");
+    const std::string path = dir / "reader.sh";
     std::ofstream(path) << "#!/bin/sh\nexec yes\n";
     ::chmod(path.c_str(), 0755);
     opts.readerPath = path;
     opts.maxStreamBytes = 1 << 20;
     try {
-        jet::openDatabase(dir.file("db.mdb"), opts);
+        jet::openDatabase(dir / "db.mdb", opts);
         ADD_FAILURE() << "the open succeeded";
     } catch (const jet::OpenError& e) {
         EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();

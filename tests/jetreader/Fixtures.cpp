@@ -1,9 +1,6 @@
 #include "Fixtures.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -12,20 +9,6 @@ namespace fixtures {
 
 namespace {
 constexpr std::size_t kPage = 4096;
-}
-
-TempDir::TempDir() {
-    char pattern[] = "/tmp/vexa-jet-test-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (!made) {
-        throw std::runtime_error("mkdtemp failed");
-    }
-    path_ = made;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
 }
 
 void writeFile(const std::string& path, const Bytes& bytes) {
@@ -61,7 +44,7 @@ jet::OpenOptions options(const std::string& password, unsigned wallMs) {
 }
 
 jet::Database openBytes(const TempDir& dir, const Bytes& bytes, const jet::OpenOptions& opts) {
-    const std::string path = dir.file("db.mdb");
+    const std::string path = dir / "db.mdb";
     writeFile(path, bytes);
     return jet::openDatabase(path, opts);
 }

@@ -9,25 +9,14 @@
 #include <vector>
 
 #include "platform/jet/Database.h"
+#include "tests/platform/TempDir.h"
 #include "tools/jet4/Jet4Writer.h"
 
 namespace fixtures {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A fresh folder under /tmp, removed with everything in it at the end of the scope.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
-    std::string file(std::string_view name) const { return path_ + "/" + std::string(name); }
-
-  private:
-    std::string path_;
-};
+using TempDir = testing_support::TempDir;
 
 void writeFile(const std::string& path, const Bytes& bytes);
 Bytes readFile(const std::string& path);

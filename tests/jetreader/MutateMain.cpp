@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     const std::vector<Bytes> seedFiles = seeds();
     std::mt19937_64 rng(seed);
     fixtures::TempDir dir;
-    const std::string path = dir.file("mutant.mdb");
+    const std::string path = dir / "mutant.mdb";
     long opened = 0, intact = 0, refused = 0, slow = 0, wrong = 0;
     double slowestMs = 0;
     for (long i = 0; i < count; ++i) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "HeroTableFixture.h"
@@ -9,29 +7,10 @@
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "platform/jet/Database.h"
+#include "tests/platform/TempDir.h"
 #include "tools/jet4/Jet4Writer.h"
 
 namespace {
-
-// A scratch folder removed at the end of the test.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-model-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a scratch folder");
-        }
-        path_ = pattern;
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(path_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // The HeroData rows as the file stores them: long texts in memo columns, the
 // armour in a single-precision column.
@@ -78,8 +57,8 @@ jet4::TableSpec itemDataSpec() {
 }
 
 TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {
-    ScratchFolder folder;
-    const std::string path = folder.file("hsdata.mdb");
+    testing_support::TempDir folder;
+    const std::string path = folder / "hsdata.mdb";
     jet4::writeDatabase(path, {heroDataSpec(), itemDataSpec()}, jet4::WriteOptions{});
     jet::OpenOptions options;
     options.tables = {"HeroData", "ItemData"};
