@@ -11,46 +11,9 @@
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
+#include "tests/fixtures/HeroDataRows.h"
 
 namespace {
-
-const std::vector<std::string> kHeroTexts = {
-    "HeroName",        "HeroNameEn",       "HeroTitleEn",  "HeroTitleCN",     "HeroStory",
-    "AttackAnimation", "CastingAnimation", "SightRange",   "Skill1Name",      "Skill1Introduce",
-    "Skill1Note",      "Skill1Level1",     "Skill1Level2", "Skill1Level3",    "Skill1Level4",
-    "Skill2Name",      "Skill2Introduce",  "Skill2Note",   "Skill2Level1",    "Skill2Level2",
-    "Skill2Level3",    "Skill2Level4",     "Skill3Name",   "Skill3Introduce", "Skill3Note",
-    "Skill3Level1",    "Skill3Level2",     "Skill3Level3", "Skill3Level4",    "Skill4Name",
-    "Skill4Introduce", "Skill4Note",       "Skill4Level1", "Skill4Level2",    "Skill4Level3"};
-
-jet::ColumnType typeOf(const jet::Value& value) {
-    switch (value.kind) {
-        case jet::Value::Kind::Integer:
-            return jet::ColumnType::Long;
-        case jet::Value::Kind::Real:
-            return jet::ColumnType::Double;
-        case jet::Value::Kind::Boolean:
-            return jet::ColumnType::Boolean;
-        default:
-            return jet::ColumnType::Memo;
-    }
-}
-
-jet::Table tableOf(const char* name, const std::vector<std::map<std::string, jet::Value>>& rows) {
-    std::vector<jet::Column> columns;
-    for (const auto& [column, value] : rows.front()) {
-        columns.push_back({column, typeOf(value)});
-    }
-    jet::Table table(name, columns);
-    for (const auto& row : rows) {
-        std::vector<jet::Value> values;
-        for (const auto& column : columns) {
-            values.push_back(row.at(column.name));
-        }
-        table.addRow(std::move(values));
-    }
-    return table;
-}
 
 QByteArray jpegBytes() {
     static const QByteArray bytes = [] {
@@ -112,7 +75,7 @@ DataFolderTest::Row DataFolderTest::heroRow(int serial) {
     Row row;
     row["HeroSN"] = jet::Value::ofInteger(serial);
     row["Available"] = jet::Value::ofBoolean(true);
-    for (const auto& name : kHeroTexts) {
+    for (const auto& name : test_fixtures::heroTextColumns()) {
         row[name] = jet::Value::ofText(name + "/" + std::to_string(serial));
     }
     const int tavern = (serial - 1) / 12 + 1;
@@ -190,8 +153,8 @@ void DataFolderTest::writeAllPictures() {
 }
 
 TForm1& DataFolderTest::makeForm(std::optional<std::uint32_t> seed) {
-    heroes_ = tableOf("HeroData", heroRows);
-    items_ = tableOf("ItemData", itemRows);
+    heroes_ = test_fixtures::tableOf("HeroData", heroRows);
+    items_ = test_fixtures::tableOf("ItemData", itemRows);
     heroCursor_ = std::make_unique<jet::Cursor>(heroes_);
     itemCursor_ = std::make_unique<jet::Cursor>(items_);
     TForm1::Options options;
