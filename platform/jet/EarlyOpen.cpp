@@ -43,13 +43,16 @@ EarlyOpen::~EarlyOpen() {
     if (!pending_) {
         return;
     }
+    bool untaken = false;
     {
         const std::lock_guard lock(registryMutex);
         if (registered == pending_) {
             registered.reset();
+            untaken = true;
         }
     }
-    if (pending_->result.valid()) {
+    // A taken read was waited for by the open that took it.
+    if (untaken) {
         pending_->result.wait();
     }
 }
