@@ -20,18 +20,26 @@ TDataMo::TDataMo(TextSource executableFolder, TextSource password)
                                          : TextSource(platform::executableFolder)),
       password_(password ? std::move(password) : TextSource(jet::databasePassword)) {}
 
+std::string TDataMo::dataStorePath() const {
+    // A data folder copied from Windows may differ in letter case.
+    return platform::locateDataFile(executableFolder_(), kDataStore);
+}
+
+jet::OpenOptions TDataMo::connectionOptions() const {
+    jet::OpenOptions options = readerOptions;
+    options.password = password_();
+    options.tables = {kHeroTable, kItemTable};
+    return options;
+}
+
 void TDataMo::ADOConnectHeroBeforeConnect() {
     strAppPath = executableFolder_();
-    // A data folder copied from Windows may differ in letter case.
-    dataSource_ = platform::locateDataFile(executableFolder_(), kDataStore);
+    dataSource_ = dataStorePath();
 }
 
 void TDataMo::connect() {
     ADOConnectHeroBeforeConnect();
-    jet::OpenOptions options = readerOptions;
-    options.password = password_();
-    options.tables = {kHeroTable, kItemTable};
-    database_ = jet::openDatabase(dataSource_, options);
+    database_ = jet::openDatabase(dataSource_, connectionOptions());
 }
 
 void TDataMo::openDataSet(std::unique_ptr<jet::Cursor>& cursor, const char* tableName) {

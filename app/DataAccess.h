@@ -35,6 +35,11 @@ class TDataMo {
     // Runs just before the connection is made: sets strAppPath and the data source.
     void ADOConnectHeroBeforeConnect();
 
+    // What the next connect opens, computed afresh: the data file and the reader
+    // options with the password and the two tables filled in.
+    std::string dataStorePath() const;
+    jet::OpenOptions connectionOptions() const;
+
     bool connected() const { return database_.has_value(); }
     // The file the connection reads (set by ADOConnectHeroBeforeConnect).
     const std::string& dataSource() const { return dataSource_; }

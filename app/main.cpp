@@ -8,30 +8,12 @@
 #include <QIcon>
 
 #include "app/DataAccess.h"
-#include "platform/AppPath.h"
-#include "platform/CasePath.h"
 #include "platform/jet/EarlyOpen.h"
-#include "platform/jet/Password.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/MessageSink.h"
 #include "ui/ScriptMode.h"
 #include "ui/StartOptions.h"
-
-namespace {
-
-// What the data module will open when the main window is created: its data file
-// and options. Read in the background meanwhile; should the module ask for
-// anything else, it reads on its own and this read is only wasted.
-jet::EarlyOpen startReadingDataStore(const std::string& appDir) {
-    const std::string folder = appDir.empty() ? platform::executableFolder() : appDir;
-    jet::OpenOptions options = DataMo.readerOptions;
-    options.password = jet::databasePassword();
-    options.tables = {"HeroData", "ItemData"};
-    return jet::EarlyOpen(platform::locateDataFile(folder, "\\Data\\hsdata.mdb"), options);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // objItem and objHero are globals, created before this runs.
@@ -45,8 +27,14 @@ int main(int argc, char** argv) {
         ui::useOffscreenPlatform();
     }
 
-    // The reader process runs while Qt starts and the windows are built.
-    const jet::EarlyOpen dataStore = startReadingDataStore(start.appDir);
+    if (!start.appDir.empty()) {
+        // The data module connects to the data store of the given folder.
+        const std::string folder = start.appDir;
+        DataMo = TDataMo([folder] { return folder; });
+    }
+    // The reader process reads what the data module will open while Qt starts and
+    // the windows are built.
+    const jet::EarlyOpen dataStore(DataMo.dataStorePath(), DataMo.connectionOptions());
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(TForm1::kAppTitle));
@@ -54,12 +42,6 @@ int main(int argc, char** argv) {
     // The main window ends the program when it closes (with the exit code of the
     // failure that hid it, if any), not whichever window happens to close last.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    if (!start.appDir.empty()) {
-        // The data module connects to the data store of the given folder.
-        const std::string folder = start.appDir;
-        DataMo = TDataMo([folder] { return folder; });
-    }
 
     ui::RecordingMessageSink recorder;
     TForm1::Options options;

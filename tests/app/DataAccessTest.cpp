@@ -17,7 +17,7 @@ using jet::Value;
 
 const jet4::TableSpec kHeroes = {"HeroData",
                                  {{"HeroSN", ColumnType::Long}, {"HeroName", ColumnType::Text}},
-                                 {{Value::ofInteger(1), Value::ofText("山丘之王")},
+                                 {{Value::ofInteger(1), Value::ofText("钟谷司钟人")},
                                   {Value::ofInteger(2), Value::ofText("Archer")}}};
 const jet4::TableSpec kItems = {"ItemData",
                                 {{"ItemSN", ColumnType::Long}, {"ItemPrice", ColumnType::Long}},
@@ -55,7 +55,7 @@ TEST_F(DataModule, OpenConnectsAndPositionsBothCursors) {
     EXPECT_EQ(m.dataSource(), app.path() + "/Data/hsdata.mdb");
     ASSERT_NE(m.ADODataSetHero, nullptr);
     ASSERT_NE(m.ADODataSetItem, nullptr);
-    EXPECT_EQ(jet::toText(m.ADODataSetHero->field("HeroName")), "山丘之王");
+    EXPECT_EQ(jet::toText(m.ADODataSetHero->field("HeroName")), "钟谷司钟人");
     EXPECT_TRUE(m.ADODataSetHero->locate("HeroSN", 2));
     EXPECT_EQ(jet::toText(m.ADODataSetHero->field("HeroName")), "Archer");
     EXPECT_FALSE(m.ADODataSetHero->locate("HeroSN", 144));  // stays on hero 2
@@ -69,6 +69,21 @@ TEST_F(DataModule, OpenConnectsAndPositionsBothCursors) {
     m.open();
     EXPECT_EQ(m.ADODataSetHero.get(), hero);
     EXPECT_EQ(jet::toText(m.ADODataSetHero->field("HeroName")), "Archer");
+}
+
+TEST_F(DataModule, ConnectsToWhatItAnnouncesBeforehand) {
+    install({kHeroes, kItems}, "", "data", "HSDATA.MDB");
+    TDataMo m = module("secret");
+    m.readerOptions.cpuSeconds = 3;
+    const std::string path = m.dataStorePath();
+    const jet::OpenOptions options = m.connectionOptions();
+    EXPECT_EQ(path, app.path() + "/data/HSDATA.MDB");
+    EXPECT_EQ(options.password, "secret");
+    EXPECT_EQ(options.tables, (std::vector<std::string>{"HeroData", "ItemData"}));
+    EXPECT_EQ(options.cpuSeconds, 3u);
+    EXPECT_TRUE(strAppPath.empty());  // announcing has no side effects
+    m.open();
+    EXPECT_EQ(m.dataSource(), path);
 }
 
 TEST_F(DataModule, FindsADataFolderCopiedWithOtherLetterCase) {
