@@ -89,22 +89,22 @@ bool sameBits(const Value& a, const Value& b) {
     return a == b;
 }
 
-void expectSameAsMdbReader(const ReadFile& file, const jet4::TableSpec& spec) {
-    const ReadTable* table = file.table(spec.name);
-    ASSERT_NE(table, nullptr) << spec.name;
-    EXPECT_EQ(table->rowCount, spec.rows.size());
-    ASSERT_EQ(table->columns.size(), spec.columns.size());
-    for (std::size_t c = 0; c < spec.columns.size(); ++c) {
-        EXPECT_EQ(table->columns[c].name, spec.columns[c].name);
+void expectSameAsMdbReader(const ReadFile& file, const jet4::TableSpec& tableSpec) {
+    const ReadTable* table = file.table(tableSpec.name);
+    ASSERT_NE(table, nullptr) << tableSpec.name;
+    EXPECT_EQ(table->rowCount, tableSpec.rows.size());
+    ASSERT_EQ(table->columns.size(), tableSpec.columns.size());
+    for (std::size_t c = 0; c < tableSpec.columns.size(); ++c) {
+        EXPECT_EQ(table->columns[c].name, tableSpec.columns[c].name);
     }
-    ASSERT_EQ(table->rows.size(), spec.rows.size());
-    for (std::size_t r = 0; r < spec.rows.size(); ++r) {
-        for (std::size_t c = 0; c < spec.columns.size(); ++c) {
-            const Value want = expectedValue(spec.columns[c].type, spec.rows[r][c]);
+    ASSERT_EQ(table->rows.size(), tableSpec.rows.size());
+    for (std::size_t r = 0; r < tableSpec.rows.size(); ++r) {
+        for (std::size_t c = 0; c < tableSpec.columns.size(); ++c) {
+            const Value want = expectedValue(tableSpec.columns[c].type, tableSpec.rows[r][c]);
             const Value& got = table->rows[r][c];
             EXPECT_TRUE(sameBits(want, got))
-                << spec.name << " row " << r + 1 << " column " << spec.columns[c].name << ": kind "
-                << static_cast<int>(got.kind) << " real " << got.real << " text "
+                << tableSpec.name << " row " << r + 1 << " column " << tableSpec.columns[c].name
+                << ": kind " << static_cast<int>(got.kind) << " real " << got.real << " text "
                 << got.text.substr(0, 40);
         }
     }
@@ -112,19 +112,19 @@ void expectSameAsMdbReader(const ReadFile& file, const jet4::TableSpec& spec) {
 
 // mdb-export prints numbers as text with 16 (Double) or about 8 (Single) digits, so
 // reals are compared within those precisions; NULL and "" both print as nothing.
-void expectSameAsMdbExport(const std::string& path, const jet4::TableSpec& spec) {
-    const auto rows = readWithMdbExport(path, spec.name);
-    ASSERT_EQ(rows.size(), spec.rows.size() + 1) << spec.name;
-    for (std::size_t c = 0; c < spec.columns.size(); ++c)
-        EXPECT_EQ(rows[0][c], spec.columns[c].name);
-    for (std::size_t r = 0; r < spec.rows.size(); ++r) {
-        ASSERT_EQ(rows[r + 1].size(), spec.columns.size());
-        for (std::size_t c = 0; c < spec.columns.size(); ++c) {
-            const Value& v = spec.rows[r][c];
+void expectSameAsMdbExport(const std::string& path, const jet4::TableSpec& tableSpec) {
+    const auto rows = readWithMdbExport(path, tableSpec.name);
+    ASSERT_EQ(rows.size(), tableSpec.rows.size() + 1) << tableSpec.name;
+    for (std::size_t c = 0; c < tableSpec.columns.size(); ++c)
+        EXPECT_EQ(rows[0][c], tableSpec.columns[c].name);
+    for (std::size_t r = 0; r < tableSpec.rows.size(); ++r) {
+        ASSERT_EQ(rows[r + 1].size(), tableSpec.columns.size());
+        for (std::size_t c = 0; c < tableSpec.columns.size(); ++c) {
+            const Value& v = tableSpec.rows[r][c];
             const std::string& got = rows[r + 1][c];
-            const std::string where =
-                spec.name + " row " + std::to_string(r + 1) + " column " + spec.columns[c].name;
-            switch (spec.columns[c].type) {
+            const std::string where = tableSpec.name + " row " + std::to_string(r + 1) +
+                                      " column " + tableSpec.columns[c].name;
+            switch (tableSpec.columns[c].type) {
                 case ColumnType::Boolean:
                     EXPECT_EQ(got, v.boolean ? "1" : "0") << where;
                     break;
@@ -139,9 +139,9 @@ void expectSameAsMdbExport(const std::string& path, const jet4::TableSpec& spec)
                         EXPECT_EQ(got, "") << where;
                         break;
                     }
-                    const double want = expectedValue(spec.columns[c].type, v).real;
+                    const double want = expectedValue(tableSpec.columns[c].type, v).real;
                     const double tolerance =
-                        spec.columns[c].type == ColumnType::Single ? 1e-7 : 1e-15;
+                        tableSpec.columns[c].type == ColumnType::Single ? 1e-7 : 1e-15;
                     EXPECT_NEAR(std::strtod(got.c_str(), nullptr), want,
                                 std::fabs(want) * tolerance)
                         << where << ": " << got;

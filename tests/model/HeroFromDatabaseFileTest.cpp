@@ -22,38 +22,39 @@ jet4::TableSpec heroDataSpec() {
     second["initialArmor"] = jet::Value::ofReal(static_cast<double>(1.3f));
     const jet::Table shape = hero_fixture::heroTable({first, second});
 
-    jet4::TableSpec spec{"HeroData", shape.columns(), shape.rows()};
-    for (jet::Column& column : spec.columns) {
+    jet4::TableSpec tableSpec{"HeroData", shape.columns(), shape.rows()};
+    for (jet::Column& column : tableSpec.columns) {
         if (column.name == "initialArmor") {
             column.type = jet::ColumnType::Single;
         }
     }
-    return spec;
+    return tableSpec;
 }
 
 jet4::TableSpec itemDataSpec() {
-    jet4::TableSpec spec{"ItemData",
-                         {{"ItemSN", jet::ColumnType::Long},
-                          {"ItemPrice", jet::ColumnType::Long},
-                          {"ItemStrengthAdd", jet::ColumnType::Integer},
-                          {"ItemAgilityAdd", jet::ColumnType::Integer},
-                          {"ItemIntelligenceAdd", jet::ColumnType::Integer},
-                          {"ItemAttackAddA", jet::ColumnType::Integer},
-                          {"ItemHPAdd", jet::ColumnType::Integer},
-                          {"ItemMPAdd", jet::ColumnType::Integer},
-                          {"ItemAttackSpeedAdd", jet::ColumnType::Integer},
-                          {"ItemArmorAdd", jet::ColumnType::Single},
-                          {"ItemHPRegainA", jet::ColumnType::Double},
-                          {"ItemHPRegainB", jet::ColumnType::Double},
-                          {"ItemMPRegainA", jet::ColumnType::Double}},
-                         {}};
+    jet4::TableSpec tableSpec{"ItemData",
+                              {{"ItemSN", jet::ColumnType::Long},
+                               {"ItemPrice", jet::ColumnType::Long},
+                               {"ItemStrengthAdd", jet::ColumnType::Integer},
+                               {"ItemAgilityAdd", jet::ColumnType::Integer},
+                               {"ItemIntelligenceAdd", jet::ColumnType::Integer},
+                               {"ItemAttackAddA", jet::ColumnType::Integer},
+                               {"ItemHPAdd", jet::ColumnType::Integer},
+                               {"ItemMPAdd", jet::ColumnType::Integer},
+                               {"ItemAttackSpeedAdd", jet::ColumnType::Integer},
+                               {"ItemArmorAdd", jet::ColumnType::Single},
+                               {"ItemHPRegainA", jet::ColumnType::Double},
+                               {"ItemHPRegainB", jet::ColumnType::Double},
+                               {"ItemMPRegainA", jet::ColumnType::Double}},
+                              {}};
     auto whole = [](std::int64_t v) { return jet::Value::ofInteger(v); };
     auto real = [](double v) { return jet::Value::ofReal(v); };
-    spec.rows.push_back({whole(73), whole(2700), whole(0), whole(0), whole(0), whole(0), whole(250),
-                         whole(0), whole(10), real(6.0), real(0.5), real(0), real(0)});
-    spec.rows.push_back({whole(12), whole(450), whole(6), whole(0), whole(0), whole(0), whole(0),
-                         whole(0), whole(0), real(1.5), real(0), real(0), real(0)});
-    return spec;
+    tableSpec.rows.push_back({whole(73), whole(2700), whole(0), whole(0), whole(0), whole(0),
+                              whole(250), whole(0), whole(10), real(6.0), real(0.5), real(0),
+                              real(0)});
+    tableSpec.rows.push_back({whole(12), whole(450), whole(6), whole(0), whole(0), whole(0),
+                              whole(0), whole(0), whole(0), real(1.5), real(0), real(0), real(0)});
+    return tableSpec;
 }
 
 TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {

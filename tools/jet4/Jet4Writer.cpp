@@ -56,25 +56,25 @@ void checkName(const std::string& what, const std::string& name) {
     }
 }
 
-TableLayout userLayout(const TableSpec& spec) {
-    checkName("table name", spec.name);
-    if (lowerAscii(spec.name).starts_with("msys")) {
-        throw WriteError("table name \"" + spec.name + "\" is reserved for system tables");
+TableLayout userLayout(const TableSpec& tableSpec) {
+    checkName("table name", tableSpec.name);
+    if (lowerAscii(tableSpec.name).starts_with("msys")) {
+        throw WriteError("table name \"" + tableSpec.name + "\" is reserved for system tables");
     }
-    if (spec.columns.empty() || spec.columns.size() > kMaxColumns) {
-        throw WriteError("table \"" + spec.name + "\" must have 1 to 255 columns");
+    if (tableSpec.columns.empty() || tableSpec.columns.size() > kMaxColumns) {
+        throw WriteError("table \"" + tableSpec.name + "\" must have 1 to 255 columns");
     }
     std::set<std::string> seen;
     std::vector<std::pair<std::string, TypeCode>> columns;
-    for (const jet::Column& c : spec.columns) {
-        checkName("column name in table \"" + spec.name + "\"", c.name);
+    for (const jet::Column& c : tableSpec.columns) {
+        checkName("column name in table \"" + tableSpec.name + "\"", c.name);
         if (!seen.insert(lowerAscii(c.name)).second) {
-            throw WriteError("table \"" + spec.name + "\" has two columns named \"" + c.name +
+            throw WriteError("table \"" + tableSpec.name + "\" has two columns named \"" + c.name +
                              "\"");
         }
         columns.emplace_back(c.name, typeCodeOf(c.type));
     }
-    return layOutTable(spec.name, columns, false);
+    return layOutTable(tableSpec.name, columns, false);
 }
 
 TableLayout catalogLayout() {
@@ -209,10 +209,10 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
 
     std::vector<PendingTable> pending;
     std::set<std::string> names;
-    for (const TableSpec& spec : tables) {
-        pending.push_back({userLayout(spec), &spec.rows, {}, {}});
-        if (!names.insert(lowerAscii(spec.name)).second) {
-            throw WriteError("two tables named \"" + spec.name + "\"");
+    for (const TableSpec& tableSpec : tables) {
+        pending.push_back({userLayout(tableSpec), &tableSpec.rows, {}, {}});
+        if (!names.insert(lowerAscii(tableSpec.name)).second) {
+            throw WriteError("two tables named \"" + tableSpec.name + "\"");
         }
     }
 
