@@ -3,44 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "model/CommonHero.h"
+
 namespace hero_export {
 
 // Everything the hero info file says, as UTF-8 texts: the hero's own fields, the
 // captions the detail tab shows for its base data, the game-version line of the
 // about menu and the date and time of the export.
 struct HeroInfoInput {
-    std::string strHeroTitlCN;
-    std::string strHeroTitlEN;
-    std::string strHeroNameCN;
-    std::string strHeroNameEN;
-
-    std::string strHeroSkill1Name;
-    std::string strHeroSkill1Introduce;
-    std::string strHeroSkill1Note;
-    std::string strHeroSkill1Lv1;
-    std::string strHeroSkill1Lv2;
-    std::string strHeroSkill1Lv3;
-    std::string strHeroSkill1Lv4;
-    std::string strHeroSkill2Name;
-    std::string strHeroSkill2Introduce;
-    std::string strHeroSkill2Note;
-    std::string strHeroSkill2Lv1;
-    std::string strHeroSkill2Lv2;
-    std::string strHeroSkill2Lv3;
-    std::string strHeroSkill2Lv4;
-    std::string strHeroSkill3Name;
-    std::string strHeroSkill3Introduce;
-    std::string strHeroSkill3Note;
-    std::string strHeroSkill3Lv1;
-    std::string strHeroSkill3Lv2;
-    std::string strHeroSkill3Lv3;
-    std::string strHeroSkill3Lv4;
-    std::string strHeroSkill4Name;
-    std::string strHeroSkill4Introduce;
-    std::string strHeroSkill4Note;
-    std::string strHeroSkill4Lv1;
-    std::string strHeroSkill4Lv2;
-    std::string strHeroSkill4Lv3;
+    // The hero whose titles, names and skill texts the file holds.
+    CHero hero;
 
     // Captions of the detail tab's labels.
     std::string stxtAtak2;

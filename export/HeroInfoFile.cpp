@@ -24,14 +24,14 @@ bool isUsableTitle(std::string_view title) {
 bool saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input) {
     // Without the executable's folder (an empty or relative one) the file would
     // land beside the working directory, which nothing here may depend on.
-    if (!appFolder.starts_with('/') || !isUsableTitle(input.strHeroTitlCN)) {
+    if (!appFolder.starts_with('/') || !isUsableTitle(input.hero.strHeroTitlCN)) {
         return false;
     }
     const std::string folder = platform::joinDataPath(appFolder, kInfoFolderName);
     // The folder usually exists already; when it cannot be made the write below
     // fails and reports it.
     ::mkdir(folder.c_str(), 0777);
-    return platform::writeFileAtomically(folder + "/" + input.strHeroTitlCN + ".txt",
+    return platform::writeFileAtomically(folder + "/" + input.hero.strHeroTitlCN + ".txt",
                                          heroInfoFileBytes(input));
 }
 

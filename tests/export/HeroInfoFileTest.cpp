@@ -38,7 +38,7 @@ TEST(HeroInfoFileTest, TheFirstExportCreatesTheInfoFolderAndTheFile) {
 TEST(HeroInfoFileTest, ASecondExportReplacesTheFile) {
     TempDir app;
     auto hero = frostSpeaker();
-    hero.strHeroSkill1Introduce = std::string(5000, 'x');  // a longer first file
+    hero.hero.strHeroSkill1Introduce = std::string(5000, 'x');  // a longer first file
     ASSERT_TRUE(saveHeroInfo(app.path(), hero));
 
     auto again = frostSpeaker();
@@ -51,7 +51,7 @@ TEST(HeroInfoFileTest, ASecondExportReplacesTheFile) {
 TEST(HeroInfoFileTest, HeroesOfTheSameTitleShareTheFile) {
     TempDir app;
     auto other = frostSpeaker();
-    other.strHeroTitlEN = "Another";
+    other.hero.strHeroTitlEN = "Another";
     ASSERT_TRUE(saveHeroInfo(app.path(), frostSpeaker()));
     ASSERT_TRUE(saveHeroInfo(app.path(), other));
     EXPECT_EQ(readBytes(app / "信息保存/霜语者.txt"), heroInfoFileBytes(other));
@@ -66,7 +66,7 @@ TEST(HeroInfoFileTest, TitlesThatCannotNameAFileWriteNothing) {
         EXPECT_FALSE(hero_export::isUsableTitle(title));
         TempDir app;
         auto hero = frostSpeaker();
-        hero.strHeroTitlCN = title;
+        hero.hero.strHeroTitlCN = title;
         EXPECT_FALSE(saveHeroInfo(app / "exe", hero));
         EXPECT_EQ(entriesIn(app.path()), 0u);
     }

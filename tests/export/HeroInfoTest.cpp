@@ -63,7 +63,7 @@ TEST(HeroInfoTest, LineBreaksInsideTextsBecomeLinesOfTheirOwn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         auto hero = frostSpeaker();
-        hero.strHeroSkill2Introduce = c.text;
+        hero.hero.strHeroSkill2Introduce = c.text;
         auto expected = frostSpeakerLines();
         expected.erase(expected.begin() + 21);  // skill 2's description
         expected.insert(expected.begin() + 21, c.lines.begin(), c.lines.end());
@@ -77,7 +77,7 @@ TEST(HeroInfoTest, LineBreaksInsideTextsBecomeLinesOfTheirOwn) {
 TEST(HeroInfoTest, BreaksInCaptionsAndTitlesSplitTheirLineToo) {
     auto hero = frostSpeaker();
     hero.stxtsigh = "1800\n800";
-    hero.strHeroTitlEN = "Frost\r\nspeaker";
+    hero.hero.strHeroTitlEN = "Frost\r\nspeaker";
     const auto lines = heroInfoLines(hero);
     ASSERT_EQ(lines.size(), 44u);
     EXPECT_EQ(lines[4], "霜语者\t\tFrost");
@@ -97,7 +97,7 @@ TEST(HeroInfoTest, BreaksInCaptionsAndTitlesSplitTheirLineToo) {
 
 TEST(HeroInfoTest, CharactersGbkCannotHoldBecomeQuestionMarks) {
     auto hero = frostSpeaker();
-    hero.strHeroNameEN = "Eilin 한 Winter•ridge";
+    hero.hero.strHeroNameEN = "Eilin 한 Winter•ridge";
     hero.pop1no2Caption = "6.73";
     const std::string bytes = heroInfoFileBytes(hero);
     EXPECT_NE(bytes.find("\t\tEilin ? Winter?ridge\r\n"), std::string::npos);
