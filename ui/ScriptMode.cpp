@@ -55,6 +55,14 @@ bool writeFile(const std::string& path, const std::string& text) {
     return file.commit();
 }
 
+// Offscreen windows are seen by nobody, so a scripted run paints them only when a
+// screenshot is taken: no text is rendered and no picture drawn for nothing.
+void suspendPainting(QWidget* window, bool suspended) {
+    if (window != nullptr) {
+        window->setUpdatesEnabled(!suspended);
+    }
+}
+
 }  // namespace
 
 ScriptCommand parseScriptCommand(int argc, char** argv) {
@@ -98,6 +106,9 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
         return 2;
     }
 
+    QWidget* skillWindow = findSkillWindow();
+    suspendPainting(&form, true);
+    suspendPainting(skillWindow, true);
     // As at an ordinary start: a failure during creation keeps the window hidden.
     if (!form.endRequested()) {
         form.show();
@@ -117,7 +128,6 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
         }
     }
 
-    QWidget* skillWindow = findSkillWindow();
     int code = 0;
     if (!command.stateJson.empty()) {
         const RunOutcome outcome{messages.texts, form.endRequested()};
@@ -126,6 +136,8 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
             code = 1;
         }
     }
+    suspendPainting(&form, false);
+    suspendPainting(skillWindow, false);
     if (!command.screenshot.empty() &&
         !saveScreenshot(QString::fromStdString(command.screenshot), form, skillWindow)) {
         std::cerr << "vexasim: cannot write " << command.screenshot << "\n";

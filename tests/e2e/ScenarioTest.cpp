@@ -3,6 +3,7 @@
 // values come from the sample tables and from the statistics rules, never from an
 // earlier run of the program.
 #include <cmath>
+#include <set>
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,16 @@ QString q(const std::string& text) {
 
 int csvInt(const CsvRow& row, const char* column) {
     return std::stoi(row.at(column));
+}
+
+int distinctColours(const QImage& picture) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            colours.insert(picture.pixel(x, y));
+        }
+    }
+    return static_cast<int>(colours.size());
 }
 
 QString repeated(const QString& line, int times) {
@@ -437,6 +448,9 @@ TEST(Screenshot, ShowsTheMainWindowAndTheSkillListBesideIt) {
     EXPECT_EQ(pair.height(), main.height());
     // The main window stands on the left in both pictures, drawn alike.
     EXPECT_EQ(pair.copy(0, 0, 821, 60), main.copy(0, 0, 821, 60));
+    // Its pictures and texts are there, not only the bare window: the windows of a
+    // scripted run are painted for the screenshot alone.
+    EXPECT_GT(distinctColours(main), 256);
 }
 
 }  // namespace
