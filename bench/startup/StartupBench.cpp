@@ -1,5 +1,6 @@
 // Wall time and peak memory of whole processes: vexasim running an empty script on
-// the sample data until its state is written, and the minimal Qt window program.
+// the sample data until its state is written, the minimal Qt window program, and
+// that window with one label of Chinese text.
 // The peak resident set of each child comes from wait4; the counter peak_rss_kib
 // is the largest seen over the iterations.
 //
@@ -93,6 +94,11 @@ void BM_MinimalQtWindow(benchmark::State& state) {
     measure(state, {MINIMAL_WINDOW_PATH});
 }
 BENCHMARK(BM_MinimalQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MinimalQtWindowWithChineseLabel(benchmark::State& state) {
+    measure(state, {MINIMAL_LABEL_PATH});
+}
+BENCHMARK(BM_MinimalQtWindowWithChineseLabel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
