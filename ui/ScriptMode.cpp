@@ -57,9 +57,10 @@ bool writeFile(const std::string& path, const std::string& text) {
 
 // Offscreen windows are seen by nobody, so a scripted run paints them only when a
 // screenshot is taken: no text is rendered and no picture drawn for nothing.
-void suspendPainting(QWidget* window, bool suspended) {
-    if (window != nullptr) {
-        window->setUpdatesEnabled(!suspended);
+void suspendPainting(TForm1& form, QWidget* skillWindow, bool suspended) {
+    form.setUpdatesEnabled(!suspended);
+    if (skillWindow != nullptr) {
+        skillWindow->setUpdatesEnabled(!suspended);
     }
 }
 
@@ -107,8 +108,7 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
     }
 
     QWidget* skillWindow = findSkillWindow();
-    suspendPainting(&form, true);
-    suspendPainting(skillWindow, true);
+    suspendPainting(form, skillWindow, true);
     // As at an ordinary start: a failure during creation keeps the window hidden.
     if (!form.endRequested()) {
         form.show();
@@ -136,8 +136,7 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
             code = 1;
         }
     }
-    suspendPainting(&form, false);
-    suspendPainting(skillWindow, false);
+    suspendPainting(form, skillWindow, false);
     if (!command.screenshot.empty() &&
         !saveScreenshot(QString::fromStdString(command.screenshot), form, skillWindow)) {
         std::cerr << "vexasim: cannot write " << command.screenshot << "\n";
