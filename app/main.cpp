@@ -14,6 +14,7 @@
 #include "ui/MessageSink.h"
 #include "ui/ScriptMode.h"
 #include "ui/StartOptions.h"
+#include "ui/workbench/WorkbenchHost.h"
 
 int main(int argc, char** argv) {
     // objItem and objHero are globals, created before this runs.
@@ -59,9 +60,18 @@ int main(int argc, char** argv) {
     TForm2 skillList(std::move(skillListOptions));
     Form2 = &skillList;
 
+    // A scripted run is no session of the player's: it leaves the last build alone.
+    ui::WorkbenchHost workbench(form, {{}, !script.requested});
+    if (!start.build.empty() && !form.endRequested()) {
+        if (const auto error = workbench.pasteCode(start.build)) {
+            std::cerr << "vexasim: --build: " << builds::problemTextEnglish(*error) << "\n";
+            return 2;
+        }
+    }
+
     int code = 0;
     if (script.requested) {
-        code = ui::runScript(form, script, recorder);
+        code = ui::runScript(form, script, recorder, &workbench);
     } else if (form.endRequested()) {
         // A failure during creation ends the program after its message; the
         // window is never shown.

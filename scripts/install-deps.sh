@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
     mdbtools mdbtools-dev libglib2.0-dev
     libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -8,7 +8,7 @@ StartOptions parseStartOptions(int argc, const char* const* argv) {
     StartOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option != "--app-dir" && option != "--seed") {
+        if (option != "--app-dir" && option != "--seed" && option != "--build") {
             continue;
         }
         if (i + 1 >= argc || argv[i + 1][0] == '\0') {
@@ -18,6 +18,10 @@ StartOptions parseStartOptions(int argc, const char* const* argv) {
         const std::string value = argv[++i];
         if (option == "--app-dir") {
             options.appDir = value;
+            continue;
+        }
+        if (option == "--build") {
+            options.build = value;
             continue;
         }
         std::uint32_t seed = 0;

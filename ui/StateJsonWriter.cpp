@@ -105,6 +105,11 @@ void JsonWriter::value(std::string_view text) {
     out_ += jsonQuoted(std::string_view(valid.constData(), static_cast<std::size_t>(valid.size())));
 }
 
+void JsonWriter::null() {
+    separate();
+    out_ += "null";
+}
+
 void JsonWriter::value(bool on) {
     separate();
     out_ += on ? "true" : "false";

@@ -42,7 +42,7 @@ class PictureBox : public QWidget {
 
     void setAutoSize(bool on) { autoSize_ = on; }
 
-  signals:
+  Q_SIGNALS:
     void clicked(QObject* sender);
 
   protected:
