@@ -1,0 +1,265 @@
+// The build workbench on the sample data, in process with the real main window: the
+// growth table's rows are the main window's panel at each level, the ranking is what
+// buying each item in the main window gives, and the saved builds survive damage.
+#include <random>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "app/DataAccess.h"
+#include "display/BuildSheet.h"
+#include "model/BuildCode.h"
+#include "model/CommonHero.h"
+#include "model/CommonItem.h"
+#include "model/ItemRanking.h"
+#include "model/ModelContext.h"
+#include "model/TotalArmour.h"
+#include "platform/jet/value.h"
+#include "ui/Form1.h"
+#include "ui/MessageSink.h"
+#include "ui/widgets/CaptionGroup.h"
+#include "ui/widgets/ControlProps.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/StaticLabel.h"
+#include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/SavedBuilds.h"
+
+namespace {
+
+std::string text(const QString& value) {
+    return value.toStdString();
+}
+
+class Workbench : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::link(QStringLiteral(VEXA_SAMPLE_DATA), appDir_.filePath("Data")));
+        const std::string folder = appDir_.path().toStdString();
+        DataMo = TDataMo([folder] { return folder; });
+        TForm1::Options options;
+        options.appDir = folder;
+        options.seed = 3;
+        options.messages = &messages_;
+        form_ = std::make_unique<TForm1>(std::move(options));
+        Form1 = form_.get();
+        form_->FormCreate();
+        ASSERT_FALSE(form_->endRequested());
+        form_->show();
+    }
+
+    void TearDown() override {
+        Form1 = nullptr;
+        form_.reset();
+        intItemSlot.fill(0);
+        objHero = CHero{};
+        objItem = CItem{};
+    }
+
+    const jet::Table& heroes() const { return modelContext.heroData->table(); }
+    const jet::Table& items() const { return modelContext.itemData->table(); }
+
+    // Random builds of available heroes and items, with random extras.
+    std::vector<builds::Build> randomBuilds(std::size_t count, std::uint32_t seed) const {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> serial(1, 144);
+        std::uniform_int_distribution<int> extra(-5, 40);
+        std::vector<builds::Build> out;
+        while (out.size() < count) {
+            builds::Build build{serial(random), 1, {}, {}};
+            const int filled = static_cast<int>(out.size() % 7);
+            for (int s = 0; s < filled && s < 6; ++s) {
+                build.slots[s] = serial(random);
+            }
+            for (auto& value : build.extras) {
+                value = out.size() % 2 == 0 ? 0 : extra(random);
+            }
+            if (!builds::checkAgainstData(build, heroes(), items())) {
+                out.push_back(build);
+            }
+        }
+        return out;
+    }
+
+    QTemporaryDir appDir_;
+    ui::RecordingMessageSink messages_;
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(Workbench, GrowthRowAtEachLevelIsTheMainWindowsPanelAtThatLevel) {
+    for (builds::Build build : randomBuilds(6, 11)) {
+        const CHero base = builds::readHero(heroes(), build.heroSN);
+        const std::vector<display::SheetRow> rows =
+            display::growthTable(base, build, items(), {0.0, display::userDecimalSeparator()});
+        ASSERT_EQ(rows.size(), 25u);
+        for (const std::int32_t level : {1, 2, 7, 13, 24, 25}) {
+            build.level = level;
+            ui::loadBuild(*form_, build);
+            ASSERT_EQ(ui::currentBuild(), build);
+            const display::SheetRow& row = rows[level - 1];
+            const std::string where = builds::encodeBuildCode(build);
+            const LivePanel& panel = row.panel;
+            EXPECT_EQ(panel.stxtLvlCaption, text(form_->stxtLvl->caption())) << where;
+            EXPECT_EQ(panel.stxtHPXCaption, text(form_->stxtHPX->caption())) << where;
+            EXPECT_EQ(panel.stxtMPXCaption, text(form_->stxtMPX->caption())) << where;
+            EXPECT_EQ(panel.stxtAtakCaption, text(form_->stxtAtak->caption())) << where;
+            EXPECT_EQ(panel.stxtArmrCaption, text(form_->stxtArmr->caption())) << where;
+            EXPECT_EQ(panel.stxtStreXCaption, text(form_->stxtStreX->caption())) << where;
+            EXPECT_EQ(panel.stxtAgilXCaption, text(form_->stxtAgilX->caption())) << where;
+            EXPECT_EQ(panel.stxtInteXCaption, text(form_->stxtInteX->caption())) << where;
+            EXPECT_EQ(panel.gboxItemCaption, text(form_->gboxItem->caption())) << where;
+            EXPECT_EQ(panel.staticText26Hint, text(ui::hintOf(form_->StaticText26))) << where;
+            EXPECT_EQ(panel.staticText28Hint, text(ui::hintOf(form_->StaticText28))) << where;
+            EXPECT_EQ(panel.staticText30Hint, text(ui::hintOf(form_->StaticText30))) << where;
+            EXPECT_EQ(panel.imgGongjiliHint, text(ui::hintOf(form_->imgGongjili))) << where;
+            EXPECT_EQ(panel.imgHujiaHint.value_or(""), text(ui::hintOf(form_->imgHujia)))
+                << where;
+            // The figures come from the very records the main window holds.
+            EXPECT_EQ(row.stats.hero.intHeroHPX, objHero.intHeroHPX) << where;
+            EXPECT_EQ(row.stats.hero.sngHeroAtakTimeX, objHero.sngHeroAtakTimeX) << where;
+            EXPECT_EQ(row.stats.totalArmour, totalArmour(objHero, objItem)) << where;
+        }
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, RankingIsWhatBuyingEachItemInTheMainWindowGives) {
+    const struct {
+        builds::Build build;
+        builds::Figure figure;
+        double targetArmour;
+        std::size_t replaceSlot;
+    } cases[] = {
+        // The shared armour bonus, the once-only regeneration, the speed maximums and
+        // repeated copies all show in these.
+        {{39, 10, {98, 105, 107, 0, 0, 0}, {}}, builds::Figure::EffectiveHp, 0.0, 0},
+        {{39, 10, {98, 105, 107, 0, 0, 0}, {}}, builds::Figure::HpRegen, 0.0, 0},
+        {{17, 4, {1, 2, 3, 4, 5, 6}, {0, 3, 0, 0, 10, 5}}, builds::Figure::Dps, 5.0, 2},
+        {{120, 18, {73, 73, 0, 0, 0, 0}, {}}, builds::Figure::MoveSpeed, 0.0, 0},
+        {{120, 18, {102, 102, 0, 0, 0, 0}, {}}, builds::Figure::AttackSpeed, 0.0, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(builds::checkAgainstData(c.build, heroes(), items()));
+        const CHero base = builds::readHero(heroes(), c.build.heroSN);
+        const builds::FigureContext context{c.targetArmour};
+        const std::vector<builds::ItemGain> ranking =
+            builds::rankItems(base, c.build, items(), c.figure, context, c.replaceSlot);
+        ASSERT_FALSE(ranking.empty());
+        ui::loadBuild(*form_, c.build);
+        const auto now = builds::figureValue({objHero, objItem, totalArmour(objHero, objItem)},
+                                             c.figure, context);
+        for (std::size_t i = 0; i < ranking.size(); ++i) {
+            const builds::ItemGain& gain = ranking[i];
+            if (i > 0 && gain.gain && ranking[i - 1].gain) {
+                EXPECT_GE(*ranking[i - 1].gain, *gain.gain);
+            }
+            ui::loadBuild(*form_, c.build);
+            ui::buyItem(*form_, gain.serial, c.replaceSlot);
+            const auto bought = builds::figureValue(
+                {objHero, objItem, totalArmour(objHero, objItem)}, c.figure, context);
+            const std::string where =
+                builds::encodeBuildCode(c.build) + " + item " + std::to_string(gain.serial);
+            EXPECT_EQ(intItemSlot[gain.slot], gain.serial) << where;
+            ASSERT_TRUE(bought && now && gain.gain) << where;
+            EXPECT_EQ(*gain.value, *bought) << where;
+            EXPECT_EQ(*gain.gain, *bought - *now) << where;
+        }
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// A file of saved builds in a folder of its own.
+class SavedBuildsFile : public ::testing::Test {
+  protected:
+    std::string path() const { return dir_.filePath("builds.json").toStdString(); }
+    QStringList filesBeside() const { return QDir(dir_.path()).entryList(QDir::Files); }
+    QByteArray bytes() const {
+        QFile file(QString::fromStdString(path()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void write(const QByteArray& content) const {
+        QFile file(QString::fromStdString(path()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(SavedBuildsFile, SavesRenamesDeletesAndReadsBack) {
+    ui::SavedBuilds saved(path());
+    EXPECT_FALSE(saved.load());
+    EXPECT_FALSE(saved.save("坦克", "VX1-H1-L1-I-E-C0001"));
+    EXPECT_FALSE(saved.save("dps", "VX1-H2-L1-I-E-C0002"));
+    EXPECT_FALSE(saved.rename("dps", "刺客"));
+    EXPECT_TRUE(saved.rename("nobody", "x"));
+    EXPECT_TRUE(saved.rename("坦克", "刺客"));  // the name is taken
+    EXPECT_FALSE(saved.save("temp", "VX1-H3-L1-I-E-C0003"));
+    EXPECT_FALSE(saved.remove("temp"));
+    EXPECT_FALSE(saved.setLastBuild("VX1-H4-L1-I-E-C0004"));
+
+    ui::SavedBuilds again(path());
+    EXPECT_FALSE(again.load());
+    ASSERT_EQ(again.builds().size(), 2u);
+    EXPECT_EQ(again.builds()[0].name, "坦克");
+    EXPECT_EQ(again.builds()[1].name, "刺客");
+    EXPECT_EQ(again.builds()[1].code, "VX1-H2-L1-I-E-C0002");
+    EXPECT_EQ(again.lastBuild(), "VX1-H4-L1-I-E-C0004");
+}
+
+TEST_F(SavedBuildsFile, ADamagedOrForeignFileIsSetAsideNeverOverwritten) {
+    for (const QByteArray& content :
+         {QByteArray("{\"format\": \"vexasim-builds\", \"version\": 1, \"builds\": [{"),
+          QByteArray("{\"theme\": \"dark\"}"), QByteArray("\xff\xfe garbage")}) {
+        const QDir folder(dir_.path());
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile::remove(folder.filePath(name));
+        }
+        write(content);
+        ui::SavedBuilds saved(path());
+        const std::optional<std::string> report = saved.load();
+        ASSERT_TRUE(report) << content.toStdString();
+        EXPECT_EQ(report->find('\n'), std::string::npos);
+        EXPECT_TRUE(saved.builds().empty());
+        // The damaged file is kept, whole, under another name that the report gives.
+        ASSERT_EQ(filesBeside().size(), 1u);
+        const QString aside = filesBeside().front();
+        EXPECT_TRUE(aside.startsWith("builds.json.damaged-")) << aside.toStdString();
+        EXPECT_NE(report->find(aside.toStdString()), std::string::npos) << *report;
+        QFile kept(QDir(dir_.path()).filePath(aside));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), content);
+        // A new file takes the old name; the set-aside one stays.
+        EXPECT_FALSE(saved.save("new", "VX1-H1-L1-I-E-C0001"));
+        EXPECT_EQ(filesBeside().size(), 2u);
+    }
+}
+
+TEST_F(SavedBuildsFile, AFailedWriteLosesNoSavedBuild) {
+    ui::SavedBuilds saved(path());
+    ASSERT_FALSE(saved.load());
+    ASSERT_FALSE(saved.save("one", "VX1-H1-L1-I-E-C0001"));
+    const QByteArray before = bytes();
+    // While a folder stands where the file goes, no write can put a file there.
+    const QString kept = dir_.filePath("kept.json");
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(path()), kept));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("builds.json/inside"));
+    EXPECT_TRUE(saved.save("two", "VX1-H2-L1-I-E-C0002"));
+    EXPECT_TRUE(saved.remove("one"));
+    EXPECT_TRUE(saved.rename("one", "uno"));
+    ASSERT_EQ(saved.builds().size(), 1u);
+    EXPECT_EQ(saved.builds()[0].name, "one");
+    ASSERT_TRUE(QDir(QString::fromStdString(path())).removeRecursively());
+    ASSERT_TRUE(QFile::rename(kept, QString::fromStdString(path())));
+    EXPECT_EQ(bytes(), before);
+    // No temporary file is left behind.
+    EXPECT_EQ(filesBeside(), QStringList{"builds.json"});
+    ui::SavedBuilds again(path());
+    EXPECT_FALSE(again.load());
+    ASSERT_EQ(again.builds().size(), 1u);
+    EXPECT_EQ(again.builds()[0].code, "VX1-H1-L1-I-E-C0001");
+}
+
+}  // namespace
