@@ -84,34 +84,71 @@ const MeasureInfo& measureInfo(Measure measure) {
     return kMeasures[static_cast<std::size_t>(measure)];
 }
 
-SheetRow sheetRow(const CHero& base, const Build& build, const jet::Table& items,
-                  const SheetOptions& options) {
+namespace {
+
+// A row from the item sums of the build and of the build without items, which do
+// not change with the level.
+SheetRow rowWithSums(const CHero& base, const Build& build, const CItem& sums,
+                     const CItem& bareSums, const std::string& rangeCaption,
+                     const SheetOptions& options) {
     SheetRow row;
     row.level = build.level;
-    row.stats = builds::evaluate(base, build, items);
-    const std::string range = computeStaticPanel(row.stats.hero, options.separator)
-                                  .stxtAtakRnge2Caption;
-    row.panel = computeLivePanel(row.stats.hero, row.stats.item, range, options.separator);
+    row.stats = builds::evaluateWithSums(base, build, sums);
+    row.panel = computeLivePanel(row.stats.hero, row.stats.item, rangeCaption, options.separator);
     row.effectiveHp = builds::effectiveHp(row.stats);
     row.dps = builds::damagePerSecond(row.stats, 0.0);
     row.dpsTarget = builds::damagePerSecond(row.stats, options.targetArmour);
-
-    Build bare = build;
-    bare.slots.fill(0);
-    const builds::BuildStats bareStats = builds::evaluate(base, bare, items);
-    row.bareEffectiveHp = builds::effectiveHp(bareStats);
-    row.bareDps = builds::damagePerSecond(bareStats, 0.0);
+    const builds::BuildStats bare = builds::evaluateWithSums(base, build, bareSums);
+    row.bareEffectiveHp = builds::effectiveHp(bare);
+    row.bareDps = builds::damagePerSecond(bare, 0.0);
     return row;
+}
+
+// The texts of the hero record: the statistics and the live panel read none of them.
+constexpr std::string CHero::*kHeroTexts[] = {
+    &CHero::strHeroTitlCN, &CHero::strHeroTitlEN, &CHero::strHeroNameEN, &CHero::strHeroNameCN, &CHero::strHeroStory, &CHero::strHeroAtakAnim, &CHero::strHeroCastAnim, &CHero::strHeroSigh, &CHero::strHeroSkill1Name, &CHero::strHeroSkill1Introduce, &CHero::strHeroSkill1Note, &CHero::strHeroSkill1Lv1, &CHero::strHeroSkill1Lv2, &CHero::strHeroSkill1Lv3, &CHero::strHeroSkill1Lv4, &CHero::strHeroSkill2Name, &CHero::strHeroSkill2Introduce, &CHero::strHeroSkill2Note, &CHero::strHeroSkill2Lv1, &CHero::strHeroSkill2Lv2, &CHero::strHeroSkill2Lv3, &CHero::strHeroSkill2Lv4, &CHero::strHeroSkill3Name, &CHero::strHeroSkill3Introduce, &CHero::strHeroSkill3Note, &CHero::strHeroSkill3Lv1, &CHero::strHeroSkill3Lv2, &CHero::strHeroSkill3Lv3, &CHero::strHeroSkill3Lv4, &CHero::strHeroSkill4Name, &CHero::strHeroSkill4Introduce, &CHero::strHeroSkill4Note, &CHero::strHeroSkill4Lv1, &CHero::strHeroSkill4Lv2, &CHero::strHeroSkill4Lv3};
+
+// The hero record without its texts, so that the many copies a table makes are cheap.
+CHero numbersOf(const CHero& base) {
+    CHero lean = base;
+    for (std::string CHero::*text : kHeroTexts) {
+        (lean.*text).clear();
+        (lean.*text).shrink_to_fit();
+    }
+    return lean;
+}
+
+Build withoutItems(Build build) {
+    build.slots.fill(0);
+    return build;
+}
+
+// The attack range as the detail tab shows it, which the attack tooltip quotes.
+std::string rangeCaption(const CHero& base, const SheetOptions& options) {
+    return computeStaticPanel(base, options.separator).stxtAtakRnge2Caption;
+}
+
+}  // namespace
+
+SheetRow sheetRow(const CHero& base, const Build& build, const jet::Table& items,
+                  const SheetOptions& options) {
+    return rowWithSums(base, build, builds::itemSums(build, items),
+                       builds::itemSums(withoutItems(build), items), rangeCaption(base, options),
+                       options);
 }
 
 std::vector<SheetRow> growthTable(const CHero& base, const Build& build, const jet::Table& items,
                                   const SheetOptions& options) {
+    const CItem sums = builds::itemSums(build, items);
+    const CItem bareSums = builds::itemSums(withoutItems(build), items);
+    const std::string range = rangeCaption(base, options);
+    const CHero lean = numbersOf(base);
     std::vector<SheetRow> rows;
     rows.reserve(builds::kMaxLevel);
     Build atLevel = build;
     for (std::int32_t level = builds::kMinLevel; level <= builds::kMaxLevel; ++level) {
         atLevel.level = level;
-        rows.push_back(sheetRow(base, atLevel, items, options));
+        rows.push_back(rowWithSums(lean, atLevel, sums, bareSums, range, options));
     }
     return rows;
 }

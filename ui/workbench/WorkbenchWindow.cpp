@@ -506,12 +506,7 @@ void WorkbenchWindow::showRanking() {
     };
     for (int r = 0; r < static_cast<int>(ranking_.size()); ++r) {
         const builds::ItemGain& gain = ranking_[r];
-        auto* name = new QTableWidgetItem(u8(itemName(gain.serial)));
-        const QPixmap picture(links_.dataPath("\\Data\\Image\\Item\\" +
-                                              std::to_string(gain.serial) + ".jpg"));
-        if (!picture.isNull()) {
-            name->setIcon(QIcon(picture));
-        }
+        auto* name = new QTableWidgetItem(itemIcon(gain.serial), u8(itemName(gain.serial)));
         setCell(rankingTable_, r, 0, name);
         setCell(rankingTable_, r, 1, new NumberCell(QString::number(gain.serial), gain.serial));
         setCell(rankingTable_, r, 2, new NumberCell(QString::number(gain.price), gain.price));
@@ -520,6 +515,16 @@ void WorkbenchWindow::showRanking() {
         setCell(rankingTable_, r, 5, number(gain.gainPer1000));
     }
     rankingTable_->setSortingEnabled(true);
+}
+
+const QIcon& WorkbenchWindow::itemIcon(std::int32_t serial) {
+    const auto found = itemIcons_.constFind(serial);
+    if (found != itemIcons_.constEnd()) {
+        return *found;
+    }
+    const QPixmap picture(
+        links_.dataPath("\\Data\\Image\\Item\\" + std::to_string(serial) + ".jpg"));
+    return *itemIcons_.insert(serial, picture.isNull() ? QIcon() : QIcon(picture));
 }
 
 void WorkbenchWindow::showSaved() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QHash>
+#include <QIcon>
 #include <QWidget>
 
 #include "display/BuildSheet.h"
@@ -104,6 +106,7 @@ class WorkbenchWindow : public QWidget {
     void deleteSelectedSaved();
     void exportCsvAsked();
     void exportChartAsked();
+    const QIcon& itemIcon(std::int32_t serial);
     void restorePosition();
     void savePosition();
 
@@ -123,6 +126,8 @@ class WorkbenchWindow : public QWidget {
     builds::Figure rankFigure_ = builds::Figure::EffectiveHp;
     double targetArmour_ = 0.0;
     std::size_t replaceSlot_ = 5;
+    // The item pictures of the ranking, read once.
+    QHash<std::int32_t, QIcon> itemIcons_;
 
     QTabWidget* tabs_ = nullptr;
     QLineEdit* codeEdit_ = nullptr;
