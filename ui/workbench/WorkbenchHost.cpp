@@ -43,7 +43,7 @@ WorkbenchHost::WorkbenchHost(TForm1& form, Options options)
 }
 
 WorkbenchHost::~WorkbenchHost() {
-    if (options_.rememberLastBuild && !form_.endRequested() && modelContext.heroData != nullptr) {
+    if (options_.rememberSession && !form_.endRequested() && modelContext.heroData != nullptr) {
         saved_.setLastBuild(builds::encodeBuildCode(currentBuild()));
     }
     window_.reset();
@@ -101,6 +101,7 @@ WorkbenchWindow* WorkbenchHost::openWorkbench() {
         window_ = std::make_unique<WorkbenchWindow>(modelContext.heroData->table(),
                                                     modelContext.itemData->table(),
                                                     std::move(links), saved_, previousLast_);
+        window_->setRemembersPosition(options_.rememberSession);
         installBuildShortcuts(
             window_.get(), [this] { copyBuild(); }, [this] { pasteFromClipboard(true); });
         connect(window_.get(), &WorkbenchWindow::copyRequested, this, [this] { copyBuild(); });

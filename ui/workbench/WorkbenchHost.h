@@ -26,7 +26,9 @@ class WorkbenchHost : public QObject, private HeroView {
   public:
     struct Options {
         std::string savedBuildsPath;  // empty for SavedBuilds::defaultPath()
-        bool rememberLastBuild = true;
+        // Whether this run is the player's session: it then records its build as the
+        // last build and the workbench's position for the next run.
+        bool rememberSession = true;
     };
 
     WorkbenchHost(TForm1& form, Options options);

@@ -136,6 +136,7 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
                 why = "four builds are pinned already";
                 return false;
             }
+            window->showTab(WorkbenchWindow::Tab::Compare);
             return true;
         case ScriptActionKind::Unpin:
             if (!window->unpin(static_cast<std::size_t>(action.number))) {
@@ -145,6 +146,7 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
             return true;
         case ScriptActionKind::Rank:
             window->setRankFigure(*builds::figureByKey(action.text));
+            window->showTab(WorkbenchWindow::Tab::Ranking);
             ranking_ = Ranking{action.text,
                                window->ranking().empty() ? 0 : window->ranking().front().slot,
                                window->ranking()};
@@ -165,6 +167,7 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
                 table.push_back(std::move(cells));
             }
             levelTable_ = std::move(table);
+            window->showTab(WorkbenchWindow::Tab::Growth);
             return true;
         }
         case ScriptActionKind::SaveBuild:
@@ -173,6 +176,8 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
                 why = *error;
                 return false;
             }
+            window->refresh();
+            window->showTab(WorkbenchWindow::Tab::Saved);
             return true;
         case ScriptActionKind::ExportCsv:
             if (!window->exportCsv(QString::fromStdString(action.text))) {

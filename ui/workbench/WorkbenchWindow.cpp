@@ -124,7 +124,7 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
     status_->setObjectName(QStringLiteral("WorkbenchStatus"));
     status_->setTextFormat(Qt::PlainText);
     layout->addWidget(status_);
-    resize(900, 600);
+    resize(1000, 760);
     restorePosition();
 }
 
@@ -187,7 +187,7 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
     }
     growthTable_ = makeTable(page, headings);
     growthTable_->setObjectName(QStringLiteral("WorkbenchGrowth"));
-    layout->addWidget(growthTable_, 3);
+    layout->addWidget(growthTable_, 1);
 
     auto* chartRow = new QHBoxLayout;
     chartChoice_ = new QListWidget;
@@ -208,7 +208,7 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
     chartView_ = new QChartView(new QChart);
     chartView_->setObjectName(QStringLiteral("WorkbenchChart"));
     chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumHeight(220);
+    chartView_->setMinimumHeight(320);
     chartRow->addWidget(chartView_, 1);
     layout->addLayout(chartRow, 2);
 
@@ -422,8 +422,10 @@ void WorkbenchWindow::showChart() {
     auto* xAxis = new QValueAxis;
     xAxis->setRange(builds::kMinLevel, builds::kMaxLevel);
     xAxis->setLabelFormat(QStringLiteral("%d"));
+    xAxis->setTickCount(7);
     xAxis->setTitleText(QStringLiteral("等级"));
     auto* yAxis = new QValueAxis;
+    yAxis->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     double low = 0.0;
@@ -636,6 +638,10 @@ void WorkbenchWindow::setTargetArmour(double armour) {
     refresh();
 }
 
+void WorkbenchWindow::showTab(Tab tab) {
+    tabs_->setCurrentIndex(static_cast<int>(tab));
+}
+
 void WorkbenchWindow::report(const QString& text) {
     status_->setText(text);
 }
@@ -698,6 +704,9 @@ void WorkbenchWindow::restorePosition() {
 }
 
 void WorkbenchWindow::savePosition() {
+    if (!remembersPosition_) {
+        return;
+    }
     QSettings settings(settingsPath(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("workbench/geometry"), saveGeometry());
 }

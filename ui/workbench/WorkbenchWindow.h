@@ -60,6 +60,11 @@ class WorkbenchWindow : public QWidget {
     bool unpin(std::size_t number);
     void setRankFigure(builds::Figure figure);
     void setTargetArmour(double armour);
+    // Whether the window's position is saved for the next run (yes by default).
+    void setRemembersPosition(bool remembers) { remembersPosition_ = remembers; }
+    // Brings a tab to the top, as a click on it would.
+    enum class Tab { Figures, Growth, Compare, Ranking, Saved };
+    void showTab(Tab tab);
     // A one-line report in the window's status line.
     void report(const QString& text);
 
@@ -126,6 +131,7 @@ class WorkbenchWindow : public QWidget {
     builds::Figure rankFigure_ = builds::Figure::EffectiveHp;
     double targetArmour_ = 0.0;
     std::size_t replaceSlot_ = 5;
+    bool remembersPosition_ = true;
     // The item pictures of the ranking, read once.
     QHash<std::int32_t, QIcon> itemIcons_;
 
