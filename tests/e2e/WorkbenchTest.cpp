@@ -3,9 +3,14 @@
 // buying each item in the main window gives, and the saved builds survive damage.
 #include <random>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +30,11 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
 #include "ui/workbench/BuildTransfer.h"
+#include "ui/widgets/ChangeEdit.h"
+#include "ui/widgets/MultiLineButton.h"
 #include "ui/workbench/SavedBuilds.h"
+#include "ui/workbench/WorkbenchHost.h"
+#include "ui/workbench/WorkbenchWindow.h"
 
 namespace {
 
@@ -167,6 +176,54 @@ TEST_F(Workbench, RankingIsWhatBuyingEachItemInTheMainWindowGives) {
             EXPECT_EQ(*gain.gain, *bought - *now) << where;
         }
     }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, KeysAndMenuCopyPasteAndOpenTheWorkbench) {
+    const int menuEntries = static_cast<int>(form_->pop1->actions().size());
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    // One entry more, the last; the others stay as they were.
+    ASSERT_EQ(form_->pop1->actions().size(), menuEntries + 1);
+    EXPECT_EQ(form_->pop1->actions().last()->objectName(), "pop1Workbench");
+
+    QApplication::setActiveWindow(form_.get());
+    form_->setFocus();
+    QTest::keyClick(form_.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              builds::encodeBuildCode(ui::currentBuild()));
+
+    const builds::Build wanted{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    QGuiApplication::clipboard()->setText(QString::fromStdString(builds::encodeBuildCode(wanted)));
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui::currentBuild(), wanted);
+
+    // A damaged code changes nothing and says why in one message of one line.
+    QGuiApplication::clipboard()->setText(QStringLiteral("VX1-H39-L9-I-E-C0000"));
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui::currentBuild(), wanted);
+    ASSERT_EQ(messages_.texts.size(), 1);
+    EXPECT_EQ(messages_.texts.front().toStdString(),
+              builds::problemText({builds::CodeProblem::BadCheck, 0}));
+    messages_.texts.clear();
+
+    // In a text field the keys keep their meaning: the edit gets the text.
+    QGuiApplication::clipboard()->setText(QStringLiteral("8"));
+    form_->editExtraStre->setFocus();
+    form_->editExtraStre->selectAll();
+    QTest::keyClick(form_->editExtraStre, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form_->editExtraStre->text(), "8");
+    EXPECT_EQ(objHero.intHeroExtraStre, 8);
+    EXPECT_EQ(objHero.intHeroSN, 39);
+
+    // F2 opens the workbench, which then follows the main window.
+    form_->setFocus();
+    QTest::keyClick(form_.get(), Qt::Key_F2);
+    ASSERT_NE(host.workbench(), nullptr);
+    EXPECT_TRUE(host.workbench()->isVisible());
+    Q_EMIT form_->bbtnHeroLvl2->clickedBy(form_->bbtnHeroLvl2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.workbench()->build(), ui::currentBuild());
+    EXPECT_EQ(host.workbench()->currentRow().panel.stxtLvlCaption, "10");
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
