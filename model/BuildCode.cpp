@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/jet/value.h"
+#include "platform/jet/Value.h"
 
 namespace builds {
 

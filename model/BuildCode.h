@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "model/Build.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 namespace builds {
 

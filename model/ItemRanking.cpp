@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/ExtendedArithmetic.h"
-#include "platform/jet/value.h"
+#include "platform/jet/Value.h"
 
 namespace builds {
 

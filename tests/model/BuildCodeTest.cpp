@@ -3,7 +3,7 @@
 #include <random>
 #include <variant>
 
-#include "tests/fixtures/HeroDataRows.h"
+#include "tests/support/HeroDataRows.h"
 #include "model/BuildCode.h"
 
 namespace {

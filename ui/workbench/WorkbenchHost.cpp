@@ -107,11 +107,12 @@ WorkbenchWindow* WorkbenchHost::openWorkbench() {
         connect(window_.get(), &WorkbenchWindow::copyRequested, this, [this] { copyBuild(); });
         connect(window_.get(), &WorkbenchWindow::pasteRequested, this,
                 [this] { pasteFromClipboard(true); });
-        window_->refresh();
         if (savedReport_) {
             window_->report(u8(*savedReport_));
         }
     }
+    // A hidden workbench is not kept up to date: it catches up as it opens.
+    window_->refresh();
     window_->show();
     window_->raise();
     return window_.get();
@@ -119,14 +120,14 @@ WorkbenchWindow* WorkbenchHost::openWorkbench() {
 
 void WorkbenchHost::refreshNow() {
     refreshPending_ = false;
-    if (window_) {
+    if (window_ && window_->isVisible()) {
         window_->refresh();
     }
 }
 
 void WorkbenchHost::scheduleRefresh() {
     // A build loaded click by click displays many times; the workbench follows once.
-    if (!window_ || refreshPending_) {
+    if (!window_ || !window_->isVisible() || refreshPending_) {
         return;
     }
     refreshPending_ = true;

@@ -26,7 +26,7 @@
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "platform/AtomicFile.h"
-#include "platform/jet/value.h"
+#include "platform/jet/Value.h"
 #include "ui/workbench/SavedBuilds.h"
 
 namespace ui {

@@ -14,7 +14,7 @@
 #include "model/Build.h"
 #include "model/BuildFigures.h"
 #include "model/ItemRanking.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 class QChartView;
 class QComboBox;
