@@ -106,7 +106,24 @@ SheetRow rowWithSums(const CHero& base, const Build& build, const CItem& sums,
 
 // The texts of the hero record: the statistics and the live panel read none of them.
 constexpr std::string CHero::*kHeroTexts[] = {
-    &CHero::strHeroTitlCN, &CHero::strHeroTitlEN, &CHero::strHeroNameEN, &CHero::strHeroNameCN, &CHero::strHeroStory, &CHero::strHeroAtakAnim, &CHero::strHeroCastAnim, &CHero::strHeroSigh, &CHero::strHeroSkill1Name, &CHero::strHeroSkill1Introduce, &CHero::strHeroSkill1Note, &CHero::strHeroSkill1Lv1, &CHero::strHeroSkill1Lv2, &CHero::strHeroSkill1Lv3, &CHero::strHeroSkill1Lv4, &CHero::strHeroSkill2Name, &CHero::strHeroSkill2Introduce, &CHero::strHeroSkill2Note, &CHero::strHeroSkill2Lv1, &CHero::strHeroSkill2Lv2, &CHero::strHeroSkill2Lv3, &CHero::strHeroSkill2Lv4, &CHero::strHeroSkill3Name, &CHero::strHeroSkill3Introduce, &CHero::strHeroSkill3Note, &CHero::strHeroSkill3Lv1, &CHero::strHeroSkill3Lv2, &CHero::strHeroSkill3Lv3, &CHero::strHeroSkill3Lv4, &CHero::strHeroSkill4Name, &CHero::strHeroSkill4Introduce, &CHero::strHeroSkill4Note, &CHero::strHeroSkill4Lv1, &CHero::strHeroSkill4Lv2, &CHero::strHeroSkill4Lv3};
+    &CHero::strHeroTitlCN,          &CHero::strHeroTitlEN,
+    &CHero::strHeroNameEN,          &CHero::strHeroNameCN,
+    &CHero::strHeroStory,           &CHero::strHeroAtakAnim,
+    &CHero::strHeroCastAnim,        &CHero::strHeroSigh,
+    &CHero::strHeroSkill1Name,      &CHero::strHeroSkill1Introduce,
+    &CHero::strHeroSkill1Note,      &CHero::strHeroSkill1Lv1,
+    &CHero::strHeroSkill1Lv2,       &CHero::strHeroSkill1Lv3,
+    &CHero::strHeroSkill1Lv4,       &CHero::strHeroSkill2Name,
+    &CHero::strHeroSkill2Introduce, &CHero::strHeroSkill2Note,
+    &CHero::strHeroSkill2Lv1,       &CHero::strHeroSkill2Lv2,
+    &CHero::strHeroSkill2Lv3,       &CHero::strHeroSkill2Lv4,
+    &CHero::strHeroSkill3Name,      &CHero::strHeroSkill3Introduce,
+    &CHero::strHeroSkill3Note,      &CHero::strHeroSkill3Lv1,
+    &CHero::strHeroSkill3Lv2,       &CHero::strHeroSkill3Lv3,
+    &CHero::strHeroSkill3Lv4,       &CHero::strHeroSkill4Name,
+    &CHero::strHeroSkill4Introduce, &CHero::strHeroSkill4Note,
+    &CHero::strHeroSkill4Lv1,       &CHero::strHeroSkill4Lv2,
+    &CHero::strHeroSkill4Lv3};
 
 // The hero record without its texts, so that the many copies a table makes are cheap.
 CHero numbersOf(const CHero& base) {
@@ -261,8 +278,8 @@ std::string formulaText(const SheetRow& row, Measure measure, double targetArmou
     switch (measure) {
         case Measure::EffectiveHp:
             return "有效生命 = 生命 × (1 + 0.06 × 总护甲) = " + decimalText(hero.intHeroHPX) +
-                   " × (1 + 0.06 × " + armourText(row.stats.totalArmour, separator) + ")" +
-                   result + (row.effectiveHp ? "" : "(1 + 0.06 × 总护甲不大于0)");
+                   " × (1 + 0.06 × " + armourText(row.stats.totalArmour, separator) + ")" + result +
+                   (row.effectiveHp ? "" : "(1 + 0.06 × 总护甲不大于0)");
         case Measure::Dps:
             return "每秒伤害 = (攻击力平均 + 额外攻击力) ÷ 攻击间隔 = " + attack + " ÷ " +
                    interval + result;

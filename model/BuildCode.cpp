@@ -182,8 +182,8 @@ std::variant<Build, CodeError> decodeBuildCode(std::string_view text) {
         return CodeError{CodeProblem::NotACode, 0};
     }
     // The check covers the text as typed, letters in any case read as capitals.
-    const std::string_view body(code.data(), static_cast<std::size_t>(fields[5].data() - 1 -
-                                                                       code.data()));
+    const std::string_view body(code.data(),
+                                static_cast<std::size_t>(fields[5].data() - 1 - code.data()));
     if (*check != checkText(body)) {
         return CodeError{CodeProblem::BadCheck, 0};
     }

@@ -28,9 +28,9 @@ std::string encodeBuildCode(const Build& build);
 
 // Why a text is not the code of a build that can be shown.
 enum class CodeProblem {
-    NotACode,      // not of the form above
+    NotACode,  // not of the form above
     UnknownVersion,
-    BadCheck,      // the check does not match: a character is mistyped
+    BadCheck,  // the check does not match: a character is mistyped
     LevelOutOfRange,
     UnknownHero,  // no available hero of that serial number in the data
     UnknownItem,  // no available item of that serial number in the data

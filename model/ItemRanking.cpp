@@ -73,7 +73,8 @@ std::vector<ItemGain> rankItems(const CHero& base, const Build& build, const jet
     if (!slot) {
         return {};
     }
-    const std::optional<long double> now = figureValue(evaluate(base, build, items), figure, context);
+    const std::optional<long double> now =
+        figureValue(evaluate(base, build, items), figure, context);
     std::vector<ItemGain> gains;
     Build bought = build;
     for (const ShopItem& item : availableItems(items)) {

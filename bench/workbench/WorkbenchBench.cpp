@@ -48,8 +48,8 @@ BENCHMARK(GrowthTable)->Unit(benchmark::kMicrosecond);
 void RankAllItems(benchmark::State& state) {
     const CHero base = builds::readHero(heroes(), kBuild.heroSN);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(builds::rankItems(base, kBuild, items(),
-                                                   builds::Figure::EffectiveHp, {}, 0));
+        benchmark::DoNotOptimize(
+            builds::rankItems(base, kBuild, items(), builds::Figure::EffectiveHp, {}, 0));
     }
 }
 BENCHMARK(RankAllItems)->Unit(benchmark::kMicrosecond);

@@ -40,10 +40,11 @@ TEST(BuildCodeScript, APastedCodeGivesTheStateOfTheBuildClickedByHand) {
     const QString before = QStringLiteral(
         "tavern 1\nportrait 1\nshop 2\ngoods 3\ngoods 4\ngoods 6\ngoods 6\nlevel up\n"
         "set 1 9\nset 5 15\n");
-    const VexasimRun byHand = runVexasim(
-        folder, before + "tavern 4\nportrait 3\nslot 1\nslot 2\nslot 3\nslot 4\n"
-                         "shop 4\ngoods 1\ngoods 5\nshop 9\ngoods 2\nlevel up\nlevel up\n"
-                         "set 1 0\nset 2 7\n");
+    const VexasimRun byHand =
+        runVexasim(folder, before +
+                               "tavern 4\nportrait 3\nslot 1\nslot 2\nslot 3\nslot 4\n"
+                               "shop 4\ngoods 1\ngoods 5\nshop 9\ngoods 2\nlevel up\nlevel up\n"
+                               "set 1 0\nset 2 7\n");
     const VexasimRun pastedLater = runVexasim(folder, before + "build " + code + "\n");
     ASSERT_EQ(codeOf(byHand), code);
     EXPECT_EQ(pastedLater.stateBytes, byHand.stateBytes);
@@ -51,7 +52,8 @@ TEST(BuildCodeScript, APastedCodeGivesTheStateOfTheBuildClickedByHand) {
 
 TEST(BuildCodeScript, CopyBuildPutsTheCodeInTheState) {
     AppFolder folder;
-    const VexasimRun run = runVexasim(folder, kClickedByHand + "copy-build\nlevel up\ncopy-build\n");
+    const VexasimRun run =
+        runVexasim(folder, kClickedByHand + "copy-build\nlevel up\ncopy-build\n");
     const QJsonArray copied = run.state.value("build").toObject().value("copied").toArray();
     ASSERT_EQ(copied.size(), 2);
     EXPECT_TRUE(copied[0].toString().contains("-L4-"));
@@ -98,8 +100,9 @@ TEST(BuildCodeScript, StartsWithTheBuildOfTheCommandLine) {
 TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
     AppFolder folder;
     const VexasimRun first = runVexasim(folder, kClickedByHand);
-    const VexasimRun second = runVexasim(folder, "tavern 9\nportrait 2\nshop 5\ngoods 7\n"
-                                                 "level up\nlevel up\n");
+    const VexasimRun second = runVexasim(folder,
+                                         "tavern 9\nportrait 2\nshop 5\ngoods 7\n"
+                                         "level up\nlevel up\n");
     const QString firstCode = codeOf(first);
     const QString secondCode = codeOf(second);
 
@@ -129,7 +132,7 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
             continue;
         }
         const double delta = figure(then, key.toUtf8()) - figure(now, key.toUtf8());
-            EXPECT_NEAR(difference.value("difference").toDouble(), delta, 1e-9) << key.toStdString();
+        EXPECT_NEAR(difference.value("difference").toDouble(), delta, 1e-9) << key.toStdString();
         const QString better = difference.value("better").toString();
         const QString verdict = difference.value("verdict").toString();
         if (delta == 0 || better == "neither") {
@@ -141,8 +144,7 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
         }
     }
     EXPECT_GT(judged, 5);
-    EXPECT_EQ(differences.value("attack-interval").toObject().value("better").toString(),
-              "lower");
+    EXPECT_EQ(differences.value("attack-interval").toObject().value("better").toString(), "lower");
     // Against 5 armour the damage per second is that against none over 1 + 0.06 x 5.
     EXPECT_NEAR(figure(now, "dps-target"), figure(now, "dps") / 1.3, 1e-9);
 
@@ -168,11 +170,11 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
     }
     const QJsonObject best = items[0].toObject();
     const int serial = best.value("serial").toInt();
-    const VexasimRun bought = runVexasim(
-        folder, QStringLiteral("build %1\nshop %2\ngoods %3\nworkbench\n")
-                    .arg(secondCode)
-                    .arg((serial - 1) / 12 + 1)
-                    .arg((serial - 1) % 12 + 1));
+    const VexasimRun bought =
+        runVexasim(folder, QStringLiteral("build %1\nshop %2\ngoods %3\nworkbench\n")
+                               .arg(secondCode)
+                               .arg((serial - 1) / 12 + 1)
+                               .arg((serial - 1) % 12 + 1));
     EXPECT_DOUBLE_EQ(figure(workbenchOf(bought).value("figures").toObject(), "ehp"),
                      best.value("value").toDouble());
     EXPECT_NEAR(best.value("gain").toDouble(), best.value("value").toDouble() - figure(now, "ehp"),

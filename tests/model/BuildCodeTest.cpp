@@ -3,8 +3,8 @@
 #include <random>
 #include <variant>
 
-#include "tests/support/HeroDataRows.h"
 #include "model/BuildCode.h"
+#include "tests/support/HeroDataRows.h"
 
 namespace {
 
@@ -51,8 +51,7 @@ TEST(BuildCode, RoundTripsEveryKindOfBuild) {
     for (const Build& build : cases) {
         const std::string code = builds::encodeBuildCode(build);
         ASSERT_EQ(code.substr(0, 4), "VX1-");
-        EXPECT_EQ(code.find_first_not_of("VXHLIECN0123456789ABCDEFn.-"), std::string::npos)
-            << code;
+        EXPECT_EQ(code.find_first_not_of("VXHLIECN0123456789ABCDEFn.-"), std::string::npos) << code;
         const auto decoded = decode(code);
         ASSERT_TRUE(std::holds_alternative<Build>(decoded)) << code;
         EXPECT_EQ(std::get<Build>(decoded), build) << code;

@@ -30,7 +30,8 @@ bool readLevels(const std::string& text, int& first, int& last) {
         return false;
     }
     const auto read = [](std::string_view digits, int& value) {
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value);
         return error == std::errc() && end == digits.data() + digits.size();
     };
     const std::string_view all(text);

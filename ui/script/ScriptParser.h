@@ -23,17 +23,17 @@ enum class ScriptActionKind {
     Spell,      // spell N: the spell picture whose tag is N
     Quit,       // quit: the about menu's quit item
     // The build and the build workbench.
-    Build,        // build CODE: paste a build code into the main window
-    CopyBuild,    // copy-build: copy the main window's build code
-    Workbench,    // workbench: open the build workbench (F2)
-    Pin,          // pin: pin the current build in the workbench
-    Unpin,        // unpin N: remove pin N (1 to 4)
-    Rank,         // rank FIGURE: rank the items by a figure ("ehp", "dps", ...)
-    LevelTable,   // level-table: record the growth table of levels 1 to 25
-    TargetArmour, // target-armour X: the armour of the target of the attacks
-    SaveBuild,    // save-build NAME: save the current build under NAME
-    ExportCsv,    // export-csv FILE: the growth table as CSV
-    ExportChart,  // export-chart FILE: the growth chart as PNG
+    Build,         // build CODE: paste a build code into the main window
+    CopyBuild,     // copy-build: copy the main window's build code
+    Workbench,     // workbench: open the build workbench (F2)
+    Pin,           // pin: pin the current build in the workbench
+    Unpin,         // unpin N: remove pin N (1 to 4)
+    Rank,          // rank FIGURE: rank the items by a figure ("ehp", "dps", ...)
+    LevelTable,    // level-table: record the growth table of levels 1 to 25
+    TargetArmour,  // target-armour X: the armour of the target of the attacks
+    SaveBuild,     // save-build NAME: save the current build under NAME
+    ExportCsv,     // export-csv FILE: the growth table as CSV
+    ExportChart,   // export-chart FILE: the growth chart as PNG
 };
 
 struct ScriptAction {

@@ -147,9 +147,9 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
         case ScriptActionKind::Rank:
             window->setRankFigure(*builds::figureByKey(action.text));
             window->showTab(WorkbenchWindow::Tab::Ranking);
-            ranking_ = Ranking{action.text,
-                               window->ranking().empty() ? 0 : window->ranking().front().slot,
-                               window->ranking()};
+            ranking_ =
+                Ranking{action.text, window->ranking().empty() ? 0 : window->ranking().front().slot,
+                        window->ranking()};
             return true;
         case ScriptActionKind::TargetArmour: {
             double armour = 0.0;

@@ -7,8 +7,8 @@
 #include <QShortcut>
 
 #include "model/ModelContext.h"
-#include "ui/DataStoreAccess.h"
 #include "platform/CasePath.h"
+#include "ui/DataStoreAccess.h"
 #include "ui/Form1.h"
 #include "ui/workbench/BuildShortcuts.h"
 #include "ui/workbench/BuildTransfer.h"
@@ -132,7 +132,12 @@ void WorkbenchHost::scheduleRefresh() {
     }
     refreshPending_ = true;
     QMetaObject::invokeMethod(
-        this, [this] { if (refreshPending_) refreshNow(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (refreshPending_)
+                refreshNow();
+        },
+        Qt::QueuedConnection);
 }
 
 void WorkbenchHost::showStaticPanel(const StaticPanel& panel) {

@@ -18,8 +18,8 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <variant>
 
@@ -101,8 +101,8 @@ QString settingsPath() {
 }  // namespace
 
 WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& items,
-                                 WorkbenchLinks links, SavedBuilds& saved,
-                                 std::string previousLast, QWidget* parent)
+                                 WorkbenchLinks links, SavedBuilds& saved, std::string previousLast,
+                                 QWidget* parent)
     : QWidget(parent, Qt::Window),
       heroes_(heroes),
       items_(items),
@@ -198,8 +198,8 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
         }
         auto* entry = new QListWidgetItem(u8(info.caption), chartChoice_);
         entry->setData(Qt::UserRole, static_cast<int>(info.measure));
-        const bool ticked = info.measure == display::Measure::EffectiveHp ||
-                            info.measure == display::Measure::Dps;
+        const bool ticked =
+            info.measure == display::Measure::EffectiveHp || info.measure == display::Measure::Dps;
         entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
     connect(chartChoice_, &QListWidget::itemChanged, this, [this] { showChart(); });
@@ -307,9 +307,9 @@ QWidget* WorkbenchWindow::makeRankingTab() {
     row->addStretch(1);
     layout->addLayout(row);
 
-    rankingTable_ = makeTable(page, {QStringLiteral("物品"), QStringLiteral("编号"),
-                                     QStringLiteral("价格"), QStringLiteral("数值"),
-                                     QStringLiteral("增益"), QStringLiteral("每1000金增益")});
+    rankingTable_ = makeTable(
+        page, {QStringLiteral("物品"), QStringLiteral("编号"), QStringLiteral("价格"),
+               QStringLiteral("数值"), QStringLiteral("增益"), QStringLiteral("每1000金增益")});
     rankingTable_->setObjectName(QStringLiteral("WorkbenchRanking"));
     rankingTable_->setIconSize(QSize(24, 24));
     rankingTable_->setToolTip(QStringLiteral("双击: 在主窗口买下该物品"));
@@ -388,8 +388,8 @@ void WorkbenchWindow::showFigures() {
         auto* value = new NumberCell(u8(display::cellText(currentRow_, info.measure, separator)),
                                      display::cellValue(currentRow_, info.measure));
         if (info.derived) {
-            value->setToolTip(u8(
-                display::formulaText(currentRow_, info.measure, targetArmour_, separator)));
+            value->setToolTip(
+                u8(display::formulaText(currentRow_, info.measure, targetArmour_, separator)));
         }
         setCell(figuresTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
         setCell(figuresTable_, r, 1, value);
@@ -478,9 +478,9 @@ void WorkbenchWindow::showComparison() {
         const std::optional<long double> now = display::cellValue(currentRow_, info.measure);
         for (std::size_t p = 0; p < pinRows_.size(); ++p) {
             const int column = 3 + 2 * static_cast<int>(p);
-            setCell(compareTable_, r, column,
-                    new QTableWidgetItem(
-                        u8(display::cellText(pinRows_[p], info.measure, separator))));
+            setCell(
+                compareTable_, r, column,
+                new QTableWidgetItem(u8(display::cellText(pinRows_[p], info.measure, separator))));
             const std::optional<long double> then = display::cellValue(pinRows_[p], info.measure);
             auto* difference = new QTableWidgetItem(QStringLiteral("—"));
             if (now && then) {
@@ -502,9 +502,8 @@ void WorkbenchWindow::showRanking() {
     rankingTable_->setRowCount(static_cast<int>(ranking_.size()));
     const std::string separator = display::userDecimalSeparator();
     const auto number = [&](std::optional<long double> value) {
-        return new NumberCell(value ? u8(display::fixedText(*value, 0, 2, separator))
-                                    : QStringLiteral("—"),
-                              value);
+        return new NumberCell(
+            value ? u8(display::fixedText(*value, 0, 2, separator)) : QStringLiteral("—"), value);
     };
     for (int r = 0; r < static_cast<int>(ranking_.size()); ++r) {
         const builds::ItemGain& gain = ranking_[r];
@@ -676,9 +675,9 @@ bool WorkbenchWindow::exportChart(const QString& path) {
 }
 
 void WorkbenchWindow::exportCsvAsked() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"),
-                                                      QStringLiteral("growth.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), QStringLiteral("growth.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) {
         report(exportCsv(path) ? QStringLiteral("已导出 ") + path
                                : QStringLiteral("无法写入 ") + path);
@@ -686,9 +685,9 @@ void WorkbenchWindow::exportCsvAsked() {
 }
 
 void WorkbenchWindow::exportChartAsked() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("导出图表"),
-                                                      QStringLiteral("growth.png"),
-                                                      QStringLiteral("PNG (*.png)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("导出图表"), QStringLiteral("growth.png"),
+                                     QStringLiteral("PNG (*.png)"));
     if (!path.isEmpty()) {
         report(exportChart(path) ? QStringLiteral("已导出 ") + path
                                  : QStringLiteral("无法写入 ") + path);

@@ -26,12 +26,12 @@
 #include "ui/Form1.h"
 #include "ui/MessageSink.h"
 #include "ui/widgets/CaptionGroup.h"
+#include "ui/widgets/ChangeEdit.h"
 #include "ui/widgets/ControlProps.h"
+#include "ui/widgets/MultiLineButton.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
 #include "ui/workbench/BuildTransfer.h"
-#include "ui/widgets/ChangeEdit.h"
-#include "ui/widgets/MultiLineButton.h"
 #include "ui/workbench/WorkbenchHost.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
@@ -122,8 +122,7 @@ TEST_F(Workbench, GrowthRowAtEachLevelIsTheMainWindowsPanelAtThatLevel) {
             EXPECT_EQ(panel.staticText28Hint, text(ui::hintOf(form_->StaticText28))) << where;
             EXPECT_EQ(panel.staticText30Hint, text(ui::hintOf(form_->StaticText30))) << where;
             EXPECT_EQ(panel.imgGongjiliHint, text(ui::hintOf(form_->imgGongjili))) << where;
-            EXPECT_EQ(panel.imgHujiaHint.value_or(""), text(ui::hintOf(form_->imgHujia)))
-                << where;
+            EXPECT_EQ(panel.imgHujiaHint.value_or(""), text(ui::hintOf(form_->imgHujia))) << where;
             // The figures come from the very records the main window holds.
             EXPECT_EQ(row.stats.hero.intHeroHPX, objHero.intHeroHPX) << where;
             EXPECT_EQ(row.stats.hero.sngHeroAtakTimeX, objHero.sngHeroAtakTimeX) << where;
