@@ -1,7 +1,11 @@
 // Builds and the workbench through `vexasim --script` on the sample Data folder:
 // a pasted code against the same build clicked by hand, refused codes, --build, and
 // a session that builds, pins, compares and ranks.
+#include <QFile>
+#include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +194,58 @@ TEST(WorkbenchScript, WorkbenchActionsNeedTheOpenWorkbench) {
         << run.standardError.toStdString();
     const VexasimRun unknown = runVexasim(folder, "workbench\nrank beauty\n");
     EXPECT_EQ(unknown.exitCode, 2);
+}
+
+TEST(WorkbenchScript, ExportsTheGrowthTableAndItsChart) {
+    AppFolder folder;
+    const QString csvPath = folder.path() + "/growth.csv";
+    const QString pngPath = folder.path() + "/growth.png";
+    const VexasimRun run = runVexasim(folder, kClickedByHand + "workbench\nexport-csv " + csvPath +
+                                                  "\nexport-chart " + pngPath + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 27);  // header, 25 levels, nothing after the last CRLF
+    EXPECT_TRUE(lines[0].startsWith("level,strength,"));
+    EXPECT_TRUE(lines[26].isEmpty());
+    // The row of the build's level holds the texts the workbench shows.
+    const QJsonObject figures = workbenchOf(run).value("figures").toObject();
+    const QList<QByteArray> keys = lines[0].trimmed().split(',');
+    const QList<QByteArray> cells = lines[4].trimmed().split(',');
+    ASSERT_EQ(keys.size(), cells.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(QString::fromUtf8(cells[i]),
+                  figures.value(QString::fromUtf8(keys[i])).toObject().value("text").toString())
+            << keys[i].toStdString();
+    }
+    const QImage chart(pngPath);
+    ASSERT_FALSE(chart.isNull());
+    EXPECT_GT(chart.width(), 100);
+
+    // A file that cannot be written is reported and nothing else changes.
+    const VexasimRun refused = runVexasim(
+        folder, kClickedByHand + "workbench\nexport-csv " + folder.path() + "/no/such/dir/x.csv\n");
+    EXPECT_TRUE(refused.standardError.contains("cannot write"))
+        << refused.standardError.toStdString();
+}
+
+TEST(WorkbenchScript, SavesABuildUnderAName) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    AppFolder folder;
+    const VexasimRun run = runVexasim(folder, kClickedByHand + "workbench\nsave-build 法师\n");
+    qunsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    QFile file(config.path() + "/vexasim/builds.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray builds = saved.value("builds").toArray();
+    ASSERT_EQ(builds.size(), 1);
+    EXPECT_EQ(builds[0].toObject().value("name").toString(), QStringLiteral("法师"));
+    EXPECT_EQ(builds[0].toObject().value("code").toString(), codeOf(run));
+    // A scripted run records no last build.
+    EXPECT_EQ(saved.value("last").toString(), QString());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +223,29 @@ TEST_F(Workbench, KeysAndMenuCopyPasteAndOpenTheWorkbench) {
     QCoreApplication::processEvents();
     EXPECT_EQ(host.workbench()->build(), ui::currentBuild());
     EXPECT_EQ(host.workbench()->currentRow().panel.stxtLvlCaption, "10");
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, TheBuildOfARunIsOfferedAsTheLastBuildOfTheNext) {
+    const std::string path = appDir_.filePath("builds.json").toStdString();
+    const builds::Build last{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    {
+        ui::WorkbenchHost run(*form_, {path, true});
+        ui::loadBuild(*form_, last);
+    }
+    ui::WorkbenchHost next(*form_, {path, false});
+    ui::loadBuild(*form_, builds::Build{17, 2, {}, {}});
+    ui::WorkbenchWindow* window = next.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* saved = window->findChild<QListWidget*>("WorkbenchSaved");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_GT(saved->count(), 0);
+    EXPECT_EQ(saved->item(0)->text().toStdString(), "上次的构建  " + builds::encodeBuildCode(last));
+    // A double click loads it into the main window, and the workbench follows.
+    saved->setCurrentRow(0);
+    Q_EMIT saved->itemDoubleClicked(saved->item(0));
+    EXPECT_EQ(ui::currentBuild(), last);
+    EXPECT_EQ(window->build(), last);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
