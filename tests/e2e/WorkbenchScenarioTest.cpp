@@ -185,6 +185,27 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
                 1e-9);
 }
 
+TEST(WorkbenchScript, WithAFullInventoryRanksByReplacingTheSlotGiven) {
+    AppFolder folder;
+    const QString full = kClickedByHand + "goods 1\ngoods 1\ngoods 1\n";
+    const VexasimRun run = runVexasim(folder, full + "workbench\nrank hp 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QJsonObject ranking = workbenchOf(run).value("ranking").toObject();
+    EXPECT_EQ(ranking.value("slot").toInt(), 2);
+    const QJsonArray items = ranking.value("items").toArray();
+    ASSERT_GT(items.size(), 100);
+    const QJsonObject best = items[0].toObject();
+    const int serial = best.value("serial").toInt();
+    // By hand: empty slot 2, then buy the item, which goes into the slot just freed.
+    const VexasimRun bought = runVexasim(folder, full + QStringLiteral("slot 2\nshop %1\ngoods %2\n"
+                                                                       "workbench\n")
+                                                            .arg((serial - 1) / 12 + 1)
+                                                            .arg((serial - 1) % 12 + 1));
+    EXPECT_EQ(bought.state.value("intItemSlot").toArray()[1].toInt(), serial);
+    EXPECT_DOUBLE_EQ(figure(workbenchOf(bought).value("figures").toObject(), "hp"),
+                     best.value("value").toDouble());
+}
+
 TEST(WorkbenchScript, WorkbenchActionsNeedTheOpenWorkbench) {
     AppFolder folder;
     const VexasimRun run = runVexasim(folder, "pin\nrank dps\nlevel-table\n");

@@ -63,9 +63,6 @@ bool validArgument(ScriptActionKind kind, std::string_view argument) {
     if (argument.empty()) {
         return false;
     }
-    if (kind == ScriptActionKind::Rank) {
-        return builds::figureByKey(argument).has_value();
-    }
     if (kind == ScriptActionKind::TargetArmour) {
         double value = 0.0;
         const auto [end, error] =
@@ -100,6 +97,29 @@ std::optional<int> controlNumber(std::string_view digits, int highest) {
         return std::nullopt;
     }
     return value;
+}
+
+// rank FIGURE [S]: the figure's key, and the slot (1 to 6) an item replaces when the
+// inventory is full.
+std::optional<ScriptAction> parseRank(std::string_view argument) {
+    const std::size_t space = argument.find(' ');
+    const std::string_view key = argument.substr(0, space);
+    if (!builds::figureByKey(key)) {
+        return std::nullopt;
+    }
+    ScriptAction action{ScriptActionKind::Rank, 0, std::string(key), 0};
+    if (space != std::string_view::npos) {
+        std::string_view slot = argument.substr(space + 1);
+        while (!slot.empty() && slot.front() == ' ') {
+            slot.remove_prefix(1);
+        }
+        const std::optional<int> number = controlNumber(slot, 6);
+        if (!number) {
+            return std::nullopt;
+        }
+        action.number = *number;
+    }
+    return action;
 }
 
 // set N TEXT: TEXT is everything after the single space that follows N, kept as
@@ -141,6 +161,9 @@ std::optional<ScriptAction> parseLine(std::string_view line) {
     }
     const std::string_view word = words.substr(0, space);
     const std::string_view argument = trimmed(words.substr(space + 1));
+    if (word == "rank") {
+        return parseRank(argument);
+    }
     for (const WordVerb& verb : kWordVerbs) {
         if (word == verb.word) {
             if (!validArgument(verb.kind, argument)) {
@@ -198,7 +221,8 @@ std::string describeAction(const ScriptAction& action) {
     }
     for (const WordVerb& verb : kWordVerbs) {
         if (verb.kind == action.kind) {
-            return std::string(verb.word) + " " + action.text;
+            const std::string slot = action.number > 0 ? " " + std::to_string(action.number) : "";
+            return std::string(verb.word) + " " + action.text + slot;
         }
     }
     for (const Verb& verb : kNumberedVerbs) {

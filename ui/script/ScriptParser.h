@@ -28,7 +28,8 @@ enum class ScriptActionKind {
     Workbench,     // workbench: open the build workbench (F2)
     Pin,           // pin: pin the current build in the workbench
     Unpin,         // unpin N: remove pin N (1 to 4)
-    Rank,          // rank FIGURE: rank the items by a figure ("ehp", "dps", ...)
+    Rank,          // rank FIGURE [S]: rank the items by a figure ("ehp", "dps", ...),
+                   // replacing slot S (1 to 6) when the inventory is full
     LevelTable,    // level-table: record the growth table of levels 1 to 25
     TargetArmour,  // target-armour X: the armour of the target of the attacks
     SaveBuild,     // save-build NAME: save the current build under NAME

@@ -145,6 +145,9 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
             }
             return true;
         case ScriptActionKind::Rank:
+            if (action.number > 0) {
+                window->setReplaceSlot(static_cast<std::size_t>(action.number - 1));
+            }
             window->setRankFigure(*builds::figureByKey(action.text));
             window->showTab(WorkbenchWindow::Tab::Ranking);
             ranking_ =

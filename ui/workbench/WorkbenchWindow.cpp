@@ -628,6 +628,15 @@ void WorkbenchWindow::setRankFigure(builds::Figure figure) {
     refresh();
 }
 
+void WorkbenchWindow::setReplaceSlot(std::size_t slot) {
+    replaceSlot_ = slot;
+    if (replaceSlotBox_->currentIndex() != static_cast<int>(slot)) {
+        replaceSlotBox_->setCurrentIndex(static_cast<int>(slot));  // refreshes through the signal
+        return;
+    }
+    refresh();
+}
+
 void WorkbenchWindow::setTargetArmour(double armour) {
     targetArmour_ = armour;
     if (targetArmourEdit_->value() != armour) {

@@ -59,6 +59,8 @@ class WorkbenchWindow : public QWidget {
     // Removes pin `number` (1 to 4); false when there is none.
     bool unpin(std::size_t number);
     void setRankFigure(builds::Figure figure);
+    // The slot (0 to 5) a ranked item replaces when the inventory is full.
+    void setReplaceSlot(std::size_t slot);
     void setTargetArmour(double armour);
     // Whether the window's position is saved for the next run (yes by default).
     void setRemembersPosition(bool remembers) { remembersPosition_ = remembers; }
