@@ -249,4 +249,30 @@ TEST_F(Workbench, TheBuildOfARunIsOfferedAsTheLastBuildOfTheNext) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
+TEST_F(Workbench, RemembersItsPositionForTheNextRun) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const std::string path = appDir_.filePath("builds.json").toStdString();
+    const QRect placed(123, 87, 1010, 700);
+    {
+        ui::WorkbenchHost run(*form_, {path, true});
+        ui::WorkbenchWindow* window = run.openWorkbench();
+        ASSERT_NE(window, nullptr);
+        window->setGeometry(placed);
+    }
+    EXPECT_TRUE(QFile::exists(config.filePath("vexasim/workbench.ini")));
+    {
+        ui::WorkbenchHost next(*form_, {path, true});
+        EXPECT_EQ(next.openWorkbench()->geometry(), placed);
+    }
+    // A run that is no session of the player's keeps no position.
+    QFile::remove(config.filePath("vexasim/workbench.ini"));
+    {
+        ui::WorkbenchHost scripted(*form_, {path, false});
+        scripted.openWorkbench()->setGeometry(placed);
+    }
+    EXPECT_FALSE(QFile::exists(config.filePath("vexasim/workbench.ini")));
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
 }  // namespace
