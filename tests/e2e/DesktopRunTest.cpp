@@ -169,6 +169,26 @@ TEST(DesktopRun, TheStateIsValidJsonUnderAGermanLocale) {
     EXPECT_NE(hero["dblHeroStreG"].toDouble(), 0.0);
 }
 
+TEST(DesktopRun, APortableFolderReadsAndExportsBesideTheProgram) {
+    QTemporaryDir portable;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VEXASIM_PATH), portable.filePath(QStringLiteral("vexasim"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VEXA_READER_PATH),
+                            portable.filePath(QStringLiteral("vexa-mdb-reader"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral(VEXA_SAMPLE_DATA), portable.filePath(QStringLiteral("Data"))));
+    EmptyHome home;
+    const Outcome outcome = run(portable.filePath(QStringLiteral("vexasim")),
+                                {QStringLiteral("--script"), QStringLiteral("-"),
+                                 QStringLiteral("--state-json"), QStringLiteral("-")},
+                                kPickAndSave, {}, home.environment);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
+    const QJsonObject state = stateOf(outcome);
+    EXPECT_TRUE(state["messages"].toArray().isEmpty());
+    const QString file = exportedFile(QDir(portable.path()).canonicalPath(), state);
+    EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    EXPECT_EQ(saveHint(state), QString::fromUtf8("已保存到 ") + file);
+    EXPECT_FALSE(QFileInfo::exists(home.dir.filePath(QStringLiteral("Documents"))));
+}
+
 TEST(DesktopRun, AnInstalledCopyReadsItsSharedDataAndExportsToTheDocumentsFolder) {
     InstalledCopy installed(true);
     EmptyHome home;
