@@ -27,8 +27,7 @@ CommandLineCheck checkCommandLine(int argc, const char* const* argv) {
             return {CommandLineAction::Version, {}};
         }
         if (!takesValue(argument)) {
-            check = {CommandLineAction::Refuse,
-                     "vexasim: unknown option " + std::string(argument)};
+            check = {CommandLineAction::Refuse, "vexasim: unknown option " + std::string(argument)};
             return check;
         }
         if (i + 1 >= argc || argv[i + 1][0] == '\0') {

@@ -18,7 +18,7 @@ enum class DataPlace {
 struct DataFolderChoice {
     std::string folder;  // the folder that holds Data/
     DataPlace place = DataPlace::BesideProgram;
-    bool found = false;  // false: no candidate has Data/, `folder` is the first one
+    bool found = false;                 // false: no candidate has Data/, `folder` is the first one
     std::vector<std::string> searched;  // the Data folders looked at, in order
 };
 

@@ -10,8 +10,8 @@
 namespace ui {
 
 struct ExportPlace {
-    std::string dataFolder;  // the folder that holds Data/
-    bool playersFolder = false;  // given with --app-dir or beside the program
+    std::string dataFolder;       // the folder that holds Data/
+    bool playersFolder = false;   // given with --app-dir or beside the program
     std::string documentsFolder;  // the user's documents folder; empty when unknown
 };
 

@@ -157,12 +157,12 @@ TEST(DesktopRun, TheStateIsValidJsonUnderAGermanLocale) {
     environment.remove(QStringLiteral("LC_ALL"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
     // Hero 39 has a fractional strength gain.
-    const Outcome outcome = run(QStringLiteral(VEXASIM_PATH),
-                                {QStringLiteral("--app-dir"), folder.path(),
-                                 QStringLiteral("--seed"), QStringLiteral("1"),
-                                 QStringLiteral("--script"), QStringLiteral("-"),
-                                 QStringLiteral("--state-json"), QStringLiteral("-")},
-                                kPickAndSave, {}, environment);
+    const Outcome outcome =
+        run(QStringLiteral(VEXASIM_PATH),
+            {QStringLiteral("--app-dir"), folder.path(), QStringLiteral("--seed"),
+             QStringLiteral("1"), QStringLiteral("--script"), QStringLiteral("-"),
+             QStringLiteral("--state-json"), QStringLiteral("-")},
+            kPickAndSave, {}, environment);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
     const QJsonObject hero = stateOf(outcome)["hero"].toObject();
     ASSERT_TRUE(hero.contains("dblHeroStreG"));
@@ -171,10 +171,12 @@ TEST(DesktopRun, TheStateIsValidJsonUnderAGermanLocale) {
 
 TEST(DesktopRun, APortableFolderReadsAndExportsBesideTheProgram) {
     QTemporaryDir portable;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VEXASIM_PATH), portable.filePath(QStringLiteral("vexasim"))));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VEXASIM_PATH), portable.filePath(QStringLiteral("vexasim"))));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VEXA_READER_PATH),
                             portable.filePath(QStringLiteral("vexa-mdb-reader"))));
-    ASSERT_TRUE(QFile::link(QStringLiteral(VEXA_SAMPLE_DATA), portable.filePath(QStringLiteral("Data"))));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(VEXA_SAMPLE_DATA), portable.filePath(QStringLiteral("Data"))));
     EmptyHome home;
     const Outcome outcome = run(portable.filePath(QStringLiteral("vexasim")),
                                 {QStringLiteral("--script"), QStringLiteral("-"),
@@ -202,11 +204,13 @@ TEST(DesktopRun, AnInstalledCopyReadsItsSharedDataAndExportsToTheDocumentsFolder
     EXPECT_TRUE(state["messages"].toArray().isEmpty());
     EXPECT_EQ(state["hero"].toObject()["intHeroSN"].toInt(), 39);
     EXPECT_EQ(state["intItemSlot"].toArray().at(0).toInt(), 37);
-    const QString file = exportedFile(home.dir.path() + QStringLiteral("/Documents/VexaSim"), state);
+    const QString file =
+        exportedFile(home.dir.path() + QStringLiteral("/Documents/VexaSim"), state);
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
     EXPECT_EQ(saveHint(state), QString::fromUtf8("已保存到 ") + file);
     // Nothing was written into the installation.
-    EXPECT_FALSE(QFileInfo::exists(installed.prefix.filePath(QString::fromUtf8("share/vexasim/信息保存"))));
+    EXPECT_FALSE(
+        QFileInfo::exists(installed.prefix.filePath(QString::fromUtf8("share/vexasim/信息保存"))));
 }
 
 TEST(DesktopRun, APlayersOwnDataSetComesBeforeTheInstalledOne) {
@@ -215,7 +219,8 @@ TEST(DesktopRun, APlayersOwnDataSetComesBeforeTheInstalledOne) {
     QDir(home.dir.path()).mkpath(QStringLiteral("data/vexasim"));
     ASSERT_TRUE(QFile::link(QStringLiteral(VEXA_SAMPLE_DATA),
                             home.dir.filePath(QStringLiteral("data/vexasim/Data"))));
-    home.environment.insert(QStringLiteral("XDG_DATA_HOME"), home.dir.filePath(QStringLiteral("data")));
+    home.environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                            home.dir.filePath(QStringLiteral("data")));
     const Outcome outcome = run(installed.program(),
                                 {QStringLiteral("--script"), QStringLiteral("-"),
                                  QStringLiteral("--state-json"), QStringLiteral("-")},
@@ -223,8 +228,8 @@ TEST(DesktopRun, APlayersOwnDataSetComesBeforeTheInstalledOne) {
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();
     const QJsonObject state = stateOf(outcome);
     EXPECT_TRUE(state["messages"].toArray().isEmpty());
-    EXPECT_TRUE(QFile::exists(
-        exportedFile(home.dir.path() + QStringLiteral("/Documents/VexaSim"), state)));
+    EXPECT_TRUE(
+        QFile::exists(exportedFile(home.dir.path() + QStringLiteral("/Documents/VexaSim"), state)));
 }
 
 TEST(DesktopRun, WithoutDataTheMessageNamesEveryFolderLookedAt) {
@@ -239,7 +244,8 @@ TEST(DesktopRun, WithoutDataTheMessageNamesEveryFolderLookedAt) {
     const QJsonArray messages = state["messages"].toArray();
     ASSERT_EQ(messages.size(), 1);
     const QString text = messages.at(0).toString();
-    EXPECT_TRUE(text.startsWith(QString::fromUtf8("程序初始化错误\r数据库连接失败"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8("程序初始化错误\r数据库连接失败")))
+        << text.toStdString();
     const QString prefix = QDir(installed.prefix.path()).canonicalPath();
     for (const QString& folder : {prefix + QStringLiteral("/bin/Data"),
                                   home.dir.path() + QStringLiteral("/.local/share/vexasim/Data"),

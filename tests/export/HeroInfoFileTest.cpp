@@ -146,7 +146,8 @@ TEST(HeroInfoFileTest, TheResultNamesTheFileWrittenOrWhyNot) {
     writeBytes(app / "blocked/信息保存", "a file where the folder belongs");
     const hero_export::SaveResult blocked = saveHeroInfo(app / "blocked", frostSpeaker());
     EXPECT_FALSE(blocked.saved);
-    EXPECT_EQ(blocked.reason, "无法写入 " + (app / "blocked/信息保存/霜语者.txt") + ": Not a directory");
+    EXPECT_EQ(blocked.reason,
+              "无法写入 " + (app / "blocked/信息保存/霜语者.txt") + ": Not a directory");
 
     auto untitled = frostSpeaker();
     untitled.hero.strHeroTitlCN = "a/b";

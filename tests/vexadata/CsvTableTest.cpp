@@ -209,7 +209,8 @@ TEST(VexadataCsvTable, WrittenBackWithSuffixesOnlyWhereTypesDiffer) {
 }
 
 TEST(VexadataCsvTable, NumbersAreWrittenWithAPointUnderADecimalCommaLocale) {
-    jet::Table table("HeroData", {{"HeroSN", ColumnType::Long}, {"initialDef", ColumnType::Double}});
+    jet::Table table("HeroData",
+                     {{"HeroSN", ColumnType::Long}, {"initialDef", ColumnType::Double}});
     table.addRow({Value::ofInteger(1), Value::ofReal(1.5)});
     table.addRow({Value::ofInteger(2), Value::ofReal(-0.1)});
     DecimalCommaLocale german;
