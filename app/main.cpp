@@ -8,15 +8,15 @@
 #include <QIcon>
 
 #include "app/CommandLine.h"
-#include "app/DataAccess.h"
 #include "app/DataFolder.h"
+#include "app/StartOptions.h"
+#include "datamodule/DataAccess.h"
 #include "platform/jet/EarlyOpen.h"
 #include "ui/ExportFolder.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/MessageSink.h"
-#include "ui/ScriptMode.h"
-#include "ui/StartOptions.h"
+#include "ui/script/ScriptMode.h"
 
 int main(int argc, char** argv) {
     // objItem and objHero are globals, created before this runs.
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         case app::CommandLineAction::Run:
             break;
     }
-    const ui::StartOptions start = ui::parseStartOptions(argc, argv);
+    const app::StartOptions start = app::parseStartOptions(argc, argv);
     const ui::ScriptCommand script = ui::parseScriptCommand(argc, argv);
     if (!start.error.empty() || !script.error.empty()) {
         std::cerr << (start.error.empty() ? script.error : start.error + "\n")

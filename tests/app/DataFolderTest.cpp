@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/DataFolder.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
