@@ -44,17 +44,19 @@ check_files() {  # ROOT
 # Runs the desktop entry's command from ROOT/usr/bin as a user with an empty home
 # and checks the session's state and its export.
 run_session() {  # ROOT NAME
-    local root=$1 home="$stage/home-$2" state="$stage/state-$2.json"
+    local root=$1 home="$stage/home-$2" runtime="$stage/runtime-$2" state="$stage/state-$2.json"
     mkdir -m 755 "$home"
+    mkdir -m 700 "$runtime"
     local as_user=()
     if [ "$(id -u)" -eq 0 ]; then
-        chown 65534:65534 "$home"
+        chown 65534:65534 "$home" "$runtime"
         as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     fi
     local command
     command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/vexasim.desktop")
     printf 'tavern 4\nportrait 3\nlevel up\nshop 4\ngoods 1\nsave\n' |
-        "${as_user[@]}" env -i HOME="$home" PATH="$root/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
+        "${as_user[@]}" env -i HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+            PATH="$root/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
             $command --seed 1 --script - --state-json - >"$state" ||
         fail "the installed vexasim failed ($2)"
     python3 - "$state" "$home" <<'PY'
