@@ -312,6 +312,8 @@ QWidget* WorkbenchWindow::makeRankingTab() {
                QStringLiteral("数值"), QStringLiteral("增益"), QStringLiteral("每1000金增益")});
     rankingTable_->setObjectName(QStringLiteral("WorkbenchRanking"));
     rankingTable_->setIconSize(QSize(24, 24));
+    // Best gain first until the player sorts by another column.
+    rankingTable_->horizontalHeader()->setSortIndicator(4, Qt::DescendingOrder);
     rankingTable_->setToolTip(QStringLiteral("双击: 在主窗口买下该物品"));
     connect(rankingTable_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         const QTableWidgetItem* serial = rankingTable_->item(row, 1);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -223,6 +224,15 @@ TEST_F(Workbench, KeysAndMenuCopyPasteAndOpenTheWorkbench) {
     QCoreApplication::processEvents();
     EXPECT_EQ(host.workbench()->build(), ui::currentBuild());
     EXPECT_EQ(host.workbench()->currentRow().panel.stxtLvlCaption, "10");
+    // The ranking table shows the best gain first.
+    const auto* ranking = host.workbench()->findChild<QTableWidget*>("WorkbenchRanking");
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_FALSE(host.workbench()->ranking().empty());
+    ASSERT_EQ(ranking->rowCount(), static_cast<int>(host.workbench()->ranking().size()));
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(ranking->item(row, 1)->text().toInt(),
+                  host.workbench()->ranking()[static_cast<std::size_t>(row)].serial);
+    }
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
