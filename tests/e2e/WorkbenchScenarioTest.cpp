@@ -149,6 +149,24 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
     }
     EXPECT_GT(judged, 5);
     EXPECT_EQ(differences.value("attack-interval").toObject().value("better").toString(), "lower");
+    // Each derived figure's formula is written out with the build's own numbers and ends
+    // in the figure's text; the others have none.
+    const QJsonObject hero = session.hero();
+    const QString ehpFormula = now.value("ehp").toObject().value("formula").toString();
+    EXPECT_TRUE(ehpFormula.contains(QString::number(hero["intHeroHPX"].toInt()) +
+                                    QStringLiteral(" × (1 + 0.06 × ")))
+        << ehpFormula.toStdString();
+    EXPECT_TRUE(ehpFormula.endsWith(" = " + now.value("ehp").toObject().value("text").toString()))
+        << ehpFormula.toStdString();
+    const QString dpsFormula = now.value("dps-target").toObject().value("formula").toString();
+    EXPECT_TRUE(dpsFormula.contains(QStringLiteral("((%1 + %2) ÷ 2 + %3)")
+                                        .arg(hero["intHeroAtakX"].toInt())
+                                        .arg(hero["intHeroAtakY"].toInt())
+                                        .arg(hero["intHeroAtakE"].toInt())))
+        << dpsFormula.toStdString();
+    EXPECT_TRUE(dpsFormula.contains(QStringLiteral("÷ (1 + 0.06 × 5)")))
+        << dpsFormula.toStdString();
+    EXPECT_FALSE(now.value("hp").toObject().contains("formula"));
     // Against 5 armour the damage per second is that against none over 1 + 0.06 x 5.
     EXPECT_NEAR(figure(now, "dps-target"), figure(now, "dps") / 1.3, 1e-9);
 
