@@ -7,6 +7,7 @@
 #include "tools/vexadata/BuildData.h"
 #include "tools/vexadata/BuildDb.h"
 #include "tools/vexadata/Dump.h"
+#include "tools/vexadata/Optimize.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ void usage() {
                  "  vexadata build-db --heroes HEROES.csv --items ITEMS.csv --out FILE"
                  " [--no-password]\n"
                  "  vexadata build-data --from DIR --out DIR\n"
-                 "  vexadata dump FILE OUTDIR\n";
+                 "  vexadata dump FILE OUTDIR\n"
+                 "  vexadata optimize --data DIR --hero N --level L --goal FIGURE [...]\n";
 }
 
 }  // namespace
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
         return runBuildData(args);
     if (command == "dump")
         return vexadata::runDump(args);
+    if (command == "optimize")
+        return vexadata::runOptimize(args);
     usage();
     return 2;
 }
