@@ -85,6 +85,11 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
         suffix.manaRegenFlat = std::max(suffix.manaRegenFlat, item.alone.sngItemMpRegnB);
     }
 
+    sameAsBefore_.resize(suffixes_.size());
+    for (std::size_t i = 1; i < suffixes_.size(); ++i) {
+        sameAsBefore_[i] = suffixes_[i] == suffixes_[i - 1];
+    }
+
     const bool pricesNotNegative = std::all_of(pool.begin(), pool.end(), [](const PoolItem& item) {
         return item.price >= 0;
     });
@@ -200,20 +205,23 @@ bool GoalBound::nondecreasing(const CItem& lowest) const {
     return true;
 }
 
-long double GoalBound::value(const CItem& item) const {
-    builds::BuildStats stats{hero_, item, 0.0};
-    HeroCalcData(stats.hero, stats.item);
-    stats.totalArmour = totalArmour(stats.hero, stats.item);
-    const auto value = goalValue(goal_, stats);
+long double GoalBound::value(const CItem& item, builds::BuildStats& scratch) const {
+    // HeroCalcData writes every field it computes from the record's stored fields and
+    // the item sums alone, so the scratch copy needs no reset between calls.
+    scratch.item = item;
+    HeroCalcData(scratch.hero, scratch.item);
+    scratch.totalArmour = totalArmour(scratch.hero, scratch.item);
+    const auto value = goalValue(goal_, scratch);
     return value ? *value : -kInfinity;
 }
 
 long double GoalBound::upper(const CItem& item, bool has73, std::size_t from, int slots,
-                             std::optional<std::int64_t> goldLeft) const {
+                             std::optional<std::int64_t> goldLeft,
+                             builds::BuildStats& scratch) const {
     if (!sound_) {
         return kInfinity;
     }
-    return value(raised(item, has73, from, slots, goldLeft));
+    return value(raised(item, has73, from, slots, goldLeft), scratch);
 }
 
 }  // namespace optimizer

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/BuildEvaluation.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/optimizer/Goal.h"
@@ -36,9 +37,18 @@ class GoalBound {
 
     // The bound for a build with item sums `item` (and item 73 among its items or
     // not), adding up to `slots` items from `from` on for at most `goldLeft` gold.
-    // Minus infinity where no such build has a defined goal.
+    // Minus infinity where no such build has a defined goal. `scratch` is a copy of
+    // the statistics of the hero (from scratchOf()) that the bound computes on, one per
+    // thread.
     long double upper(const CItem& item, bool has73, std::size_t from, int slots,
-                      std::optional<std::int64_t> goldLeft) const;
+                      std::optional<std::int64_t> goldLeft, builds::BuildStats& scratch) const;
+
+    builds::BuildStats scratchOf() const { return {hero_, CItem{}, 0.0}; }
+
+
+    // Whether the items from `from` on reach the same per-field bounds as those from
+    // `from` - 1 on, so that upper() gives the same for both.
+    bool sameAsBefore(std::size_t from) const { return from > 0 && sameAsBefore_[from]; }
 
   private:
     struct Suffix {
@@ -49,6 +59,8 @@ class GoalBound {
         std::int32_t moveFlat = 0;
         std::int32_t movePercent = 0;
         float manaRegenFlat = 0.0f;
+
+        bool operator==(const Suffix&) const = default;
     };
 
     long double increment(const Suffix& suffix, std::size_t field, int slots,
@@ -58,12 +70,13 @@ class GoalBound {
     CItem lowest(const CItem& start, const std::vector<PoolItem>& pool, int freeSlots) const;
     bool nondecreasing(const CItem& lowest) const;
     // The goal for the given item sums, minus infinity where it is not defined.
-    long double value(const CItem& item) const;
+    long double value(const CItem& item, builds::BuildStats& scratch) const;
 
     CHero hero_;
     Goal goal_;
     bool unique_;
     std::vector<Suffix> suffixes_;  // one per pool position, and an empty one at the end
+    std::vector<bool> sameAsBefore_;
     bool sound_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/ItemColumns.h"
@@ -86,12 +87,19 @@ long double fieldOf(const CItem& item, Field field) {
 }
 
 void addToField(CItem& item, Field field, long double amount) {
+    // Truncated, which rounds down the gains (never negative) and leaves the whole
+    // losses the lowest sums add as they are.
     const auto whole = [amount](std::int32_t& target) {
-        target = static_cast<std::int32_t>(target + static_cast<std::int64_t>(std::floor(amount)));
+        target = static_cast<std::int32_t>(target + static_cast<std::int64_t>(amount));
     };
+    // Rounded up where the sum has no exact single-precision form.
     const auto real = [amount](float& target) {
-        target = static_cast<float>(std::nextafter(static_cast<float>(target + amount),
-                                                   std::numeric_limits<float>::infinity()));
+        const long double sum = target + amount;
+        float rounded = static_cast<float>(sum);
+        if (rounded < sum) {
+            rounded = std::nextafter(rounded, std::numeric_limits<float>::infinity());
+        }
+        target = rounded;
     };
     switch (field) {
         case Strength: whole(item.intItemStreP); break;

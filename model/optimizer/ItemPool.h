@@ -31,6 +31,8 @@ using FieldValues = std::array<long double, kFieldCount>;
 
 // The CItem field of each Field.
 long double fieldOf(const CItem& item, Field field);
+// Adds `amount` (not negative, or whole) to a field: whole fields take its whole part,
+// real fields the nearest single-precision value at or above the sum.
 void addToField(CItem& item, Field field, long double amount);
 
 // One item the optimizer may choose.

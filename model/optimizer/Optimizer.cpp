@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "model/BuildEvaluation.h"
+#include "model/TotalArmour.h"
 #include "model/optimizer/GoalBound.h"
 #include "model/optimizer/ItemPool.h"
 #include "model/optimizer/TopList.h"
@@ -68,13 +69,52 @@ struct Setup {
     std::unique_ptr<GoalBound> bound;
 };
 
+// Turns a reported data store failure into an exception, as builds::evaluate does.
+class EvaluationShell : public AppShell {
+  public:
+    void hideMainWindow() override { fail(); }
+    void showMessage(const std::string&) override { fail(); }
+    void requestEnd() override { fail(); }
+    void setMainCaption(const std::string&) override {}
+
+  private:
+    [[noreturn]] static void fail() {
+        throw builds::EvaluationError("the data store could not be read for this build");
+    }
+};
+
 // One searching thread with its own copy of the item table, whose key index is built
 // on first use and so cannot be shared.
 class Worker {
   public:
     Worker(const Setup& setup, const jet::Table& items, TopList& top,
            const std::atomic<bool>& stop)
-        : setup_(setup), items_(items), top_(top), stop_(stop) {}
+        : setup_(setup), items_(items), cursor_(items_), top_(top), stop_(stop) {}
+
+    // Ready to compute builds once the hero is set.
+    void prepare() { stats_ = {setup_.hero, CItem{}, 0.0}; }
+
+    // Ready to search once the setup is complete.
+    void start() {
+        stats_ = {setup_.hero, CItem{}, 0.0};
+        scratch_ = setup_.bound->scratchOf();
+        threshold_ = top_.threshold();
+    }
+
+    // The chain of builds::evaluate on this thread's records (the hero already has the
+    // build's level and extras): ItemClear, ItemCalc, HeroCalcData and the total
+    // armour, without a copy of the hero per build.
+    const builds::BuildStats& compute(const builds::Build& build) {
+        stats_.item.ItemClear();
+        try {
+            ItemCalc(stats_.item, build.slots, &cursor_, shell_);
+        } catch (const jet::DataError& error) {
+            throw builds::EvaluationError(error.what());
+        }
+        HeroCalcData(stats_.hero, stats_.item);
+        stats_.totalArmour = totalArmour(stats_.hero, stats_.item);
+        return stats_;
+    }
 
     // Computes `node` through the recalculation chain and offers it as a result;
     // returns its goal value.
@@ -82,7 +122,7 @@ class Worker {
         builds::Build build = setup_.start;
         std::copy(node.items.begin(), node.items.begin() + node.count, build.slots.begin());
         std::sort(build.slots.begin(), build.slots.begin() + node.count);
-        const builds::BuildStats stats = builds::evaluate(setup_.hero, build, items_);
+        const builds::BuildStats& stats = compute(build);
         node.item = stats.item;
         evaluated_.fetch_add(1, std::memory_order_relaxed);
         const auto value = goalValue(setup_.goal, stats);
@@ -92,8 +132,6 @@ class Worker {
         }
         return value;
     }
-
-    void refresh() { threshold_ = top_.threshold(); }
 
     Node with(const Node& node, std::size_t index) const {
         const PoolItem& item = setup_.pool[index];
@@ -108,30 +146,38 @@ class Worker {
         return !setup_.budget || node.price + setup_.pool[index].price <= *setup_.budget;
     }
 
-    // Whether a build of `node` with up to `slots` more items from `from` on may
-    // still enter the results.
-    bool promising(const Node& node, std::size_t from, int slots) {
-        if (++sinceRefresh_ >= 256) {
-            sinceRefresh_ = 0;
-            threshold_ = top_.threshold();
-        }
+    // The bound of a build of `node` with up to `slots` more items from `from` on.
+    long double bound(const Node& node, std::size_t from, int slots) {
         std::optional<std::int64_t> goldLeft;
         if (setup_.budget) {
             goldLeft = *setup_.budget - node.price;
         }
-        const long double bound = setup_.bound->upper(node.item, node.has73, from, slots, goldLeft);
+        return setup_.bound->upper(node.item, node.has73, from, slots, goldLeft, scratch_);
+    }
+
+    // Whether a build of `node` whose bound is `bound` may still enter the results.
+    bool promising(const Node& node, long double bound) {
+        if (++sinceRefresh_ >= 256) {
+            sinceRefresh_ = 0;
+            threshold_ = top_.threshold();
+        }
         return bound != kMinusInfinity && mightEnter(threshold_, bound, node.price);
     }
 
     // Every build of `node` with up to `slots` more items from `from` on. The bound
-    // only falls as `from` grows, so the first hopeless item ends the loop.
+    // only falls as `from` grows, so the first hopeless item ends the loop; it is
+    // computed again only where the items left change it.
     void explore(const Node& node, std::size_t from, int slots) {
+        long double upper = 0.0L;
         for (std::size_t j = from; j < setup_.pool.size(); ++j) {
             if (stop_.load(std::memory_order_relaxed)) {
                 stopped_ = true;
                 return;
             }
-            if (!promising(node, j, slots)) {
+            if (j == from || !setup_.bound->sameAsBefore(j)) {
+                upper = bound(node, j, slots);
+            }
+            if (!promising(node, upper)) {
                 return;
             }
             if (!affordable(node, j)) {
@@ -151,6 +197,10 @@ class Worker {
   private:
     const Setup& setup_;
     jet::Table items_;
+    jet::Cursor cursor_;
+    EvaluationShell shell_;
+    builds::BuildStats stats_;
+    builds::BuildStats scratch_;
     TopList& top_;
     const std::atomic<bool>& stop_;
     Threshold threshold_;
@@ -328,6 +378,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
         workers.push_back(std::make_unique<Worker>(setup, items, top, stop));
     }
     Worker& first = *workers.front();
+    first.prepare();
 
     // The kept items alone, then each candidate alone beside them.
     Node root;
@@ -402,7 +453,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     const auto work = [&](Worker& worker) {
-        worker.refresh();
+        worker.start();
         while (!stop.load()) {
             const std::size_t task = next.fetch_add(1);
             if (task >= tasks.size()) {
@@ -410,7 +461,8 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
             }
             const auto [a, b] = tasks[task];
             const Node& parent = singles[a].node;
-            if (worker.promising(parent, b, setup.freeSlots - 1) && worker.affordable(parent, b)) {
+            if (worker.promising(parent, worker.bound(parent, b, setup.freeSlots - 1)) &&
+                worker.affordable(parent, b)) {
                 Node child = worker.with(parent, b);
                 worker.evaluate(child);
                 if (setup.freeSlots > 2) {
