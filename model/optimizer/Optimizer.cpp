@@ -88,8 +88,8 @@ class EvaluationShell : public AppShell {
 class Worker {
   public:
     Worker(const Setup& setup, const jet::Table& items, TopList& top,
-           const std::atomic<bool>& stop)
-        : setup_(setup), items_(items), cursor_(items_), top_(top), stop_(stop) {}
+           const std::atomic<bool>& stop, const std::atomic<bool>* cancel)
+        : setup_(setup), items_(items), cursor_(items_), top_(top), stop_(stop), cancel_(cancel) {}
 
     // Ready to compute builds once the hero is set.
     void prepare() { stats_ = {setup_.hero, CItem{}, 0.0}; }
@@ -170,7 +170,7 @@ class Worker {
     void explore(const Node& node, std::size_t from, int slots) {
         long double upper = 0.0L;
         for (std::size_t j = from; j < setup_.pool.size(); ++j) {
-            if (stop_.load(std::memory_order_relaxed)) {
+            if (stopping()) {
                 stopped_ = true;
                 return;
             }
@@ -191,6 +191,12 @@ class Worker {
         }
     }
 
+    // Whether the search is to end: cancelled by the caller or failed on another thread.
+    bool stopping() const {
+        return stop_.load(std::memory_order_relaxed) ||
+               (cancel_ && cancel_->load(std::memory_order_relaxed));
+    }
+
     std::uint64_t evaluated() const { return evaluated_.load(std::memory_order_relaxed); }
     bool stopped() const { return stopped_; }
 
@@ -203,6 +209,7 @@ class Worker {
     builds::BuildStats scratch_;
     TopList& top_;
     const std::atomic<bool>& stop_;
+    const std::atomic<bool>* cancel_;
     Threshold threshold_;
     int sinceRefresh_ = 0;
     std::atomic<std::uint64_t> evaluated_{0};
@@ -375,7 +382,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
         control.threads > 0 ? control.threads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::unique_ptr<Worker>> workers;
     for (unsigned i = 0; i < threadCount; ++i) {
-        workers.push_back(std::make_unique<Worker>(setup, items, top, stop));
+        workers.push_back(std::make_unique<Worker>(setup, items, top, stop, control.cancel));
     }
     Worker& first = *workers.front();
     first.prepare();
@@ -454,7 +461,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     std::atomic<std::size_t> done{0};
     const auto work = [&](Worker& worker) {
         worker.start();
-        while (!stop.load()) {
+        while (!worker.stopping()) {
             const std::size_t task = next.fetch_add(1);
             if (task >= tasks.size()) {
                 return;
