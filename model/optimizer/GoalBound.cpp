@@ -42,6 +42,43 @@ bool moderateHero(const CHero& hero) {
                        [](double v) { return std::fabs(v) < 10000.0; });
 }
 
+// The corners of the least concave nondecreasing function above (0, 0) and the
+// (price, most one copy adds) of the items from `from` on, in ascending price.
+std::vector<std::pair<long double, long double>> upperCorners(const std::vector<PoolItem>& pool,
+                                                              std::size_t from, Field field) {
+    std::vector<std::pair<long double, long double>> points = {{0.0L, 0.0L}};
+    for (std::size_t i = from; i < pool.size(); ++i) {
+        if (pool[i].upper[field] > 0.0L) {
+            points.push_back({std::max<long double>(0.0L, pool[i].price), pool[i].upper[field]});
+        }
+    }
+    std::sort(points.begin(), points.end());
+    std::vector<std::pair<long double, long double>> hull;
+    for (const auto& point : points) {
+        // A dearer point that adds no more is never a corner; a point at the price of
+        // the last corner adds more than it (the points come in ascending gain too).
+        if (!hull.empty() && point.second <= hull.back().second) {
+            continue;
+        }
+        if (!hull.empty() && hull.back().first == point.first) {
+            hull.pop_back();
+        }
+        // A corner on or below the line from the one before it to this point is none.
+        while (hull.size() >= 2) {
+            const auto& [x1, y1] = hull[hull.size() - 2];
+            const auto& [x2, y2] = hull.back();
+            const long double cross =
+                (x2 - x1) * (point.second - y1) - (y2 - y1) * (point.first - x1);
+            if (cross < 0.0L) {
+                break;
+            }
+            hull.pop_back();
+        }
+        hull.push_back(point);
+    }
+    return hull;
+}
+
 }  // namespace
 
 GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<PoolItem>& pool,
@@ -54,11 +91,6 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
         for (std::size_t f = 0; f < kFieldCount; ++f) {
             const long double gain = std::max(0.0L, item.upper[f]);
             suffix.largest[f] = std::max(suffix.largest[f], gain);
-            if (gain > 0.0L) {
-                const long double perGold =
-                    item.price > 0 ? gain / static_cast<long double>(item.price) : kInfinity;
-                suffix.perGold[f] = std::max(suffix.perGold[f], perGold);
-            }
             // The best sums of 0 to 6 distinct items: insert this item's gain.
             std::array<long double, 7> gains{};
             for (std::size_t k = 1; k < 7; ++k) {
@@ -78,6 +110,9 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
             for (std::size_t k = 1; k < 7; ++k) {
                 suffix.bestSums[f][k] = suffix.bestSums[f][k - 1] + merged[k];
             }
+        }
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            suffix.byPrice[f] = upperCorners(pool, i, Field(f));
         }
         suffix.attackPercent = std::max(suffix.attackPercent, item.alone.intItemAtakQ);
         suffix.moveFlat = std::max(suffix.moveFlat, item.alone.intItemMoveSpedAddA);
@@ -99,15 +134,31 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
              moderateItem(high) && nondecreasing(low);
 }
 
+long double GoalBound::averageGain(const std::vector<std::pair<long double, long double>>& corners,
+                                   long double price) {
+    const auto after = std::upper_bound(
+        corners.begin(), corners.end(), price,
+        [](long double x, const std::pair<long double, long double>& corner) {
+            return x < corner.first;
+        });
+    if (after == corners.end()) {
+        return corners.back().second;
+    }
+    const auto& [x1, y1] = *(after - 1);
+    const auto& [x2, y2] = *after;
+    return y1 + (y2 - y1) * ((price - x1) / (x2 - x1));
+}
+
 long double GoalBound::increment(const Suffix& suffix, std::size_t field, int slots,
                                  std::optional<std::int64_t> goldLeft) const {
     long double most = unique_ ? suffix.bestSums[field][static_cast<std::size_t>(slots)]
                                : static_cast<long double>(slots) * suffix.largest[field];
-    if (goldLeft && suffix.perGold[field] < kInfinity) {
-        // A little above, so that the rounding of the division never cuts a sum.
+    if (goldLeft && *goldLeft >= 0) {
+        // Slots that spend the gold left on average each add at most the function's
+        // value there; a little above, so that rounding never cuts a sum.
+        const long double average = static_cast<long double>(*goldLeft) / slots;
         const long double affordable =
-            static_cast<long double>(*goldLeft) * suffix.perGold[field] * (1.0L + 1.0e-12L) +
-            1.0e-9L;
+            slots * averageGain(suffix.byPrice[field], average) * (1.0L + 1.0e-12L) + 1.0e-9L;
         most = std::min(most, affordable);
     }
     return most;

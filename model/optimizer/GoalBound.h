@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/BuildEvaluation.h"
@@ -53,7 +54,10 @@ class GoalBound {
   private:
     struct Suffix {
         std::array<long double, kFieldCount> largest{};  // per copy, at least 0
-        std::array<long double, kFieldCount> perGold{};  // largest gain per gold
+        // Per field, the corners of the least concave nondecreasing function of the
+        // price that lies above every item's (price, gain) and (0, 0): the most one
+        // slot can add on average when the slots spend that much each on average.
+        std::array<std::vector<std::pair<long double, long double>>, kFieldCount> byPrice{};
         std::array<std::array<long double, 7>, kFieldCount> bestSums{};  // of distinct items
         std::int32_t attackPercent = 0;
         std::int32_t moveFlat = 0;
@@ -63,6 +67,8 @@ class GoalBound {
         bool operator==(const Suffix&) const = default;
     };
 
+    static long double averageGain(const std::vector<std::pair<long double, long double>>& corners,
+                                   long double price);
     long double increment(const Suffix& suffix, std::size_t field, int slots,
                           std::optional<std::int64_t> goldLeft) const;
     CItem raised(const CItem& item, bool has73, std::size_t from, int slots,
