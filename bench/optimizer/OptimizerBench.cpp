@@ -1,7 +1,8 @@
 // The proven best builds over all the sample data's items and six slots, repeats
 // allowed: 20 random heroes, levels and single-figure goals, half of them with a
 // budget, then 10 random weighted goals. Each search is one benchmark with the number
-// of builds it evaluated; the end prints the median and the slowest of each group.
+// of builds it reached (bounded or computed) and computed through the recalculation
+// chain; the end prints the median and the slowest of each group.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,6 +82,7 @@ std::vector<Search> randomSearches(bool weighted, int count, unsigned seed) {
 
 struct Timing {
     double seconds = 0.0;
+    std::uint64_t considered = 0;
     std::uint64_t evaluated = 0;
     std::string name;
 };
@@ -93,11 +95,12 @@ void runSearch(benchmark::State& state, const Search& search, const std::string&
         const auto start = std::chrono::steady_clock::now();
         result = optimizer::optimize(*tables.heroes, *tables.items, search.problem);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        timings[group].push_back({took.count(), result.evaluated, search.name});
+        timings[group].push_back({took.count(), result.considered, result.evaluated, search.name});
         if (!result.proven) {
             state.SkipWithError("the search did not finish");
         }
     }
+    state.counters["considered"] = static_cast<double>(result.considered);
     state.counters["evaluated"] = static_cast<double>(result.evaluated);
     state.counters["pool"] = static_cast<double>(result.poolSize);
 }
@@ -108,10 +111,12 @@ void summarise() {
                   [](const Timing& a, const Timing& b) { return a.seconds < b.seconds; });
         const Timing& median = list[list.size() / 2];
         const Timing& slowest = list.back();
-        std::printf("%s: %zu searches, median %.3f s (%llu builds evaluated), slowest %.3f s "
-                    "(%llu builds evaluated, %s)\n",
+        std::printf("%s: %zu searches, median %.3f s (%llu builds considered, %llu computed "
+                    "exactly), slowest %.3f s (%llu considered, %llu computed, %s)\n",
                     group.c_str(), list.size(), median.seconds,
+                    static_cast<unsigned long long>(median.considered),
                     static_cast<unsigned long long>(median.evaluated), slowest.seconds,
+                    static_cast<unsigned long long>(slowest.considered),
                     static_cast<unsigned long long>(slowest.evaluated), slowest.name.c_str());
     }
 }

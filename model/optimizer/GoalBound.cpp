@@ -84,6 +84,12 @@ std::vector<std::pair<long double, long double>> upperCorners(const std::vector<
 GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<PoolItem>& pool,
                      bool unique, const CItem& start, int freeSlots, bool exactSums)
     : hero_(hero), goal_(goal), unique_(unique), suffixes_(pool.size() + 1) {
+    const auto relevant = fieldsOfGoal(goal, hero.intHeroAttr);
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        if (relevant[f]) {
+            fields_.push_back(Field(f));
+        }
+    }
     for (std::size_t i = pool.size(); i-- > 0;) {
         const PoolItem& item = pool[i];
         Suffix& suffix = suffixes_[i];
@@ -122,7 +128,7 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
 
     sameAsBefore_.resize(suffixes_.size());
     for (std::size_t i = 1; i < suffixes_.size(); ++i) {
-        sameAsBefore_[i] = suffixes_[i] == suffixes_[i - 1];
+        sameAsBefore_[i] = sameBounds(suffixes_[i], suffixes_[i - 1]);
     }
 
     const bool pricesNotNegative = std::all_of(pool.begin(), pool.end(), [](const PoolItem& item) {
@@ -132,6 +138,17 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
     const CItem high = raised(start, false, 0, freeSlots, std::nullopt);
     sound_ = exactSums && pricesNotNegative && moderateHero(hero_) && moderateItem(low) &&
              moderateItem(high) && nondecreasing(low);
+}
+
+bool GoalBound::sameBounds(const Suffix& a, const Suffix& b) const {
+    for (const Field f : fields_) {
+        if (a.largest[f] != b.largest[f] || a.bestSums[f] != b.bestSums[f] ||
+            a.byPrice[f] != b.byPrice[f]) {
+            return false;
+        }
+    }
+    return a.attackPercent == b.attackPercent && a.moveFlat == b.moveFlat &&
+           a.movePercent == b.movePercent && a.manaRegenFlat == b.manaRegenFlat;
 }
 
 long double GoalBound::averageGain(const std::vector<std::pair<long double, long double>>& corners,
@@ -171,10 +188,11 @@ CItem GoalBound::raised(const CItem& item, bool has73, std::size_t from, int slo
         return high;
     }
     const Suffix& suffix = suffixes_[from];
-    for (std::size_t f = 0; f < kFieldCount; ++f) {
+    // The other fields do not change the goal.
+    for (const Field f : fields_) {
         const long double gain = increment(suffix, f, slots, goldLeft);
         if (gain > 0.0L) {
-            addToField(high, Field(f), gain);
+            addToField(high, f, gain);
         }
     }
     // Item 73 takes the percentage of base damage away from any build it is in.

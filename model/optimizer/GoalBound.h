@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -44,6 +45,12 @@ class GoalBound {
     long double upper(const CItem& item, bool has73, std::size_t from, int slots,
                       std::optional<std::int64_t> goldLeft, builds::BuildStats& scratch) const;
 
+    // The goal for item sums at least as large as a build's: at least its value where
+    // the bound is sound, infinite where not.
+    long double atMost(const CItem& item, builds::BuildStats& scratch) const {
+        return sound_ ? value(item, scratch) : std::numeric_limits<long double>::infinity();
+    }
+
     builds::BuildStats scratchOf() const { return {hero_, CItem{}, 0.0}; }
 
 
@@ -63,9 +70,10 @@ class GoalBound {
         std::int32_t moveFlat = 0;
         std::int32_t movePercent = 0;
         float manaRegenFlat = 0.0f;
-
-        bool operator==(const Suffix&) const = default;
     };
+
+    // Whether two suffixes give the same bounds on the fields the goal reads.
+    bool sameBounds(const Suffix& a, const Suffix& b) const;
 
     static long double averageGain(const std::vector<std::pair<long double, long double>>& corners,
                                    long double price);
@@ -81,6 +89,7 @@ class GoalBound {
     CHero hero_;
     Goal goal_;
     bool unique_;
+    std::vector<Field> fields_;  // the fields the goal reads
     std::vector<Suffix> suffixes_;  // one per pool position, and an empty one at the end
     std::vector<bool> sameAsBefore_;
     bool sound_ = false;

@@ -116,6 +116,21 @@ void addToField(CItem& item, Field field, long double amount) {
     }
 }
 
+CItem atLeastWith(const CItem& sums, const PoolItem& item, bool carries73) {
+    CItem high = sums;
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        addToField(high, Field(f), item.upper[f]);
+    }
+    // Item 73 takes the percentage of base damage away; the movement speed bonuses are
+    // maximums plus fixed bonuses, never more than the sum of both; the flat mana
+    // regeneration is the largest of those carried.
+    high.intItemAtakQ = carries73 ? 0 : std::max(sums.intItemAtakQ, item.alone.intItemAtakQ);
+    high.intItemMoveSpedAddA = sums.intItemMoveSpedAddA + item.alone.intItemMoveSpedAddA;
+    high.intItemMoveSpedAddB = sums.intItemMoveSpedAddB + item.alone.intItemMoveSpedAddB;
+    high.sngItemMpRegnB = std::max(sums.sngItemMpRegnB, item.alone.sngItemMpRegnB);
+    return high;
+}
+
 bool isRuledItem(std::int32_t serial) {
     static constexpr std::int32_t kRuled[] = {18, 56, 61, 69, 73, 87, 98, 99,
                                               102, 105, 107, 109, 110, 111, 135, 136};

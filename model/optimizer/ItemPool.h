@@ -47,6 +47,10 @@ struct PoolItem {
     CItem alone;             // the item sums of this item carried alone
 };
 
+// Item sums at least as large in every field as those of a build with sums `sums` and
+// one more copy of `item` (`carries73`: whether that build carries item 73).
+CItem atLeastWith(const CItem& sums, const PoolItem& item, bool carries73);
+
 // Whether the item sums treat `serial` by a rule of its own (the shared armour bonus,
 // the once-only regeneration, the attack speed of repeated copies, the movement
 // speed maximums, the percentage of base damage, the flat mana regeneration).

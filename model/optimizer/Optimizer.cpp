@@ -24,30 +24,6 @@ namespace {
 constexpr long double kMinusInfinity = -std::numeric_limits<long double>::infinity();
 constexpr int kMaxTop = 100;
 
-// The hero without its texts, which the statistics never read: a copy per build
-// then costs no allocation.
-CHero numbersOnly(CHero hero) {
-    static constexpr std::string CHero::*kTexts[] = {
-        &CHero::strHeroTitlCN,          &CHero::strHeroTitlEN,       &CHero::strHeroNameEN,
-        &CHero::strHeroNameCN,          &CHero::strHeroStory,        &CHero::strHeroAtakAnim,
-        &CHero::strHeroCastAnim,        &CHero::strHeroSigh,         &CHero::strHeroSkill1Name,
-        &CHero::strHeroSkill1Introduce, &CHero::strHeroSkill1Note,   &CHero::strHeroSkill1Lv1,
-        &CHero::strHeroSkill1Lv2,       &CHero::strHeroSkill1Lv3,    &CHero::strHeroSkill1Lv4,
-        &CHero::strHeroSkill2Name,      &CHero::strHeroSkill2Introduce, &CHero::strHeroSkill2Note,
-        &CHero::strHeroSkill2Lv1,       &CHero::strHeroSkill2Lv2,    &CHero::strHeroSkill2Lv3,
-        &CHero::strHeroSkill2Lv4,       &CHero::strHeroSkill3Name,   &CHero::strHeroSkill3Introduce,
-        &CHero::strHeroSkill3Note,      &CHero::strHeroSkill3Lv1,    &CHero::strHeroSkill3Lv2,
-        &CHero::strHeroSkill3Lv3,       &CHero::strHeroSkill3Lv4,    &CHero::strHeroSkill4Name,
-        &CHero::strHeroSkill4Introduce, &CHero::strHeroSkill4Note,   &CHero::strHeroSkill4Lv1,
-        &CHero::strHeroSkill4Lv2,       &CHero::strHeroSkill4Lv3,
-    };
-    for (const auto text : kTexts) {
-        (hero.*text).clear();
-        (hero.*text).shrink_to_fit();
-    }
-    return hero;
-}
-
 // A build in the making: its items in the order chosen and its item sums.
 struct Node {
     std::array<std::int32_t, builds::kSlotCount> items{};
@@ -184,10 +160,23 @@ class Worker {
                 continue;
             }
             Node child = with(node, j);
-            evaluate(child);
+            settle(child, node, j);
             if (slots > 1) {
                 explore(child, setup_.unique ? j + 1 : j, slots - 1);
             }
+        }
+    }
+
+    // Computes `child` (`node` with item `index`) through the recalculation chain when
+    // it may enter the results; otherwise gives it item sums at least as large as its
+    // own, enough for the bounds of the builds made from it.
+    void settle(Node& child, const Node& node, std::size_t index) {
+        considered_.fetch_add(1, std::memory_order_relaxed);
+        const CItem high = atLeastWith(node.item, setup_.pool[index], child.has73);
+        if (promising(child, setup_.bound->atMost(high, scratch_))) {
+            evaluate(child);
+        } else {
+            child.item = high;
         }
     }
 
@@ -198,6 +187,7 @@ class Worker {
     }
 
     std::uint64_t evaluated() const { return evaluated_.load(std::memory_order_relaxed); }
+    std::uint64_t considered() const { return considered_.load(std::memory_order_relaxed); }
     bool stopped() const { return stopped_; }
 
   private:
@@ -213,6 +203,7 @@ class Worker {
     Threshold threshold_;
     int sinceRefresh_ = 0;
     std::atomic<std::uint64_t> evaluated_{0};
+    std::atomic<std::uint64_t> considered_{0};  // beyond the builds evaluated before the search
     bool stopped_ = false;
 };
 
@@ -305,10 +296,10 @@ void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
             finished.notify_all();
         });
     }
-    const auto evaluated = [&] {
+    const auto considered = [&] {
         std::uint64_t total = 0;
         for (const auto& worker : workers) {
-            total += worker->evaluated();
+            total += worker->considered();
         }
         return total;
     };
@@ -324,7 +315,7 @@ void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
             stop = true;
         }
         if (control.progress) {
-            control.progress({fraction(), evaluated()});
+            control.progress({fraction(), considered()});
         }
     }
     for (auto& thread : threads) {
@@ -334,7 +325,7 @@ void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
         std::rethrow_exception(failure);
     }
     if (control.progress) {
-        control.progress({fraction(), evaluated()});
+        control.progress({fraction(), considered()});
     }
 }
 
@@ -353,7 +344,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     setup.unique = constraints.unique;
     setup.freeSlots = static_cast<int>(builds::kSlotCount - constraints.keep.size());
     try {
-        setup.hero = numbersOnly(builds::readHero(heroes, problem.start.heroSN));
+        setup.hero = builds::readHero(heroes, problem.start.heroSN);
     } catch (const builds::EvaluationError& error) {
         throw ProblemError(error.what());
     }
@@ -416,6 +407,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
         const auto value = first.evaluate(node);
         singles.push_back({setup.pool[i], node, value ? *value : kMinusInfinity});
     }
+    const std::size_t computedAlone = singles.size();
     std::stable_sort(singles.begin(), singles.end(), [](const Single& a, const Single& b) {
         return a.value > b.value;
     });
@@ -471,7 +463,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
             if (worker.promising(parent, worker.bound(parent, b, setup.freeSlots - 1)) &&
                 worker.affordable(parent, b)) {
                 Node child = worker.with(parent, b);
-                worker.evaluate(child);
+                worker.settle(child, parent, b);
                 if (setup.freeSlots > 2) {
                     worker.explore(child, setup.unique ? b + 1 : b, setup.freeSlots - 2);
                 }
@@ -491,7 +483,10 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
                                  [](const auto& worker) { return worker->stopped(); });
     for (const auto& worker : workers) {
         result.evaluated += worker->evaluated();
+        result.considered += worker->considered();
     }
+    // The kept items alone and each item beside them were computed before the search.
+    result.considered += 1 + computedAlone;
     result.poolSize = setup.pool.size();
     return result;
 }

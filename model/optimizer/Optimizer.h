@@ -12,7 +12,7 @@ namespace optimizer {
 // How far a search has come.
 struct Progress {
     double fraction = 0.0;        // of the search's parts done, 0 to 1
-    std::uint64_t evaluated = 0;  // builds computed so far
+    std::uint64_t considered = 0;  // builds reached so far
 };
 
 // How a search runs.
@@ -28,7 +28,8 @@ struct Control {
 
 // The best `problem.top` builds of up to six items for the goal under the
 // constraints, each valued by the recalculation chain (builds::evaluate) with its
-// items in ascending order of serial number. Every multiset of items is a build once:
+// items in ascending order of serial number. A build is computed through the chain
+// only where a bound says it might enter the results; the bounds decide the rest. Every multiset of items is a build once:
 // the order of the slots does not change the item sums while the real item values
 // are exact in single precision (multiples of 1/256, as the game's are).
 //

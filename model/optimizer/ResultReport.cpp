@@ -118,7 +118,8 @@ std::string reportText(const Report& report) {
         }
     }
     text += std::string(report.result.proven ? "proven best" : "NOT proven: the search was cancelled") +
-            "; builds evaluated: " + std::to_string(report.result.evaluated) + "\n";
+            "; builds considered: " + std::to_string(report.result.considered) +
+            ", computed exactly: " + std::to_string(report.result.evaluated) + "\n";
     return text;
 }
 
@@ -131,6 +132,7 @@ std::string reportJson(const Report& report) {
                                                    : "null") +
                        ",\"unique\":" + (problem.constraints.unique ? "true" : "false") +
                        ",\"proven\":" + (report.result.proven ? "true" : "false") +
+                       ",\"considered\":" + std::to_string(report.result.considered) +
                        ",\"evaluated\":" + std::to_string(report.result.evaluated) +
                        ",\"builds\":[";
     for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {

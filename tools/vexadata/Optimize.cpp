@@ -109,9 +109,9 @@ void showProgress(const optimizer::Progress& progress) {
     if (!isatty(STDERR_FILENO)) {
         return;
     }
-    std::fprintf(stderr, "\roptimize: %3d%% searched, %llu builds evaluated",
+    std::fprintf(stderr, "\roptimize: %3d%% searched, %llu builds considered",
                  static_cast<int>(progress.fraction * 100.0),
-                 static_cast<unsigned long long>(progress.evaluated));
+                 static_cast<unsigned long long>(progress.considered));
     std::fflush(stderr);
 }
 

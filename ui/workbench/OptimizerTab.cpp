@@ -175,8 +175,8 @@ void OptimizerTab::launch(const optimizer::Problem& problem) {
             control.progress = [this](const optimizer::Progress& progress) {
                 QMetaObject::invokeMethod(
                     this,
-                    [this, fraction = progress.fraction, evaluated = progress.evaluated] {
-                        showProgress(fraction, evaluated);
+                    [this, fraction = progress.fraction, considered = progress.considered] {
+                        showProgress(fraction, considered);
                     },
                     Qt::QueuedConnection);
             };
@@ -209,12 +209,12 @@ void OptimizerTab::runAndWait(const OptimizeArguments& arguments) {
     }
 }
 
-void OptimizerTab::showProgress(double fraction, unsigned long long evaluated) {
+void OptimizerTab::showProgress(double fraction, unsigned long long considered) {
     if (!worker_.joinable()) {
         return;
     }
     progress_->setValue(static_cast<int>(fraction * 1000.0));
-    status_->setText(QStringLiteral("正在搜索……已计算 %1 套配装").arg(evaluated));
+    status_->setText(QStringLiteral("正在搜索……已考察 %1 套配装").arg(considered));
 }
 
 void OptimizerTab::finish() {
@@ -244,7 +244,9 @@ void OptimizerTab::showReport() {
     progress_->setValue(report.result.proven ? 1000 : progress_->value());
     status_->setText((report.result.proven ? QStringLiteral("已证明最优")
                                            : QStringLiteral("已取消：目前找到的最好配装，未证明最优")) +
-                     QStringLiteral("；共计算 %1 套配装").arg(report.result.evaluated));
+                     QStringLiteral("；考察 %1 套配装，精确计算 %2 套")
+                         .arg(report.result.considered)
+                         .arg(report.result.evaluated));
     results_->setRowCount(static_cast<int>(report.builds.size()));
     for (int row = 0; row < results_->rowCount(); ++row) {
         const optimizer::ReportedBuild& found = report.builds[static_cast<std::size_t>(row)];

@@ -66,7 +66,7 @@ class OptimizerTab : public QWidget {
     void build();
     OptimizeArguments argumentsFromControls() const;
     void launch(const optimizer::Problem& problem);
-    void showProgress(double fraction, unsigned long long evaluated);
+    void showProgress(double fraction, unsigned long long considered);
     void finish();
     void showReport();
     void chooseRow(int row);
