@@ -7,7 +7,7 @@
 
 #include "model/CommonItem.h"
 #include "model/optimizer/Goal.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 namespace optimizer {
 

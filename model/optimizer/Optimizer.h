@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "model/optimizer/Problem.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 namespace optimizer {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/optimizer/Problem.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 namespace optimizer {
 

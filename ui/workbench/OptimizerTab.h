@@ -4,7 +4,7 @@
 // they come first, and this tab's sources use Q_SIGNALS and Q_EMIT.
 #include "model/Build.h"
 #include "model/optimizer/ResultReport.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 #include "ui/workbench/OptimizerScript.h"
 
 #include <QWidget>

@@ -9,10 +9,10 @@
 #include <random>
 #include <set>
 
-#include "SampleData.h"
+#include "tests/support/SampleStoreTables.h"
 #include "model/BuildEvaluation.h"
 #include "model/optimizer/Optimizer.h"
-#include "tests/fixtures/HeroDataRows.h"
+#include "tests/support/HeroDataRows.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The optimizer's workbench tab and its scripted action on the sample data, under
 // Qt's offscreen platform.
 #include "model/optimizer/Optimizer.h"
-#include "tests/model/optimizer/SampleData.h"
+#include "tests/support/SampleStoreTables.h"
 #include "ui/workbench/OptimizerScript.h"
 #include "ui/workbench/OptimizerTab.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QTest>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -99,8 +99,9 @@ TEST(OptimizerTabTest, ACancelledSearchShowsTheBestFoundNotProven) {
     ui::OptimizerTab tab(heroes(), items(), current);
     tab.startSearch();
     tab.cancelSearch();
+    // The search ends on its thread and reports through the event loop.
     for (int i = 0; i < 6000 && !tab.lastReport(); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(10);
     }
     ASSERT_TRUE(tab.lastReport());
     EXPECT_FALSE(tab.lastReport()->result.proven);
@@ -110,13 +111,3 @@ TEST(OptimizerTabTest, ACancelledSearchShowsTheBestFoundNotProven) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // Listing the tests at build time runs this without the test environment.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
