@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <tuple>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/BuildFigures.h"
@@ -70,11 +70,11 @@ std::vector<Search> randomSearches(bool weighted, int count, unsigned seed) {
         if (i % 2 == 1) {
             problem.constraints.budget = std::uniform_int_distribution<int>(3000, 20000)(random);
         }
-        search.name = std::string(weighted ? "weighted/" : "single/") + goalText(problem.goal) +
-                      "/hero:" + std::to_string(problem.start.heroSN) +
-                      "/level:" + std::to_string(problem.start.level) + "/budget:" +
-                      (problem.constraints.budget ? std::to_string(*problem.constraints.budget)
-                                                  : "none");
+        search.name =
+            std::string(weighted ? "weighted/" : "single/") + goalText(problem.goal) +
+            "/hero:" + std::to_string(problem.start.heroSN) +
+            "/level:" + std::to_string(problem.start.level) + "/budget:" +
+            (problem.constraints.budget ? std::to_string(*problem.constraints.budget) : "none");
         searches.push_back(search);
     }
     return searches;
@@ -111,13 +111,14 @@ void summarise() {
                   [](const Timing& a, const Timing& b) { return a.seconds < b.seconds; });
         const Timing& median = list[list.size() / 2];
         const Timing& slowest = list.back();
-        std::printf("%s: %zu searches, median %.3f s (%llu builds considered, %llu computed "
-                    "exactly), slowest %.3f s (%llu considered, %llu computed, %s)\n",
-                    group.c_str(), list.size(), median.seconds,
-                    static_cast<unsigned long long>(median.considered),
-                    static_cast<unsigned long long>(median.evaluated), slowest.seconds,
-                    static_cast<unsigned long long>(slowest.considered),
-                    static_cast<unsigned long long>(slowest.evaluated), slowest.name.c_str());
+        std::printf(
+            "%s: %zu searches, median %.3f s (%llu builds considered, %llu computed "
+            "exactly), slowest %.3f s (%llu considered, %llu computed, %s)\n",
+            group.c_str(), list.size(), median.seconds,
+            static_cast<unsigned long long>(median.considered),
+            static_cast<unsigned long long>(median.evaluated), slowest.seconds,
+            static_cast<unsigned long long>(slowest.considered),
+            static_cast<unsigned long long>(slowest.evaluated), slowest.name.c_str());
     }
 }
 
@@ -127,11 +128,11 @@ int main(int argc, char** argv) {
     for (const auto& [group, weighted, count, seed] :
          {std::tuple{"single", false, 20, 2026u}, std::tuple{"weighted", true, 10, 7u}}) {
         for (const Search& search : randomSearches(weighted, count, seed)) {
-            benchmark::RegisterBenchmark(search.name.c_str(),
-                                         [search, group = std::string(group)](
-                                             benchmark::State& state) {
-                                             runSearch(state, search, group);
-                                         })
+            benchmark::RegisterBenchmark(
+                search.name.c_str(),
+                [search, group = std::string(group)](benchmark::State& state) {
+                    runSearch(state, search, group);
+                })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();

@@ -96,10 +96,10 @@ std::string goalText(const Goal& goal) {
     std::string text;
     for (const GoalTerm& term : goal.terms) {
         char weight[64];
-        const auto result = std::to_chars(weight, weight + sizeof weight,
-                                          static_cast<double>(term.weight));
-        text += (text.empty() ? "" : ",") + std::string(builds::figureInfo(term.figure).key) +
-                "=" + std::string(weight, result.ptr);
+        const auto result =
+            std::to_chars(weight, weight + sizeof weight, static_cast<double>(term.weight));
+        text += (text.empty() ? "" : ",") + std::string(builds::figureInfo(term.figure).key) + "=" +
+                std::string(weight, result.ptr);
     }
     return text;
 }

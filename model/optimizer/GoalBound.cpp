@@ -131,9 +131,8 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
         sameAsBefore_[i] = sameBounds(suffixes_[i], suffixes_[i - 1]);
     }
 
-    const bool pricesNotNegative = std::all_of(pool.begin(), pool.end(), [](const PoolItem& item) {
-        return item.price >= 0;
-    });
+    const bool pricesNotNegative =
+        std::all_of(pool.begin(), pool.end(), [](const PoolItem& item) { return item.price >= 0; });
     const CItem low = lowest(start, pool, freeSlots);
     const CItem high = raised(start, false, 0, freeSlots, std::nullopt);
     sound_ = exactSums && pricesNotNegative && moderateHero(hero_) && moderateItem(low) &&
@@ -153,11 +152,11 @@ bool GoalBound::sameBounds(const Suffix& a, const Suffix& b) const {
 
 long double GoalBound::averageGain(const std::vector<std::pair<long double, long double>>& corners,
                                    long double price) {
-    const auto after = std::upper_bound(
-        corners.begin(), corners.end(), price,
-        [](long double x, const std::pair<long double, long double>& corner) {
-            return x < corner.first;
-        });
+    const auto after =
+        std::upper_bound(corners.begin(), corners.end(), price,
+                         [](long double x, const std::pair<long double, long double>& corner) {
+                             return x < corner.first;
+                         });
     if (after == corners.end()) {
         return corners.back().second;
     }
@@ -261,8 +260,9 @@ bool GoalBound::nondecreasing(const CItem& lowest) const {
                         static_cast<long double>(low.intHeroInteX) + low.intHeroInteE >= 0.0L;
                 break;
             case builds::Figure::MoveSpeed:
-                grows = static_cast<long double>(hero_.intHeroMoveSped) +
-                            lowest.intItemMoveSpedAddA >= 0.0L;
+                grows =
+                    static_cast<long double>(hero_.intHeroMoveSped) + lowest.intItemMoveSpedAddA >=
+                    0.0L;
                 break;
             default:
                 break;

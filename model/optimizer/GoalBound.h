@@ -32,8 +32,8 @@ class GoalBound {
   public:
     // `hero` carries the level and extras; `start` is the item sums of the kept items;
     // `freeSlots` how many slots are left for the pool.
-    GoalBound(const CHero& hero, const Goal& goal, const std::vector<PoolItem>& pool,
-              bool unique, const CItem& start, int freeSlots, bool exactSums);
+    GoalBound(const CHero& hero, const Goal& goal, const std::vector<PoolItem>& pool, bool unique,
+              const CItem& start, int freeSlots, bool exactSums);
 
     bool sound() const { return sound_; }
 
@@ -52,7 +52,6 @@ class GoalBound {
     }
 
     builds::BuildStats scratchOf() const { return {hero_, CItem{}, 0.0}; }
-
 
     // Whether the items from `from` on reach the same per-field bounds as those from
     // `from` - 1 on, so that upper() gives the same for both.
@@ -89,7 +88,7 @@ class GoalBound {
     CHero hero_;
     Goal goal_;
     bool unique_;
-    std::vector<Field> fields_;  // the fields the goal reads
+    std::vector<Field> fields_;     // the fields the goal reads
     std::vector<Suffix> suffixes_;  // one per pool position, and an empty one at the end
     std::vector<bool> sameAsBefore_;
     bool sound_ = false;

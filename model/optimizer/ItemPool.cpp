@@ -13,8 +13,8 @@ namespace optimizer {
 namespace {
 
 constexpr ItemColumn kColumns[kFieldCount] = {
-    ItemColumn::Strength, ItemColumn::Agility, ItemColumn::Intelligence, ItemColumn::AttackA,
-    ItemColumn::HP,       ItemColumn::MP,      ItemColumn::Armor,        ItemColumn::AttackSpeed,
+    ItemColumn::Strength,  ItemColumn::Agility,   ItemColumn::Intelligence, ItemColumn::AttackA,
+    ItemColumn::HP,        ItemColumn::MP,        ItemColumn::Armor,        ItemColumn::AttackSpeed,
     ItemColumn::HPRegainA, ItemColumn::MPRegainA,
 };
 
@@ -31,9 +31,7 @@ class ThrowingShell : public AppShell {
     void setMainCaption(const std::string&) override {}
 
   private:
-    [[noreturn]] static void fail() {
-        throw ProblemError("the item table could not be read");
-    }
+    [[noreturn]] static void fail() { throw ProblemError("the item table could not be read"); }
 };
 
 // What one more copy of a ruled item can add at most and at least, beyond its table
@@ -71,17 +69,28 @@ void applyRules(PoolItem& item) {
 
 long double fieldOf(const CItem& item, Field field) {
     switch (field) {
-        case Strength: return item.intItemStreP;
-        case Agility: return item.intItemAgilP;
-        case Intelligence: return item.intItemInteP;
-        case AttackFlat: return item.intItemAtakP;
-        case HitPoints: return item.intItemHPP;
-        case Mana: return item.intItemMPP;
-        case Armour: return item.sngItemArmrP;
-        case AttackSpeed: return item.intItemAtakSpedAdd;
-        case HpRegen: return item.intItemHpRegnA;
-        case MpRegenPercent: return item.intItemMpRegnA;
-        case kFieldCount: break;
+        case Strength:
+            return item.intItemStreP;
+        case Agility:
+            return item.intItemAgilP;
+        case Intelligence:
+            return item.intItemInteP;
+        case AttackFlat:
+            return item.intItemAtakP;
+        case HitPoints:
+            return item.intItemHPP;
+        case Mana:
+            return item.intItemMPP;
+        case Armour:
+            return item.sngItemArmrP;
+        case AttackSpeed:
+            return item.intItemAtakSpedAdd;
+        case HpRegen:
+            return item.intItemHpRegnA;
+        case MpRegenPercent:
+            return item.intItemMpRegnA;
+        case kFieldCount:
+            break;
     }
     return 0.0L;
 }
@@ -102,17 +111,38 @@ void addToField(CItem& item, Field field, long double amount) {
         target = rounded;
     };
     switch (field) {
-        case Strength: whole(item.intItemStreP); break;
-        case Agility: whole(item.intItemAgilP); break;
-        case Intelligence: whole(item.intItemInteP); break;
-        case AttackFlat: whole(item.intItemAtakP); break;
-        case HitPoints: whole(item.intItemHPP); break;
-        case Mana: whole(item.intItemMPP); break;
-        case Armour: real(item.sngItemArmrP); break;
-        case AttackSpeed: whole(item.intItemAtakSpedAdd); break;
-        case HpRegen: real(item.intItemHpRegnA); break;
-        case MpRegenPercent: real(item.intItemMpRegnA); break;
-        case kFieldCount: break;
+        case Strength:
+            whole(item.intItemStreP);
+            break;
+        case Agility:
+            whole(item.intItemAgilP);
+            break;
+        case Intelligence:
+            whole(item.intItemInteP);
+            break;
+        case AttackFlat:
+            whole(item.intItemAtakP);
+            break;
+        case HitPoints:
+            whole(item.intItemHPP);
+            break;
+        case Mana:
+            whole(item.intItemMPP);
+            break;
+        case Armour:
+            real(item.sngItemArmrP);
+            break;
+        case AttackSpeed:
+            whole(item.intItemAtakSpedAdd);
+            break;
+        case HpRegen:
+            real(item.intItemHpRegnA);
+            break;
+        case MpRegenPercent:
+            real(item.intItemMpRegnA);
+            break;
+        case kFieldCount:
+            break;
     }
 }
 
@@ -132,7 +162,7 @@ CItem atLeastWith(const CItem& sums, const PoolItem& item, bool carries73) {
 }
 
 bool isRuledItem(std::int32_t serial) {
-    static constexpr std::int32_t kRuled[] = {18, 56, 61, 69, 73, 87, 98, 99,
+    static constexpr std::int32_t kRuled[] = {18,  56,  61,  69,  73,  87,  98,  99,
                                               102, 105, 107, 109, 110, 111, 135, 136};
     return std::find(std::begin(kRuled), std::end(kRuled), serial) != std::end(kRuled);
 }
@@ -180,8 +210,8 @@ bool exactInSinglePrecision(const std::vector<PoolItem>& items) {
     for (const PoolItem& item : items) {
         for (std::size_t f = 0; f < kFieldCount; ++f) {
             const long double scaled = item.table[f] * 256.0L;
-            if (isReal(Field(f)) && (std::fabs(item.table[f]) >= 4096.0L ||
-                                     scaled != std::trunc(scaled))) {
+            if (isReal(Field(f)) &&
+                (std::fabs(item.table[f]) >= 4096.0L || scaled != std::trunc(scaled))) {
                 return false;
             }
         }
@@ -207,16 +237,36 @@ std::array<bool, kFieldCount> fieldsOfGoal(const Goal& goal, std::int32_t primar
             continue;
         }
         switch (term.figure) {
-            case builds::Figure::EffectiveHp: use({Strength, HitPoints, Agility, Armour}); break;
-            case builds::Figure::Dps: attack(); use({Agility, AttackSpeed}); break;
-            case builds::Figure::HitPoints: use({Strength, HitPoints}); break;
-            case builds::Figure::Mana: use({Intelligence, Mana}); break;
-            case builds::Figure::Armour: use({Agility, Armour}); break;
-            case builds::Figure::AttackDamage: attack(); break;
-            case builds::Figure::AttackSpeed: use({Agility, AttackSpeed}); break;
-            case builds::Figure::MoveSpeed: break;
-            case builds::Figure::HpRegen: use({Strength, HpRegen}); break;
-            case builds::Figure::MpRegen: use({Intelligence, MpRegenPercent}); break;
+            case builds::Figure::EffectiveHp:
+                use({Strength, HitPoints, Agility, Armour});
+                break;
+            case builds::Figure::Dps:
+                attack();
+                use({Agility, AttackSpeed});
+                break;
+            case builds::Figure::HitPoints:
+                use({Strength, HitPoints});
+                break;
+            case builds::Figure::Mana:
+                use({Intelligence, Mana});
+                break;
+            case builds::Figure::Armour:
+                use({Agility, Armour});
+                break;
+            case builds::Figure::AttackDamage:
+                attack();
+                break;
+            case builds::Figure::AttackSpeed:
+                use({Agility, AttackSpeed});
+                break;
+            case builds::Figure::MoveSpeed:
+                break;
+            case builds::Figure::HpRegen:
+                use({Strength, HpRegen});
+                break;
+            case builds::Figure::MpRegen:
+                use({Intelligence, MpRegenPercent});
+                break;
         }
     }
     return relevant;

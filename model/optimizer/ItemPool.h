@@ -40,11 +40,11 @@ struct PoolItem {
     std::int32_t serial = 0;
     std::int64_t price = 0;
     bool available = true;
-    bool ruled = false;      // an item with rules of its own in the item sums
-    FieldValues table{};     // the table's values for the additive fields
-    FieldValues upper{};     // at most what one more copy adds to each field
-    FieldValues lower{};     // at least what one more copy adds to each field
-    CItem alone;             // the item sums of this item carried alone
+    bool ruled = false;   // an item with rules of its own in the item sums
+    FieldValues table{};  // the table's values for the additive fields
+    FieldValues upper{};  // at most what one more copy adds to each field
+    FieldValues lower{};  // at least what one more copy adds to each field
+    CItem alone;          // the item sums of this item carried alone
 };
 
 // Item sums at least as large in every field as those of a build with sums `sums` and

@@ -63,8 +63,8 @@ class EvaluationShell : public AppShell {
 // on first use and so cannot be shared.
 class Worker {
   public:
-    Worker(const Setup& setup, const jet::Table& items, TopList& top,
-           const std::atomic<bool>& stop, const std::atomic<bool>* cancel)
+    Worker(const Setup& setup, const jet::Table& items, TopList& top, const std::atomic<bool>& stop,
+           const std::atomic<bool>* cancel)
         : setup_(setup), items_(items), cursor_(items_), top_(top), stop_(stop), cancel_(cancel) {}
 
     // Ready to compute builds once the hero is set.
@@ -387,8 +387,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     }
     if (constraints.budget && root.price > *constraints.budget) {
         throw ProblemError("the kept items cost " + std::to_string(root.price) +
-                           " gold, more than the budget of " +
-                           std::to_string(*constraints.budget));
+                           " gold, more than the budget of " + std::to_string(*constraints.budget));
     }
     first.evaluate(root);
     std::vector<PoolItem> candidates = candidatesOf(all, constraints, root.price);
@@ -408,9 +407,8 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
         singles.push_back({setup.pool[i], node, value ? *value : kMinusInfinity});
     }
     const std::size_t computedAlone = singles.size();
-    std::stable_sort(singles.begin(), singles.end(), [](const Single& a, const Single& b) {
-        return a.value > b.value;
-    });
+    std::stable_sort(singles.begin(), singles.end(),
+                     [](const Single& a, const Single& b) { return a.value > b.value; });
 
     const bool exact = exactInSinglePrecision(all);
     const auto boundOver = [&](const std::vector<PoolItem>& pool) {

@@ -11,7 +11,7 @@ namespace optimizer {
 
 // How far a search has come.
 struct Progress {
-    double fraction = 0.0;        // of the search's parts done, 0 to 1
+    double fraction = 0.0;         // of the search's parts done, 0 to 1
     std::uint64_t considered = 0;  // builds reached so far
 };
 
@@ -29,9 +29,9 @@ struct Control {
 // The best `problem.top` builds of up to six items for the goal under the
 // constraints, each valued by the recalculation chain (builds::evaluate) with its
 // items in ascending order of serial number. A build is computed through the chain
-// only where a bound says it might enter the results; the bounds decide the rest. Every multiset of items is a build once:
-// the order of the slots does not change the item sums while the real item values
-// are exact in single precision (multiples of 1/256, as the game's are).
+// only where a bound says it might enter the results; the bounds decide the rest. Every multiset of
+// items is a build once: the order of the slots does not change the item sums while the real item
+// values are exact in single precision (multiples of 1/256, as the game's are).
 //
 // Throws ProblemError for a problem that cannot be searched, builds::EvaluationError
 // when the data store fails during the search. The tables are only read; the search

@@ -52,7 +52,7 @@ struct Result {
     bool proven = false;
     std::uint64_t considered = 0;  // builds the search reached, bounded or computed
     std::uint64_t evaluated = 0;   // builds computed through the recalculation chain
-    std::uint64_t poolSize = 0;   // items left to choose from after the pruning
+    std::uint64_t poolSize = 0;    // items left to choose from after the pruning
 };
 
 }  // namespace optimizer

@@ -38,10 +38,10 @@ std::int64_t whole(std::string_view text, std::string_view what, std::int64_t lo
         ++begin;
     }
     const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
-    const std::string range = "a whole number from " + std::to_string(low) + " to " +
-                              std::to_string(high);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        value < low || value > high) {
+    const std::string range =
+        "a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
+        value > high) {
         throw bad(what, text, range);
     }
     return value;
@@ -101,8 +101,9 @@ Goal goal(const std::optional<std::string>& figure, const std::optional<std::str
     Goal weighted = weightedGoal(*weights);
     if (single) {
         const builds::Figure named = single->terms.front().figure;
-        const bool weighed = std::any_of(weighted.terms.begin(), weighted.terms.end(),
-                                         [&](const GoalTerm& term) { return term.figure == named; });
+        const bool weighed =
+            std::any_of(weighted.terms.begin(), weighted.terms.end(),
+                        [&](const GoalTerm& term) { return term.figure == named; });
         if (!weighed) {
             weighted.terms.insert(weighted.terms.begin(), GoalTerm{named, 1.0L});
         }

@@ -94,8 +94,8 @@ Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem
 std::string reportText(const Report& report) {
     const Problem& problem = report.problem;
     std::string text = "hero " + std::to_string(problem.start.heroSN) + ", level " +
-                       std::to_string(problem.start.level) + ", goal " +
-                       goalText(problem.goal) + ", " + constraintsText(problem) + "\n";
+                       std::to_string(problem.start.level) + ", goal " + goalText(problem.goal) +
+                       ", " + constraintsText(problem) + "\n";
     for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {
         const ReportedBuild& build = report.builds[rank];
         text += "#" + std::to_string(rank + 1) + "  value " + rounded(build.candidate.value) +
@@ -117,24 +117,24 @@ std::string reportText(const Report& report) {
             text += &change == &build.figures.back() ? "\n" : ", ";
         }
     }
-    text += std::string(report.result.proven ? "proven best" : "NOT proven: the search was cancelled") +
-            "; builds considered: " + std::to_string(report.result.considered) +
-            ", computed exactly: " + std::to_string(report.result.evaluated) + "\n";
+    text +=
+        std::string(report.result.proven ? "proven best" : "NOT proven: the search was cancelled") +
+        "; builds considered: " + std::to_string(report.result.considered) +
+        ", computed exactly: " + std::to_string(report.result.evaluated) + "\n";
     return text;
 }
 
 std::string reportJson(const Report& report) {
     const Problem& problem = report.problem;
-    std::string json = "{\"hero\":" + std::to_string(problem.start.heroSN) +
-                       ",\"level\":" + std::to_string(problem.start.level) +
-                       ",\"goal\":" + quoted(goalText(problem.goal)) + ",\"budget\":" +
-                       (problem.constraints.budget ? std::to_string(*problem.constraints.budget)
-                                                   : "null") +
-                       ",\"unique\":" + (problem.constraints.unique ? "true" : "false") +
-                       ",\"proven\":" + (report.result.proven ? "true" : "false") +
-                       ",\"considered\":" + std::to_string(report.result.considered) +
-                       ",\"evaluated\":" + std::to_string(report.result.evaluated) +
-                       ",\"builds\":[";
+    std::string json =
+        "{\"hero\":" + std::to_string(problem.start.heroSN) +
+        ",\"level\":" + std::to_string(problem.start.level) +
+        ",\"goal\":" + quoted(goalText(problem.goal)) + ",\"budget\":" +
+        (problem.constraints.budget ? std::to_string(*problem.constraints.budget) : "null") +
+        ",\"unique\":" + (problem.constraints.unique ? "true" : "false") +
+        ",\"proven\":" + (report.result.proven ? "true" : "false") +
+        ",\"considered\":" + std::to_string(report.result.considered) +
+        ",\"evaluated\":" + std::to_string(report.result.evaluated) + ",\"builds\":[";
     for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {
         const ReportedBuild& build = report.builds[rank];
         json += rank == 0 ? "" : ",";
@@ -154,12 +154,12 @@ std::string reportJson(const Report& report) {
         }
         json += "],\"items\":[" + items + "],\"figures\":{";
         for (const FigureChange& change : build.figures) {
-            json += std::string(&change == &build.figures.front() ? "" : ",") +
-                    quoted(std::string(builds::figureInfo(change.figure).key)) +
-                    ":{\"value\":" + optionalNumber(change.value) + ",\"change\":" +
-                    (change.value && change.before ? number(*change.value - *change.before)
-                                                   : "null") +
-                    "}";
+            json +=
+                std::string(&change == &build.figures.front() ? "" : ",") +
+                quoted(std::string(builds::figureInfo(change.figure).key)) +
+                ":{\"value\":" + optionalNumber(change.value) + ",\"change\":" +
+                (change.value && change.before ? number(*change.value - *change.before) : "null") +
+                "}";
         }
         json += "}}";
     }

@@ -35,8 +35,7 @@ void TopList::offer(const Candidate& candidate) {
     if (best_.size() == size_ && !rankedBefore(candidate, best_.back())) {
         return;
     }
-    best_.insert(std::upper_bound(best_.begin(), best_.end(), candidate, rankedBefore),
-                 candidate);
+    best_.insert(std::upper_bound(best_.begin(), best_.end(), candidate, rankedBefore), candidate);
     if (best_.size() > size_) {
         best_.pop_back();
     }

@@ -42,8 +42,8 @@ struct Arguments {
 Arguments parse(const std::vector<std::string>& args) {
     static const std::set<std::string> kFlags = {"--unique", "--all-items"};
     static const std::set<std::string> kValued = {
-        "--data",   "--hero", "--level",  "--goal",   "--weights", "--target-armour", "--budget",
-        "--keep", "--exclude", "--top", "--extras", "--threads", "--format"};
+        "--data", "--hero",    "--level", "--goal",   "--weights", "--target-armour", "--budget",
+        "--keep", "--exclude", "--top",   "--extras", "--threads", "--format"};
     std::map<std::string, std::string> values;
     std::set<std::string> flags;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -74,11 +74,10 @@ Arguments parse(const std::vector<std::string>& args) {
     Arguments parsed;
     parsed.data = *value("--data");
     optimizer::Problem& problem = parsed.problem;
-    problem.start.heroSN = static_cast<std::int32_t>(text::whole(*value("--hero"), "the hero", 1,
-                                                                 INT32_MAX));
-    problem.start.level = static_cast<std::int32_t>(
-        text::whole(value("--level").value_or("1"), "the level", builds::kMinLevel,
-                    builds::kMaxLevel));
+    problem.start.heroSN =
+        static_cast<std::int32_t>(text::whole(*value("--hero"), "the hero", 1, INT32_MAX));
+    problem.start.level = static_cast<std::int32_t>(text::whole(
+        value("--level").value_or("1"), "the level", builds::kMinLevel, builds::kMaxLevel));
     problem.goal = text::goal(value("--goal"), value("--weights"));
     if (const auto armour = value("--target-armour")) {
         problem.goal.context.targetArmour = text::real(*armour, "the target armour");
@@ -130,8 +129,8 @@ int runOptimize(const std::vector<std::string>& args) {
         jet::OpenOptions options;
         options.password = jet::databasePassword();
         options.tables = {kHeroTable, kItemTable};
-        database = jet::openDatabase(platform::locateDataFile(arguments.data, "\\hsdata.mdb"),
-                                     options);
+        database =
+            jet::openDatabase(platform::locateDataFile(arguments.data, "\\hsdata.mdb"), options);
     } catch (const std::exception& error) {
         std::cerr << "vexadata optimize: " << error.what() << '\n';
         return 1;

@@ -49,8 +49,8 @@ OptimizeArguments parseOptimizeArguments(std::string_view text) {
             throw std::invalid_argument("unknown word \"" + word + "\" after optimize");
         } else {
             const std::string key = word.substr(0, equals);
-            static const char* const kKeys[] = {"budget", "top", "keep", "exclude", "weights",
-                                                "target-armour"};
+            static const char* const kKeys[] = {"budget",  "top",     "keep",
+                                                "exclude", "weights", "target-armour"};
             if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys)) {
                 throw std::invalid_argument("unknown key \"" + key + "\" after optimize");
             }
@@ -66,8 +66,8 @@ OptimizeArguments parseOptimizeArguments(std::string_view text) {
 
     OptimizeArguments arguments;
     const std::string& goal = all.front();
-    arguments.goal = parse::goal(goal == "weighted" ? std::nullopt : std::optional(goal),
-                                 value("weights"));
+    arguments.goal =
+        parse::goal(goal == "weighted" ? std::nullopt : std::optional(goal), value("weights"));
     if (goal == "weighted" && !value("weights")) {
         throw std::invalid_argument("optimize weighted needs weights=FIGURE=WEIGHT,...");
     }

@@ -16,6 +16,7 @@
 
 #include <stdexcept>
 
+#include "model/ItemColumns.h"
 #include "model/optimizer/Optimizer.h"
 #include "model/optimizer/ProblemText.h"
 
@@ -34,6 +35,10 @@ QString number(long double value) {
 OptimizerTab::OptimizerTab(const jet::Table& heroes, const jet::Table& items,
                            std::function<builds::Build()> currentBuild, QWidget* parent)
     : QWidget(parent), heroes_(heroes), items_(items), currentBuild_(std::move(currentBuild)) {
+    // The item sums keep the item table's column indices in one cache for the whole
+    // program; it is filled here, on the windows' thread, so that the searching
+    // threads only ever read it.
+    ItemColumns::of(items_);
     build();
 }
 
@@ -53,7 +58,8 @@ void OptimizerTab::build() {
     goal_->addItem(QStringLiteral("加权组合"), QString::fromLatin1(kWeighted));
     weights_ = new QLineEdit(this);
     weights_->setPlaceholderText(QStringLiteral("dps=40,ehp=1"));
-    weights_->setToolTip(QStringLiteral("每个数值一个单位的权重，例如 dps=40 表示 1 点每秒伤害值 40"));
+    weights_->setToolTip(
+        QStringLiteral("每个数值一个单位的权重，例如 dps=40 表示 1 点每秒伤害值 40"));
     targetArmour_ = new QDoubleSpinBox(this);
     targetArmour_->setRange(-20.0, 1000.0);
     budgetOn_ = new QCheckBox(QStringLiteral("预算"), this);
@@ -189,7 +195,8 @@ void OptimizerTab::launch(const optimizer::Problem& problem) {
             std::lock_guard lock(outcomeMutex_);
             outcome_ = std::move(outcome);
         }
-        QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish(); }, Qt::QueuedConnection);
     });
 }
 
@@ -242,8 +249,9 @@ void OptimizerTab::finish() {
 void OptimizerTab::showReport() {
     const optimizer::Report& report = *report_;
     progress_->setValue(report.result.proven ? 1000 : progress_->value());
-    status_->setText((report.result.proven ? QStringLiteral("已证明最优")
-                                           : QStringLiteral("已取消：目前找到的最好配装，未证明最优")) +
+    status_->setText((report.result.proven
+                          ? QStringLiteral("已证明最优")
+                          : QStringLiteral("已取消：目前找到的最好配装，未证明最优")) +
                      QStringLiteral("；考察 %1 套配装，精确计算 %2 套")
                          .arg(report.result.considered)
                          .arg(report.result.evaluated));

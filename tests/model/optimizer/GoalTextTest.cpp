@@ -19,7 +19,10 @@ TEST(GoalTextTest, ReadsAFigureWeightsOrBoth) {
     };
     const std::vector<Case> cases = {
         {"ehp", std::nullopt, {{Figure::EffectiveHp, 1}}, "ehp"},
-        {std::nullopt, "dps=40,ehp=1", {{Figure::Dps, 40}, {Figure::EffectiveHp, 1}}, "dps=40,ehp=1"},
+        {std::nullopt,
+         "dps=40,ehp=1",
+         {{Figure::Dps, 40}, {Figure::EffectiveHp, 1}},
+         "dps=40,ehp=1"},
         {"ehp", "dps=2.5", {{Figure::EffectiveHp, 1}, {Figure::Dps, 2.5}}, "ehp=1,dps=2.5"},
         {"ehp", "ehp=3,mana=0", {{Figure::EffectiveHp, 3}, {Figure::Mana, 0}}, "ehp=3,mana=0"},
     };

@@ -9,10 +9,10 @@
 #include <random>
 #include <set>
 
-#include "tests/support/SampleStoreTables.h"
 #include "model/BuildEvaluation.h"
 #include "model/optimizer/Optimizer.h"
 #include "tests/support/HeroDataRows.h"
+#include "tests/support/SampleStoreTables.h"
 
 namespace {
 
@@ -183,8 +183,8 @@ std::vector<Case> everyGoalAndConstraint() {
     goals.push_back("dps=40,ehp=1,move-speed=3");
     std::vector<Case> cases;
     for (const std::string& goal : goals) {
-        for (const std::optional<std::int64_t> budget : {std::optional<std::int64_t>{}, 
-                                                          std::optional<std::int64_t>{6000}}) {
+        for (const std::optional<std::int64_t> budget :
+             {std::optional<std::int64_t>{}, std::optional<std::int64_t>{6000}}) {
             for (const bool unique : {false, true}) {
                 cases.push_back({goalOf(goal), budget, unique,
                                  goal + (budget ? " budget" : "") + (unique ? " unique" : "")});
@@ -199,7 +199,7 @@ std::vector<Case> everyGoalAndConstraint() {
 
 // Items with rules of their own (73, 98, 102, 105, 107, movement speed), an item the
 // shop does not offer (47), and plain items of every kind.
-const std::set<std::int64_t> kReducedItems = {1,  6,  14, 19, 22, 24,  25,  38,  47,  50,  67, 77,
+const std::set<std::int64_t> kReducedItems = {1,  6,  14, 19, 22, 24, 25, 38,  47,  50,  67, 77,
                                               84, 92, 18, 61, 73, 87, 98, 102, 105, 107, 109};
 
 struct HeroCase {
@@ -232,7 +232,8 @@ TEST_P(BruteForceTest, FindsTheBestBuildsOfEveryGoalWithAndWithoutBudgetAndRepea
 
 // One hero of each primary attribute, at low and high levels, with and without extras.
 INSTANTIATE_TEST_SUITE_P(Heroes, BruteForceTest,
-                         ::testing::Values(HeroCase{1, 1, {}}, HeroCase{50, 13, {2, 3, 0, 1, 10, 5}},
+                         ::testing::Values(HeroCase{1, 1, {}},
+                                           HeroCase{50, 13, {2, 3, 0, 1, 10, 5}},
                                            HeroCase{98, 25, {0, 0, 4, 0, 0, 0}}));
 
 TEST(OptimizerTest, KeepsAndExcludesItemsAsBruteForceDoes) {
@@ -257,7 +258,6 @@ TEST(OptimizerTest, KeepsAndExcludesItemsAsBruteForceDoes) {
         expectSameBuilds(result.best, expected[c].entries(), "keep 98,102 " + cases[c].name);
     }
 }
-
 
 // A hand-made item with the given price and table values ("ItemHPAdd" -> 500).
 test_fixtures::Row itemRow(std::int64_t serial, std::int64_t price,
@@ -284,14 +284,14 @@ test_fixtures::Row itemRow(std::int64_t serial, std::int64_t price,
 Candidate greedy(const jet::Table& items, const Problem& problem) {
     const std::vector<ItemFacts> facts = factsOf(items);
     const CHero hero = builds::readHero(sampleHeroes(), problem.start.heroSN);
-    Candidate best{problem.start,
-                   *optimizer::goalValue(problem.goal,
-                                         builds::evaluate(hero, problem.start, items)),
-                   0};
+    Candidate best{
+        problem.start,
+        *optimizer::goalValue(problem.goal, builds::evaluate(hero, problem.start, items)), 0};
     for (std::size_t slot = 0; slot < builds::kSlotCount; ++slot) {
         Candidate next = best;
         for (const ItemFacts& item : facts) {
-            if (problem.constraints.budget && best.price + item.price > *problem.constraints.budget) {
+            if (problem.constraints.budget &&
+                best.price + item.price > *problem.constraints.budget) {
                 continue;
             }
             Build build = best.build;
@@ -322,11 +322,15 @@ TEST(OptimizerTest, BeatsGreedyBuyingOnItsTraps) {
     const std::vector<Trap> traps = {
         // 500 hit points for 1000 gold first, and then nothing is affordable; two
         // copies of 300 for 500 give more.
-        {"the budget", "hp", 1000,
+        {"the budget",
+         "hp",
+         1000,
          {itemRow(1, 1000, {{"ItemHPAdd", 500}}), itemRow(2, 500, {{"ItemHPAdd", 300}})}},
         // Item 98 gives 5 armour alone, more than item 5's 4, but then 102 adds only 1
         // as the shared bonus counts once: three copies of item 5 give 12.
-        {"the shared armour bonus", "armour", 3500,
+        {"the shared armour bonus",
+         "armour",
+         3500,
          {itemRow(5, 1000, {{"ItemArmorAdd", 4}}), itemRow(98, 2600, {{"ItemArmorAdd", 2}}),
           itemRow(102, 900)}},
     };
@@ -376,9 +380,10 @@ TEST(OptimizerTest, ACancelledSearchReturnsTheBestBuildsFoundSoFarNotProven) {
 // The item sums and every figure are the same in whatever slots the items lie, so
 // that the search may treat a build as a multiset of items.
 TEST(OptimizerTest, SlotOrderDoesNotChangeAnyFigure) {
-    const std::vector<std::array<std::int32_t, 6>> carried = {
-        {73, 73, 98, 102, 107, 107}, {105, 105, 87, 109, 18, 61}, {98, 73, 102, 14, 56, 0},
-        {107, 1, 105, 30, 84, 102}};
+    const std::vector<std::array<std::int32_t, 6>> carried = {{73, 73, 98, 102, 107, 107},
+                                                              {105, 105, 87, 109, 18, 61},
+                                                              {98, 73, 102, 14, 56, 0},
+                                                              {107, 1, 105, 30, 84, 102}};
     const CHero hero = builds::readHero(sampleHeroes(), 60);
     for (auto slots : carried) {
         Build build;
@@ -407,18 +412,18 @@ TEST(OptimizerTest, SlotOrderDoesNotChangeAnyFigure) {
 // as items rise, leave no sound bound: the search then tries every build.
 TEST(OptimizerTest, SearchesEveryBuildWhereNoBoundIsSound) {
     const jet::Table items = test_fixtures::tableOf(
-        "ItemData", {itemRow(1, 300, {{"ItemArmorAdd", 0.1}, {"ItemHPAdd", 50}}),
-                     itemRow(2, 200, {{"ItemStrengthAdd", 3}, {"ItemHPRegainA", 0.3}}),
-                     itemRow(3, 500, {{"ItemAgilityAdd", 4}, {"ItemAttackSpeedAdd", 7}}),
-                     itemRow(4, 100, {{"ItemAttackAddA", 9}}),
-                     itemRow(73, 900, {{"ItemAttackSpeedAdd", 35}}),
-                     itemRow(98, 800, {{"ItemIntelligenceAdd", 2}})});
+        "ItemData",
+        {itemRow(1, 300, {{"ItemArmorAdd", 0.1}, {"ItemHPAdd", 50}}),
+         itemRow(2, 200, {{"ItemStrengthAdd", 3}, {"ItemHPRegainA", 0.3}}),
+         itemRow(3, 500, {{"ItemAgilityAdd", 4}, {"ItemAttackSpeedAdd", 7}}),
+         itemRow(4, 100, {{"ItemAttackAddA", 9}}), itemRow(73, 900, {{"ItemAttackSpeedAdd", 35}}),
+         itemRow(98, 800, {{"ItemIntelligenceAdd", 2}})});
     struct Start {
         std::string name;
         std::array<std::int32_t, builds::kExtraCount> extras;
     };
-    for (const Start& start : {Start{"inexact sums", {}},
-                               Start{"negative extras", {-40, -30, 0, -9, -250, -60}}}) {
+    for (const Start& start :
+         {Start{"inexact sums", {}}, Start{"negative extras", {-40, -30, 0, -9, -250, -60}}}) {
         Build build;
         build.heroSN = 100;
         build.level = 3;
@@ -453,23 +458,32 @@ TEST(OptimizerTest, RefusesProblemsItCannotSearch) {
         {"level 0", [](Problem& p) { p.start.level = 0; }},
         {"level 26", [](Problem& p) { p.start.level = 26; }},
         {"no builds asked", [](Problem& p) { p.top = 0; }},
-        {"unknown kept item", [](Problem& p) { p.constraints.keep = {98, 999}; }},
+        {"unknown kept item",
+         [](Problem& p) {
+             p.constraints.keep = {98, 999};
+         }},
         {"unknown excluded item", [](Problem& p) { p.constraints.exclude = {999}; }},
         {"seven kept items", [](Problem& p) { p.constraints.keep = {1, 2, 3, 4, 5, 6, 7}; }},
-        {"kept and excluded", [](Problem& p) {
+        {"kept and excluded",
+         [](Problem& p) {
              p.constraints.keep = {98};
              p.constraints.exclude = {98};
          }},
-        {"kept twice but unique", [](Problem& p) {
+        {"kept twice but unique",
+         [](Problem& p) {
              p.constraints.keep = {98, 98};
              p.constraints.unique = true;
          }},
-        {"kept above the budget", [](Problem& p) {
+        {"kept above the budget",
+         [](Problem& p) {
              p.constraints.keep = {98};
              p.constraints.budget = 100;
          }},
         {"negative budget", [](Problem& p) { p.constraints.budget = -1; }},
-        {"negative weight", [](Problem& p) { p.goal.terms.push_back({builds::Figure::Dps, -1}); }},
+        {"negative weight",
+         [](Problem& p) {
+             p.goal.terms.push_back({builds::Figure::Dps, -1});
+         }},
         {"no goal", [](Problem& p) { p.goal.terms.clear(); }},
     };
     for (const Bad& bad : cases) {

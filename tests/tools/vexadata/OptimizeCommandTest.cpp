@@ -25,8 +25,8 @@ struct CommandRun {
 
 CommandRun optimize(const std::string& args) {
     const std::string errFile = testing::TempDir() + "/optimize-stderr.txt";
-    const std::string command = std::string("'") + VEXADATA_PATH + "' optimize " + args + " 2>'" +
-                                errFile + "'";
+    const std::string command =
+        std::string("'") + VEXADATA_PATH + "' optimize " + args + " 2>'" + errFile + "'";
     CommandRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) {
@@ -61,14 +61,14 @@ std::string buildsOf(const std::string& json) {
 }
 
 TEST(OptimizeCommandTest, PrintsTheLibrarysBestBuildsAsJson) {
-    const CommandRun run = optimize(dataArgument() + " --hero 50 --level 10 --goal ehp --weights dps=40 "
-                                     "--budget 8000 --keep 98 --exclude 77 --top 3 --format json");
+    const CommandRun run = optimize(dataArgument() +
+                                    " --hero 50 --level 10 --goal ehp --weights dps=40 "
+                                    "--budget 8000 --keep 98 --exclude 77 --top 3 --format json");
     ASSERT_EQ(run.status, 0) << run.err;
 
     jet::OpenOptions options;
     options.password = jet::databasePassword();
-    const jet::Database database =
-        jet::openDatabase(builtDataDir() + "/hsdata.mdb", options);
+    const jet::Database database = jet::openDatabase(builtDataDir() + "/hsdata.mdb", options);
     optimizer::Problem problem;
     problem.start.heroSN = 50;
     problem.start.level = 10;

@@ -7,11 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <QLabel>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -62,9 +61,9 @@ TEST(OptimizeArgumentsTest, ReadsTheScriptedAction) {
     EXPECT_FALSE(plain.constraints.availableOnly);
     EXPECT_EQ(plain.top, 5);
 
-    for (const char* bad : {"", "speed", "weighted", "ehp budget=x", "ehp top=0", "ehp fast",
-                            "ehp colour=red", "ehp top=2 top=3", "ehp keep=98,,1",
-                            "weighted weights=dps=-2"}) {
+    for (const char* bad :
+         {"", "speed", "weighted", "ehp budget=x", "ehp top=0", "ehp fast", "ehp colour=red",
+          "ehp top=2 top=3", "ehp keep=98,,1", "weighted weights=dps=-2"}) {
         EXPECT_THROW(ui::parseOptimizeArguments(bad), std::invalid_argument) << bad;
     }
 }
