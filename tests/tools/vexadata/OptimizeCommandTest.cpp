@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,7 +25,9 @@ struct CommandRun {
 };
 
 CommandRun optimize(const std::string& args) {
-    const std::string errFile = testing::TempDir() + "/optimize-stderr.txt";
+    // One file per process: CTest runs the tests of this program side by side.
+    const std::string errFile =
+        testing::TempDir() + "/optimize-stderr-" + std::to_string(getpid()) + ".txt";
     const std::string command =
         std::string("'") + VEXADATA_PATH + "' optimize " + args + " 2>'" + errFile + "'";
     CommandRun run;
