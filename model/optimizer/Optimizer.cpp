@@ -72,7 +72,7 @@ class Worker {
 
     // Ready to search once the setup is complete.
     void start() {
-        stats_ = {setup_.hero, CItem{}, 0.0};
+        prepare();
         scratch_ = setup_.bound->scratchOf();
         threshold_ = top_.threshold();
     }
@@ -266,11 +266,6 @@ std::vector<PoolItem> candidatesOf(const std::vector<PoolItem>& all, const Const
     return pool;
 }
 
-// The primary attribute code of the hero, which decides the item field of its attack.
-std::int32_t primaryAttribute(const CHero& hero) {
-    return hero.intHeroAttr;
-}
-
 // Runs the workers over the tasks on their own threads, reports progress on this one.
 void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
                 const std::function<void(Worker&)>& work, const Control& control,
@@ -310,9 +305,6 @@ void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
                                   [&] { return running == 0; })) {
                 break;
             }
-        }
-        if (control.cancel && control.cancel->load()) {
-            stop = true;
         }
         if (control.progress) {
             control.progress({fraction(), considered()});
@@ -420,7 +412,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
         setup.pool.push_back(single.item);
     }
     if (boundOver(setup.pool)->sound()) {
-        const auto relevant = fieldsOfGoal(setup.goal, primaryAttribute(setup.hero));
+        const auto relevant = fieldsOfGoal(setup.goal, setup.hero.intHeroAttr);
         const std::vector<PoolItem> kept =
             withoutDominated(setup.pool, relevant, problem.top, setup.unique);
         std::erase_if(singles, [&](const Single& single) {
@@ -428,7 +420,6 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
                 return item.serial == single.item.serial;
             });
         });
-        setup.pool = kept;
     }
     // The pool's order must be the singles' order: both index the same items.
     setup.pool.clear();
