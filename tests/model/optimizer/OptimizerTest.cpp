@@ -217,16 +217,28 @@ TEST_P(BruteForceTest, FindsTheBestBuildsOfEveryGoalWithAndWithoutBudgetAndRepea
     start.level = GetParam().level;
     start.extras = GetParam().extras;
     const std::vector<Case> cases = everyGoalAndConstraint();
-    const std::vector<Ranking> expected = bruteForce(items, start, cases, 5);
+    // The items an optimizer drops depend on how many builds it returns: 5 for every
+    // case, 1 and 20 for some.
+    const std::vector<Ranking> expected = bruteForce(items, start, cases, 20);
     for (std::size_t c = 0; c < cases.size(); ++c) {
-        Problem problem;
-        problem.start = start;
-        problem.goal = cases[c].goal;
-        problem.constraints.budget = cases[c].budget;
-        problem.constraints.unique = cases[c].unique;
-        const optimizer::Result result = optimizer::optimize(sampleHeroes(), items, problem);
-        EXPECT_TRUE(result.proven) << cases[c].name;
-        expectSameBuilds(result.best, expected[c].entries(), cases[c].name);
+        for (const int top : {5, 1, 20}) {
+            if (top != 5 && c % 3 != 0) {
+                continue;
+            }
+            Problem problem;
+            problem.start = start;
+            problem.goal = cases[c].goal;
+            problem.constraints.budget = cases[c].budget;
+            problem.constraints.unique = cases[c].unique;
+            problem.top = top;
+            const optimizer::Result result = optimizer::optimize(sampleHeroes(), items, problem);
+            const std::string name = cases[c].name + " top " + std::to_string(top);
+            EXPECT_TRUE(result.proven) << name;
+            const auto& all = expected[c].entries();
+            const std::vector<Candidate> best(
+                all.begin(), all.begin() + std::min<std::ptrdiff_t>(top, std::ssize(all)));
+            expectSameBuilds(result.best, best, name);
+        }
     }
 }
 
