@@ -7,6 +7,7 @@
 #include "tools/vexadata/BuildData.h"
 #include "tools/vexadata/BuildDb.h"
 #include "tools/vexadata/Dump.h"
+#include "tools/vexadata/Optimize.h"
 #include "tools/vexadata/Stats.h"
 
 namespace {
@@ -22,6 +23,7 @@ const char* const kUsage =
     "  vexadata build-data --from DIR --out DIR [--contact-sheet FILE.png]\n"
     "  vexadata dump FILE OUTDIR\n"
     "  vexadata stats --data DIR --build CODE [--levels 1-25] [--format csv|json]\n"
+    "  vexadata optimize --data DIR --hero N --level L --goal FIGURE [options]\n"
     "  vexadata --help | --version\n";
 
 const char* const kHelp =
@@ -33,6 +35,7 @@ const char* const kHelp =
     "  build-data  a complete DIR/Data: data store, pictures, spell texts\n"
     "  dump        every table of a data store as OUTDIR/TABLE.csv\n"
     "  stats       the growth table (levels 1 to 25) of a build code, as CSV or JSON\n"
+    "  optimize    the best builds of up to six items for a goal and a budget\n"
     "\n"
     "The environment variable VEXA_DB_PASSWORD replaces the built-in password.\n";
 
@@ -65,6 +68,8 @@ int main(int argc, char** argv) {
         return vexadata::runDump(args);
     if (command == "stats")
         return vexadata::runStats(args);
+    if (command == "optimize")
+        return vexadata::runOptimize(args);
     usage();
     return 2;
 }
