@@ -15,18 +15,18 @@ namespace {
 using jet::ColumnType;
 using jet::Value;
 
-const jet4::TableSpec kHeroes = {"HeroData",
+const jet4::TableContents kHeroes = {"HeroData",
                                  {{"HeroSN", ColumnType::Long}, {"HeroName", ColumnType::Text}},
                                  {{Value::ofInteger(1), Value::ofText("钟谷司钟人")},
                                   {Value::ofInteger(2), Value::ofText("Archer")}}};
-const jet4::TableSpec kItems = {"ItemData",
+const jet4::TableContents kItems = {"ItemData",
                                 {{"ItemSN", ColumnType::Long}, {"ItemPrice", ColumnType::Long}},
                                 {{Value::ofInteger(5), Value::ofInteger(450)}}};
 
 // An application folder whose data folder holds the given tables.
 class DataModule : public ::testing::Test {
   protected:
-    void install(const std::vector<jet4::TableSpec>& tables, const std::string& password,
+    void install(const std::vector<jet4::TableContents>& tables, const std::string& password,
                  const std::string& dataFolder = "Data", const std::string& file = "hsdata.mdb") {
         std::filesystem::create_directories(app / dataFolder);
         fixtures::writeFile(app / (dataFolder + "/" + file), fixtures::build(tables, password));
@@ -97,7 +97,7 @@ TEST_F(DataModule, FindsADataFolderCopiedWithOtherLetterCase) {
 TEST_F(DataModule, OpenFailuresLeaveTheCursorsClosed) {
     struct Case {
         const char* label;
-        std::vector<jet4::TableSpec> tables;
+        std::vector<jet4::TableContents> tables;
         std::string filePassword;
         std::string setting;
         bool heroOpens;

@@ -14,7 +14,7 @@ namespace {
 
 // The HeroData rows as the file stores them: long texts in memo columns, the
 // armour in a single-precision column.
-jet4::TableSpec heroDataSpec() {
+jet4::TableContents heroDataSpec() {
     hero_fixture::Row first = hero_fixture::heroRow(1);
     hero_fixture::Row second = hero_fixture::heroRow(2);
     second["HeroName"] = jet::Value::ofText("霜语者");
@@ -22,17 +22,17 @@ jet4::TableSpec heroDataSpec() {
     second["initialArmor"] = jet::Value::ofReal(static_cast<double>(1.3f));
     const jet::Table shape = hero_fixture::heroTable({first, second});
 
-    jet4::TableSpec tableSpec{"HeroData", shape.columns(), shape.rows()};
-    for (jet::Column& column : tableSpec.columns) {
+    jet4::TableContents tableContents{"HeroData", shape.columns(), shape.rows()};
+    for (jet::Column& column : tableContents.columns) {
         if (column.name == "initialArmor") {
             column.type = jet::ColumnType::Single;
         }
     }
-    return tableSpec;
+    return tableContents;
 }
 
-jet4::TableSpec itemDataSpec() {
-    jet4::TableSpec tableSpec{"ItemData",
+jet4::TableContents itemDataSpec() {
+    jet4::TableContents tableContents{"ItemData",
                               {{"ItemSN", jet::ColumnType::Long},
                                {"ItemPrice", jet::ColumnType::Long},
                                {"ItemStrengthAdd", jet::ColumnType::Integer},
@@ -49,12 +49,12 @@ jet4::TableSpec itemDataSpec() {
                               {}};
     auto whole = [](std::int64_t v) { return jet::Value::ofInteger(v); };
     auto real = [](double v) { return jet::Value::ofReal(v); };
-    tableSpec.rows.push_back({whole(73), whole(2700), whole(0), whole(0), whole(0), whole(0),
+    tableContents.rows.push_back({whole(73), whole(2700), whole(0), whole(0), whole(0), whole(0),
                               whole(250), whole(0), whole(10), real(6.0), real(0.5), real(0),
                               real(0)});
-    tableSpec.rows.push_back({whole(12), whole(450), whole(6), whole(0), whole(0), whole(0),
+    tableContents.rows.push_back({whole(12), whole(450), whole(6), whole(0), whole(0), whole(0),
                               whole(0), whole(0), whole(0), real(1.5), real(0), real(0), real(0)});
-    return tableSpec;
+    return tableContents;
 }
 
 TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {

@@ -25,7 +25,7 @@ Bytes readFile(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Bytes build(const std::vector<jet4::TableSpec>& tables, const std::string& password) {
+Bytes build(const std::vector<jet4::TableContents>& tables, const std::string& password) {
     jet4::WriteOptions options;
     if (!password.empty()) {
         options.password = password;

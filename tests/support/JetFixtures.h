@@ -22,7 +22,7 @@ void writeFile(const std::string& path, const Bytes& bytes);
 Bytes readFile(const std::string& path);
 
 // A database of the given tables; `password` empty means none.
-Bytes build(const std::vector<jet4::TableSpec>& tables, const std::string& password = {});
+Bytes build(const std::vector<jet4::TableContents>& tables, const std::string& password = {});
 
 // Options for tests: the given password and a short wall-time limit.
 jet::OpenOptions options(const std::string& password = {}, unsigned wallMs = 5000);

@@ -56,25 +56,25 @@ void checkName(const std::string& what, const std::string& name) {
     }
 }
 
-TableLayout userLayout(const TableSpec& tableSpec) {
-    checkName("table name", tableSpec.name);
-    if (lowerAscii(tableSpec.name).starts_with("msys")) {
-        throw WriteError("table name \"" + tableSpec.name + "\" is reserved for system tables");
+TableLayout userLayout(const TableContents& tableContents) {
+    checkName("table name", tableContents.name);
+    if (lowerAscii(tableContents.name).starts_with("msys")) {
+        throw WriteError("table name \"" + tableContents.name + "\" is reserved for system tables");
     }
-    if (tableSpec.columns.empty() || tableSpec.columns.size() > kMaxColumns) {
-        throw WriteError("table \"" + tableSpec.name + "\" must have 1 to 255 columns");
+    if (tableContents.columns.empty() || tableContents.columns.size() > kMaxColumns) {
+        throw WriteError("table \"" + tableContents.name + "\" must have 1 to 255 columns");
     }
     std::set<std::string> seen;
     std::vector<std::pair<std::string, TypeCode>> columns;
-    for (const jet::Column& c : tableSpec.columns) {
-        checkName("column name in table \"" + tableSpec.name + "\"", c.name);
+    for (const jet::Column& c : tableContents.columns) {
+        checkName("column name in table \"" + tableContents.name + "\"", c.name);
         if (!seen.insert(lowerAscii(c.name)).second) {
-            throw WriteError("table \"" + tableSpec.name + "\" has two columns named \"" + c.name +
+            throw WriteError("table \"" + tableContents.name + "\" has two columns named \"" + c.name +
                              "\"");
         }
         columns.emplace_back(c.name, typeCodeOf(c.type));
     }
-    return layOutTable(tableSpec.name, columns, false);
+    return layOutTable(tableContents.name, columns, false);
 }
 
 TableLayout catalogLayout() {
@@ -199,7 +199,7 @@ std::u16string passwordUnits(const WriteOptions& options) {
 
 }  // namespace
 
-std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
+std::vector<std::uint8_t> buildDatabase(const std::vector<TableContents>& tables,
                                         const WriteOptions& options) {
     const std::u16string password = passwordUnits(options);
     const double created = options.creationDate != 0 ? options.creationDate : oleDateNow();
@@ -209,10 +209,10 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
 
     std::vector<PendingTable> pending;
     std::set<std::string> names;
-    for (const TableSpec& tableSpec : tables) {
-        pending.push_back({userLayout(tableSpec), &tableSpec.rows, {}, {}});
-        if (!names.insert(lowerAscii(tableSpec.name)).second) {
-            throw WriteError("two tables named \"" + tableSpec.name + "\"");
+    for (const TableContents& tableContents : tables) {
+        pending.push_back({userLayout(tableContents), &tableContents.rows, {}, {}});
+        if (!names.insert(lowerAscii(tableContents.name)).second) {
+            throw WriteError("two tables named \"" + tableContents.name + "\"");
         }
     }
 
@@ -266,7 +266,7 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
     return file.bytes();
 }
 
-void writeDatabase(const std::string& path, const std::vector<TableSpec>& tables,
+void writeDatabase(const std::string& path, const std::vector<TableContents>& tables,
                    const WriteOptions& options) {
     const std::vector<std::uint8_t> bytes = buildDatabase(tables, options);
     std::string temp = path + ".XXXXXX";

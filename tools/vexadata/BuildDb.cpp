@@ -13,7 +13,7 @@ namespace vexadata {
 
 void buildDatabaseFromCsv(const std::string& heroesCsv, const std::string& itemsCsv,
                           const std::string& outPath, bool password) {
-    std::vector<jet4::TableSpec> tables;
+    std::vector<jet4::TableContents> tables;
     tables.push_back(tableFromCsv(readCsvFile(heroesCsv), heroesCsv, kHeroTable, kHeroKey));
     tables.push_back(tableFromCsv(readCsvFile(itemsCsv), itemsCsv, kItemTable, kItemKey));
     jet4::WriteOptions options;

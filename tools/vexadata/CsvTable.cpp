@@ -157,12 +157,12 @@ std::string realText(double v) {
 
 }  // namespace
 
-jet4::TableSpec tableFromCsv(const std::vector<CsvRecord>& records, const std::string& source,
+jet4::TableContents tableFromCsv(const std::vector<CsvRecord>& records, const std::string& source,
                              const std::string& tableName, const std::string& key) {
     if (records.empty())
         throw CsvError(source + ": no header row");
-    jet4::TableSpec tableSpec;
-    tableSpec.name = tableName;
+    jet4::TableContents tableContents;
+    tableContents.name = tableName;
     std::set<std::string> seen;
     const CsvRecord& header = records.front();
     std::optional<std::size_t> keyColumn;
@@ -180,7 +180,7 @@ jet4::TableSpec tableFromCsv(const std::vector<CsvRecord>& records, const std::s
         }
         if (lowerAscii(parsed.column.name) == lowerAscii(key))
             keyColumn = c;
-        tableSpec.columns.push_back(parsed.column);
+        tableContents.columns.push_back(parsed.column);
     }
     if (!keyColumn)
         throw CsvError(source + ": the key column " + key + " is missing");
@@ -189,18 +189,18 @@ jet4::TableSpec tableFromCsv(const std::vector<CsvRecord>& records, const std::s
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
         const std::string line = source + ":" + std::to_string(record.line) + ": ";
-        if (record.cells.size() != tableSpec.columns.size()) {
+        if (record.cells.size() != tableContents.columns.size()) {
             throw CsvError(line + std::to_string(record.cells.size()) + " fields, the header has " +
-                           std::to_string(tableSpec.columns.size()));
+                           std::to_string(tableContents.columns.size()));
         }
         std::vector<Value> row;
-        row.reserve(tableSpec.columns.size());
-        for (std::size_t c = 0; c < tableSpec.columns.size(); ++c) {
+        row.reserve(tableContents.columns.size());
+        for (std::size_t c = 0; c < tableContents.columns.size(); ++c) {
             try {
-                row.push_back(parseCell(record.cells[c], tableSpec.columns[c].type));
+                row.push_back(parseCell(record.cells[c], tableContents.columns[c].type));
             } catch (const std::invalid_argument& e) {
                 throw CsvError(line + "column " + std::to_string(c + 1) + " (" +
-                               tableSpec.columns[c].name + "): " + e.what());
+                               tableContents.columns[c].name + "): " + e.what());
             }
         }
         const Value& k = row[*keyColumn];
@@ -212,9 +212,9 @@ jet4::TableSpec tableFromCsv(const std::vector<CsvRecord>& records, const std::s
             throw CsvError(keyWhere + "key " + std::to_string(k.integer) +
                            " repeats the row on line " + std::to_string(it->second));
         }
-        tableSpec.rows.push_back(std::move(row));
+        tableContents.rows.push_back(std::move(row));
     }
-    return tableSpec;
+    return tableContents;
 }
 
 std::string tableToCsv(const jet::Table& table) {

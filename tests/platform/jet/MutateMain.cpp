@@ -48,7 +48,7 @@ std::vector<Bytes> seeds() {
     for (int i = 1; i <= 20; ++i) {
         items.push_back({Value::ofInteger(i), Value::ofInteger(i), Value::ofText("物品")});
     }
-    const jet4::TableSpec itemTable = {"ItemData",
+    const jet4::TableContents itemTable = {"ItemData",
                                        {{"ItemSN", ColumnType::Long},
                                         {"ItemPrice", ColumnType::Byte},
                                         {"ItenNameCN", ColumnType::Text}},
@@ -57,7 +57,7 @@ std::vector<Bytes> seeds() {
     for (int i = 0; i < 6000; ++i) {
         chain += "三国";
     }
-    const jet4::TableSpec lore = {"Lore",
+    const jet4::TableContents lore = {"Lore",
                                   {{"ID", ColumnType::Long}, {"Body", ColumnType::Memo}},
                                   {{Value::ofInteger(1), Value::ofText(chain)}}};
     return {fixtures::build({{"HeroData", heroColumns, heroes}, itemTable}),

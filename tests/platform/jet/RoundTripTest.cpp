@@ -123,7 +123,7 @@ TEST(RoundTrip, MemosOfEveryStorageFormAndLength) {
 }
 
 TEST(RoundTrip, SeveralTablesAndTheTableList) {
-    const std::vector<jet4::TableSpec> tables = {
+    const std::vector<jet4::TableContents> tables = {
         {"HeroData",
          {{"HeroSN", ColumnType::Long}},
          {{Value::ofInteger(1)}, {Value::ofInteger(2)}}},
@@ -149,7 +149,7 @@ TEST(RoundTrip, SeveralTablesAndTheTableList) {
 }
 
 TEST(RoundTrip, PasswordProtectedFilesOpenOnlyWithTheirPassword) {
-    const std::vector<jet4::TableSpec> tables = {
+    const std::vector<jet4::TableContents> tables = {
         {"T", {{"ID", ColumnType::Long}}, {{Value::ofInteger(11)}}}};
     fixtures::TempDir dir;
     const auto locked = fixtures::build(tables, "quorbinake");

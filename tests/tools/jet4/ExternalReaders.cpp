@@ -53,7 +53,7 @@ std::string makeTempDir() {
 }
 
 std::string writeFile(const std::string& dir, const std::string& name,
-                      const std::vector<jet4::TableSpec>& tables,
+                      const std::vector<jet4::TableContents>& tables,
                       const jet4::WriteOptions& options) {
     const std::string path = dir + "/" + name;
     jet4::writeDatabase(path, tables, options);

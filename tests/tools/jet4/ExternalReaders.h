@@ -17,7 +17,7 @@ std::string makeTempDir();
 
 // Writes the tables to DIR/NAME and returns the path.
 std::string writeFile(const std::string& dir, const std::string& name,
-                      const std::vector<jet4::TableSpec>& tables,
+                      const std::vector<jet4::TableContents>& tables,
                       const jet4::WriteOptions& options);
 
 // Standard output of a shell command; `status` receives its exit status.
