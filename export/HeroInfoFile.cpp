@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "platform/AtomicFile.h"
 #include "platform/CasePath.h"
 
@@ -21,11 +23,11 @@ bool isUsableTitle(std::string_view title) {
     return true;
 }
 
-bool saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input) {
+platform::WriteResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input) {
     // Without the executable's folder (an empty or relative one) the file would
     // land beside the working directory, which nothing here may depend on.
     if (!appFolder.starts_with('/') || !isUsableTitle(input.hero.strHeroTitlCN)) {
-        return false;
+        return {platform::WriteResult::Step::Create, EINVAL};
     }
     const std::string folder = platform::joinDataPath(appFolder, kInfoFolderName);
     // The folder usually exists already; when it cannot be made the write below

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "export/HeroInfo.h"
+#include "platform/AtomicFile.h"
 
 namespace hero_export {
 
@@ -23,9 +24,9 @@ bool isUsableTitle(std::string_view title);
 // Writes the hero info file `<appFolder>/信息保存/<title>.txt`, creating the info
 // folder when it is missing. The file is replaced whole or not at all: a failed
 // export leaves any earlier file of the hero as it was. A refused title writes
-// nothing anywhere, and so does an `appFolder` that is not an absolute path.
-// Returns whether the file was written.
-bool saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input);
+// nothing anywhere, and so does an `appFolder` that is not an absolute path (both
+// fail with EINVAL). A failed write says which step failed and its error number.
+platform::WriteResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input);
 
 // kSavedCaption or kSaveFailedCaption.
 const char* saveResultCaption(bool saved);

@@ -31,10 +31,11 @@ declare -A allowed=(
     [tests/support]="ui datamodule tools/vexadata tools/jet4 export display model platform/jet platform"
     [tests/platform]="tests/support platform"
     [tests/platform/jet]="tests/support tools/jet4 platform/jet/reader platform/jet platform"
+    [tests/platform/jet/reader]="platform/jet/reader"
     [tests/model]="tests/support tools/jet4 model platform/jet"
     [tests/display]="display model"
     [tests/export]="tests/support export display model platform"
-    [tests/datamodule]="tests/support datamodule platform/jet"
+    [tests/datamodule]="tests/support datamodule platform/jet platform"
     [tests/tools/artwork]="tools/artwork"
     [tests/tools/jet4]="tools/vexadata tools/jet4 platform/jet"
     [tests/tools/vexadata]="tests/support tools/vexadata tools/jet4 platform/jet"
@@ -44,7 +45,7 @@ declare -A allowed=(
     [tests/ui/script]="ui/script"
     [tests/app]="app"
     [tests/data]="tests/support platform/jet"
-    [tests/e2e]="ui/script ui ui/widgets datamodule model"
+    [tests/e2e]="tests/support ui/script ui ui/widgets datamodule model"
 )
 
 failures=0

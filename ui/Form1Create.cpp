@@ -87,7 +87,7 @@ void TForm1::openDataStore() {
         const DataCursors cursors =
             options_.openDataStore ? options_.openDataStore() : ui::openDataModule();
         modelContext.heroData = cursors.heroData;
-        modelContext.itemData = cursors.itemData;
+        modelContext.itemData = ItemTable(cursors.itemData);
     } catch (const std::exception&) {
         hideMainWindow();
         showMessage(std::string(kDataStoreMessage) + "\r" + kHomeAddress);

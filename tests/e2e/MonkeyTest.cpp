@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "datamodule/DataAccess.h"
+#include "tests/support/ProgramGlobals.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
@@ -176,9 +177,7 @@ class Windows : public ::testing::Test {
         skillList_.reset();
         form_.reset();
         // The records are globals: the next test starts from the program's start.
-        intItemSlot.fill(0);
-        objHero = CHero{};
-        objItem = CItem{};
+        resetProgramGlobals();
     }
 
     std::string broken() const { return brokenInvariant(*form_, messages_); }

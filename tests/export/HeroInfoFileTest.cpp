@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -12,12 +13,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using export_testing::frostSpeaker;
+using test_support::frostSpeaker;
 using hero_export::heroInfoFileBytes;
 using hero_export::saveHeroInfo;
-using testing_support::readBytes;
-using testing_support::TempDir;
-using testing_support::writeBytes;
+using test_support::readBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 std::size_t entriesIn(const std::string& folder) {
     std::size_t count = 0;
@@ -67,7 +68,9 @@ TEST(HeroInfoFileTest, TitlesThatCannotNameAFileWriteNothing) {
         TempDir app;
         auto hero = frostSpeaker();
         hero.hero.strHeroTitlCN = title;
-        EXPECT_FALSE(saveHeroInfo(app / "exe", hero));
+        const platform::WriteResult result = saveHeroInfo(app / "exe", hero);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.error, EINVAL);
         EXPECT_EQ(entriesIn(app.path()), 0u);
     }
 }
@@ -76,8 +79,8 @@ TEST(HeroInfoFileTest, AnUnknownExecutableFolderWritesNothingBesideTheWorkingDir
     TempDir work;
     const auto saved = fs::current_path();
     fs::current_path(work.path());
-    const bool emptyFolder = saveHeroInfo("", frostSpeaker());
-    const bool relativeFolder = saveHeroInfo("exe", frostSpeaker());
+    const bool emptyFolder = saveHeroInfo("", frostSpeaker()).ok();
+    const bool relativeFolder = saveHeroInfo("exe", frostSpeaker()).ok();
     fs::current_path(saved);
     EXPECT_FALSE(emptyFolder);
     EXPECT_FALSE(relativeFolder);
@@ -95,7 +98,9 @@ TEST(HeroInfoFileTest, AnInfoFolderThatCannotBeMadeFailsTheExport) {
     writeBytes(app / "信息保存", "a file where the folder belongs");
     EXPECT_FALSE(saveHeroInfo(app.path(), frostSpeaker()));
     EXPECT_EQ(readBytes(app / "信息保存"), "a file where the folder belongs");
-    EXPECT_FALSE(saveHeroInfo(app / "missing", frostSpeaker()));
+    const platform::WriteResult missing = saveHeroInfo(app / "missing", frostSpeaker());
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error, ENOENT);  // the reason reaches the caller
     EXPECT_FALSE(fs::exists(app / "missing"));
 }
 
@@ -112,7 +117,7 @@ TEST(HeroInfoFileTest, AFailedWriteKeepsTheEarlierFile) {
     rlimit lowered = saved;
     lowered.rlim_cur = 100;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    const bool saved_ok = saveHeroInfo(app.path(), frostSpeaker());
+    const bool saved_ok = saveHeroInfo(app.path(), frostSpeaker()).ok();
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
@@ -130,7 +135,7 @@ TEST(HeroInfoFileTest, AReadOnlyFolderFailsTheExportAndKeepsTheEarlierFile) {
     const std::string path = app / "信息保存/霜语者.txt";
     writeBytes(path, "earlier export");
     fs::permissions(app / "信息保存", fs::perms(0555));
-    const bool saved = saveHeroInfo(app.path(), frostSpeaker());
+    const bool saved = saveHeroInfo(app.path(), frostSpeaker()).ok();
     fs::permissions(app / "信息保存", fs::perms(0755));
     EXPECT_FALSE(saved);
     EXPECT_EQ(readBytes(path), "earlier export");

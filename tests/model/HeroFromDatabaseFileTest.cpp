@@ -15,12 +15,12 @@ namespace {
 // The HeroData rows as the file stores them: long texts in memo columns, the
 // armour in a single-precision column.
 jet4::TableContents heroDataSpec() {
-    hero_fixture::Row first = hero_fixture::heroRow(1);
-    hero_fixture::Row second = hero_fixture::heroRow(2);
+    test_support::Row first = test_support::heroRow(1);
+    test_support::Row second = test_support::heroRow(2);
     second["HeroName"] = jet::Value::ofText("霜语者");
     second["HeroStory"] = jet::Value::ofText(std::string(600, 'x'));
     second["initialArmor"] = jet::Value::ofReal(static_cast<double>(1.3f));
-    const jet::Table shape = hero_fixture::heroTable({first, second});
+    const jet::Table shape = test_support::heroTable({first, second});
 
     jet4::TableContents tableContents{"HeroData", shape.columns(), shape.rows()};
     for (jet::Column& column : tableContents.columns) {
@@ -58,7 +58,7 @@ jet4::TableContents itemDataSpec() {
 }
 
 TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {
-    testing_support::TempDir folder;
+    test_support::TempDir folder;
     const std::string path = folder / "hsdata.mdb";
     jet4::writeDatabase(path, {heroDataSpec(), itemDataSpec()}, jet4::WriteOptions{});
     jet::OpenOptions options;
@@ -76,7 +76,7 @@ TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {
     hero.intHeroSN = 2;
     HeroReadData(hero, &heroes, shell);
     CItem item;
-    ItemCalc(item, {12, 73, 0, 0, 0, 0}, &items, shell);
+    ItemCalc(item, {12, 73, 0, 0, 0, 0}, ItemTable(&items), shell);
 
     EXPECT_TRUE(shell.events.empty());
     EXPECT_EQ(hero.strHeroTitlCN, "霜语者");

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace fixtures {
+namespace test_support {
 
 namespace {
 constexpr std::size_t kPage = 4096;
@@ -104,4 +104,4 @@ std::uint32_t tdefPageWithColumn(const Bytes& b, std::string_view columnName) {
     throw std::runtime_error("no table definition holds column " + std::string(columnName));
 }
 
-}  // namespace fixtures
+}  // namespace test_support

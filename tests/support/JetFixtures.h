@@ -12,11 +12,10 @@
 #include "tests/support/TempDir.h"
 #include "tools/jet4/Jet4Writer.h"
 
-namespace fixtures {
+namespace test_support {
 
 using Bytes = std::vector<std::uint8_t>;
 
-using TempDir = testing_support::TempDir;
 
 void writeFile(const std::string& path, const Bytes& bytes);
 Bytes readFile(const std::string& path);
@@ -50,4 +49,4 @@ RowSpan rowAt(const Bytes& b, std::uint32_t pointer);
 // The first table-definition page whose text holds the UTF-16 name `columnName`.
 std::uint32_t tdefPageWithColumn(const Bytes& b, std::string_view columnName);
 
-}  // namespace fixtures
+}  // namespace test_support

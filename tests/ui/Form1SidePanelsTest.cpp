@@ -26,8 +26,8 @@
 
 namespace {
 
-using testing_support::readBytes;
-using testing_support::writeBytes;
+using test_support::readBytes;
+using test_support::writeBytes;
 
 const char* const kTitle39 = "冰火术士";
 const char* const kRefusedTitle40 = "冰/火";

@@ -1,15 +1,12 @@
 #include "tools/jet4/Jet4Writer.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 
+#include "platform/AtomicFile.h"
+#include "platform/CaseFold.h"
 #include "tools/jet4/HeaderPage.h"
 #include "tools/jet4/PageFile.h"
 #include "tools/jet4/RowEncoder.h"
@@ -34,14 +31,6 @@ constexpr std::int64_t kDatabasesContainer = 0x0F000002;
 constexpr std::int64_t kSystemFlag = static_cast<std::int32_t>(0x80000000u);
 constexpr std::uint32_t kCatalogPage = 2;  // readers look for the catalog's definition here
 
-std::string lowerAscii(std::string s) {
-    for (char& ch : s) {
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return s;
-}
-
 void checkName(const std::string& what, const std::string& name) {
     std::u16string units;
     try {
@@ -58,7 +47,7 @@ void checkName(const std::string& what, const std::string& name) {
 
 TableLayout userLayout(const TableContents& tableContents) {
     checkName("table name", tableContents.name);
-    if (lowerAscii(tableContents.name).starts_with("msys")) {
+    if (platform::asciiLower(tableContents.name).starts_with("msys")) {
         throw WriteError("table name \"" + tableContents.name + "\" is reserved for system tables");
     }
     if (tableContents.columns.empty() || tableContents.columns.size() > kMaxColumns) {
@@ -68,7 +57,7 @@ TableLayout userLayout(const TableContents& tableContents) {
     std::vector<std::pair<std::string, TypeCode>> columns;
     for (const jet::Column& c : tableContents.columns) {
         checkName("column name in table \"" + tableContents.name + "\"", c.name);
-        if (!seen.insert(lowerAscii(c.name)).second) {
+        if (!seen.insert(platform::asciiLower(c.name)).second) {
             throw WriteError("table \"" + tableContents.name + "\" has two columns named \"" + c.name +
                              "\"");
         }
@@ -211,7 +200,7 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableContents>& tables
     std::set<std::string> names;
     for (const TableContents& tableContents : tables) {
         pending.push_back({userLayout(tableContents), &tableContents.rows, {}, {}});
-        if (!names.insert(lowerAscii(tableContents.name)).second) {
+        if (!names.insert(platform::asciiLower(tableContents.name)).second) {
             throw WriteError("two tables named \"" + tableContents.name + "\"");
         }
     }
@@ -269,40 +258,19 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableContents>& tables
 void writeDatabase(const std::string& path, const std::vector<TableContents>& tables,
                    const WriteOptions& options) {
     const std::vector<std::uint8_t> bytes = buildDatabase(tables, options);
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        throw std::runtime_error("cannot create a file beside " + path + ": " +
-                                 std::strerror(errno));
+    const platform::WriteResult result = platform::writeFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (result) {
+        return;
     }
-    auto fail = [&](const std::string& what) {
-        const std::string reason = std::strerror(errno);
-        close(fd);
-        std::remove(temp.c_str());
-        throw std::runtime_error(what + " " + path + ": " + reason);
-    };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail("cannot write");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    // mkstemp makes the file private; a database is an ordinary document.
-    if (fchmod(fd, 0644) != 0 || fsync(fd) != 0)
-        fail("cannot write");
-    if (close(fd) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(temp.c_str());
-        throw std::runtime_error("cannot write " + path + ": " + reason);
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(temp.c_str());
-        throw std::runtime_error("cannot replace " + path + ": " + reason);
+    const std::string reason = std::strerror(result.error);
+    switch (result.failed) {
+        case platform::WriteResult::Step::Create:
+            throw std::runtime_error("cannot create a file beside " + path + ": " + reason);
+        case platform::WriteResult::Step::Replace:
+            throw std::runtime_error("cannot replace " + path + ": " + reason);
+        default:
+            throw std::runtime_error("cannot write " + path + ": " + reason);
     }
 }
 

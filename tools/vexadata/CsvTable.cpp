@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/CaseFold.h"
 #include "tools/jet4/Utf16.h"
 #include "tools/vexadata/Schema.h"
 
@@ -19,14 +20,6 @@ using jet::ColumnType;
 using jet::Value;
 
 constexpr std::size_t kMaxTextUnits = 255;
-
-std::string lowerAscii(std::string s) {
-    for (char& ch : s) {
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch + 32);
-    }
-    return s;
-}
 
 std::int64_t parseWhole(const std::string& text, std::int64_t low, std::int64_t high) {
     std::int64_t v = 0;
@@ -64,7 +57,7 @@ double parseReal(const std::string& text, bool single) {
 }
 
 bool parseBoolean(const std::string& text) {
-    const std::string lower = lowerAscii(text);
+    const std::string lower = platform::asciiLower(text);
     if (lower == "1" || lower == "true")
         return true;
     if (lower == "0" || lower == "false")
@@ -175,10 +168,10 @@ jet4::TableContents tableFromCsv(const std::vector<CsvRecord>& records, const st
         } catch (const std::invalid_argument& e) {
             throw CsvError(where + e.what());
         }
-        if (!seen.insert(lowerAscii(parsed.column.name)).second) {
+        if (!seen.insert(platform::asciiLower(parsed.column.name)).second) {
             throw CsvError(where + "column \"" + parsed.column.name + "\" appears twice");
         }
-        if (lowerAscii(parsed.column.name) == lowerAscii(key))
+        if (platform::asciiLower(parsed.column.name) == platform::asciiLower(key))
             keyColumn = c;
         tableContents.columns.push_back(parsed.column);
     }

@@ -20,7 +20,7 @@
 
 namespace {
 
-using fixtures::Bytes;
+using test_support::Bytes;
 using jet::ColumnType;
 using jet::Value;
 
@@ -60,8 +60,8 @@ std::vector<Bytes> seeds() {
     const jet4::TableContents lore = {"Lore",
                                   {{"ID", ColumnType::Long}, {"Body", ColumnType::Memo}},
                                   {{Value::ofInteger(1), Value::ofText(chain)}}};
-    return {fixtures::build({{"HeroData", heroColumns, heroes}, itemTable}),
-            fixtures::build({{"HeroData", heroColumns, heroes}, itemTable, lore}, "quorbinake")};
+    return {test_support::build({{"HeroData", heroColumns, heroes}, itemTable}),
+            test_support::build({{"HeroData", heroColumns, heroes}, itemTable, lore}, "quorbinake")};
 }
 
 Bytes mutate(const Bytes& seed, std::mt19937_64& rng) {
@@ -140,14 +140,14 @@ int main(int argc, char** argv) {
 
     const std::vector<Bytes> seedFiles = seeds();
     std::mt19937_64 rng(seed);
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir / "mutant.mdb";
     long opened = 0, intact = 0, refused = 0, slow = 0, wrong = 0;
     double slowestMs = 0;
     for (long i = 0; i < count; ++i) {
         const std::size_t which = static_cast<std::size_t>(rng() % seedFiles.size());
-        fixtures::writeFile(path, mutate(seedFiles[which], rng));
-        auto opts = fixtures::options(which == 1 ? "quorbinake" : "", wallMs);
+        test_support::writeFile(path, mutate(seedFiles[which], rng));
+        auto opts = test_support::options(which == 1 ? "quorbinake" : "", wallMs);
         const auto start = std::chrono::steady_clock::now();
         try {
             const jet::Database db = jet::openDatabase(path, opts);

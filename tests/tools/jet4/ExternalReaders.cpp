@@ -9,7 +9,7 @@
 
 #include "tools/vexadata/Csv.h"
 
-namespace jetwritertest {
+namespace test_support {
 
 namespace {
 
@@ -155,4 +155,4 @@ std::vector<std::vector<std::string>> readWithMdbExport(const std::string& path,
     return rows;
 }
 
-}  // namespace jetwritertest
+}  // namespace test_support

@@ -10,7 +10,7 @@
 
 // Runs independent readers of Jet 4 files over what our writer produced: libmdb's own
 // command-line tools and the npm package mdb-reader.
-namespace jetwritertest {
+namespace test_support {
 
 // A fresh folder for one test's files.
 std::string makeTempDir();
@@ -57,4 +57,4 @@ ReadFile readWithMdbReader(const std::string& script, const std::string& path);
 std::vector<std::vector<std::string>> readWithMdbExport(const std::string& path,
                                                         const std::string& table);
 
-}  // namespace jetwritertest
+}  // namespace test_support

@@ -13,7 +13,7 @@ namespace {
 
 using jet::ColumnType;
 using jet::Value;
-using namespace jetwritertest;
+using namespace test_support;
 
 std::string repeat(const std::string& s, std::size_t times) {
     std::string out;
