@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/StartOptions.h"
 #include "datamodule/DataAccess.h"
 #include "platform/jet/EarlyOpen.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/MessageSink.h"
 #include "ui/script/ScriptMode.h"
-#include "app/StartOptions.h"
 
 int main(int argc, char** argv) {
     // objItem and objHero are globals, created before this runs.

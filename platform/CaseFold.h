@@ -15,8 +15,7 @@ constexpr char asciiLower(char c) {
 
 inline std::string asciiLower(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](char c) { return asciiLower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return asciiLower(c); });
     return lower;
 }
 

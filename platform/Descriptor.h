@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include <sys/types.h>
 #include <cerrno>
 #include <cstddef>
-#include <sys/types.h>
 
 // The low-level file work every part shares: one owner of a file descriptor, the
 // retry of a call that a signal interrupted, and reading and writing whole buffers.
@@ -98,9 +98,8 @@ inline ssize_t preadAll(int fd, void* data, std::size_t size, off_t offset) {
     auto* bytes = static_cast<char*>(data);
     std::size_t got = 0;
     while (got < size) {
-        const ssize_t n = retryOnInterrupt([&] {
-            return ::pread(fd, bytes + got, size - got, offset + static_cast<off_t>(got));
-        });
+        const ssize_t n = retryOnInterrupt(
+            [&] { return ::pread(fd, bytes + got, size - got, offset + static_cast<off_t>(got)); });
         if (n < 0) {
             return -1;
         }

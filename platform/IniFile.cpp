@@ -87,8 +87,9 @@ IniFile IniFile::parse(std::string_view text) {
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
-    auto sectionIt = std::find_if(sections_.begin(), sections_.end(),
-                                  [&](const Section& s) { return equalIgnoringAsciiCase(s.name, section); });
+    auto sectionIt = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) {
+        return equalIgnoringAsciiCase(s.name, section);
+    });
     if (sectionIt == sections_.end()) {
         return limitLength(defaultValue);
     }

@@ -125,8 +125,8 @@ enum class PumpEnd { StreamsClosed, TimedOut, TooLarge };
 
 // Collects both output streams until both are closed, the deadline passes or the
 // output grows beyond its limit; the diagnostics keep only their tail.
-PumpEnd pumpOutput(RunningReader& reader, Clock::time_point deadline,
-                   std::uint64_t maxOutputBytes, ReaderOutcome& outcome) {
+PumpEnd pumpOutput(RunningReader& reader, Clock::time_point deadline, std::uint64_t maxOutputBytes,
+                   ReaderOutcome& outcome) {
     pollfd fds[2] = {{reader.output.get(), POLLIN, 0}, {reader.diagnostics.get(), POLLIN, 0}};
     char buffer[65536];
     while (fds[0].fd >= 0 || fds[1].fd >= 0) {
@@ -143,8 +143,8 @@ PumpEnd pumpOutput(RunningReader& reader, Clock::time_point deadline,
             if (fds[i].fd < 0 || fds[i].revents == 0) {
                 continue;
             }
-            const ssize_t n =
-                platform::retryOnInterrupt([&] { return ::read(fds[i].fd, buffer, sizeof buffer); });
+            const ssize_t n = platform::retryOnInterrupt(
+                [&] { return ::read(fds[i].fd, buffer, sizeof buffer); });
             if (n <= 0) {
                 fds[i].fd = -1;
                 continue;

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/support/JetFixtures.h"
 #include "datamodule/DataAccess.h"
 #include "platform/AppPath.h"
 #include "platform/jet/EarlyOpen.h"
 #include "platform/jet/Password.h"
+#include "tests/support/JetFixtures.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ using jet::ColumnType;
 using jet::Value;
 
 const jet4::TableContents kHeroes = {"HeroData",
-                                 {{"HeroSN", ColumnType::Long}, {"HeroName", ColumnType::Text}},
-                                 {{Value::ofInteger(1), Value::ofText("钟谷司钟人")},
-                                  {Value::ofInteger(2), Value::ofText("Archer")}}};
+                                     {{"HeroSN", ColumnType::Long}, {"HeroName", ColumnType::Text}},
+                                     {{Value::ofInteger(1), Value::ofText("钟谷司钟人")},
+                                      {Value::ofInteger(2), Value::ofText("Archer")}}};
 const jet4::TableContents kItems = {"ItemData",
-                                {{"ItemSN", ColumnType::Long}, {"ItemPrice", ColumnType::Long}},
-                                {{Value::ofInteger(5), Value::ofInteger(450)}}};
+                                    {{"ItemSN", ColumnType::Long}, {"ItemPrice", ColumnType::Long}},
+                                    {{Value::ofInteger(5), Value::ofInteger(450)}}};
 
 // An application folder whose data folder holds the given tables.
 class DataModule : public ::testing::Test {
@@ -34,7 +34,8 @@ class DataModule : public ::testing::Test {
     void install(const std::vector<jet4::TableContents>& tables, const std::string& password,
                  const std::string& dataFolder = "Data", const std::string& file = "hsdata.mdb") {
         std::filesystem::create_directories(app / dataFolder);
-        test_support::writeFile(app / (dataFolder + "/" + file), test_support::build(tables, password));
+        test_support::writeFile(app / (dataFolder + "/" + file),
+                                test_support::build(tables, password));
     }
 
     TDataMo module(const std::string& password = "quorbinake") {
@@ -96,8 +97,9 @@ TEST_F(DataModule, ConnectsToWhatItAnnouncesBeforehand) {
 TEST_F(DataModule, TakesTheReadStartedAtStartUp) {
     install({kHeroes, kItems}, "quorbinake");
     const std::string script = app / "reader.sh";
-    std::ofstream(script) << "#!/bin/sh\necho run >> " << app / "runs" << "\nexec "
-                          << platform::executableFolder() << "/vexa-mdb-reader \"$@\"\n";
+    std::ofstream(script) << "#!/bin/sh\necho run >> " << app / "runs"
+                          << "\nexec " << platform::executableFolder()
+                          << "/vexa-mdb-reader \"$@\"\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     auto runs = [this] {
         std::ifstream file(app / "runs");

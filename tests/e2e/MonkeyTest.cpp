@@ -21,10 +21,10 @@
 #include <gtest/gtest.h>
 
 #include "datamodule/DataAccess.h"
-#include "tests/support/ProgramGlobals.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
+#include "tests/support/ProgramGlobals.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/MessageSink.h"

@@ -13,9 +13,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::frostSpeaker;
 using hero_export::heroInfoFileBytes;
 using hero_export::saveHeroInfo;
+using test_support::frostSpeaker;
 using test_support::readBytes;
 using test_support::TempDir;
 using test_support::writeBytes;

@@ -9,10 +9,10 @@
 
 namespace {
 
-using test_support::frostSpeaker;
-using test_support::frostSpeakerLines;
 using hero_export::heroInfoFileBytes;
 using hero_export::heroInfoLines;
+using test_support::frostSpeaker;
+using test_support::frostSpeakerLines;
 
 std::string crlfJoined(const std::vector<std::string>& lines) {
     std::string text;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "tests/support/HeroTableFixture.h"
-#include "tests/support/RecordingShell.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "platform/jet/Database.h"
+#include "tests/support/HeroTableFixture.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/support/TempDir.h"
 #include "tools/jet4/Jet4Writer.h"
 
@@ -33,27 +33,28 @@ jet4::TableContents heroDataSpec() {
 
 jet4::TableContents itemDataSpec() {
     jet4::TableContents tableContents{"ItemData",
-                              {{"ItemSN", jet::ColumnType::Long},
-                               {"ItemPrice", jet::ColumnType::Long},
-                               {"ItemStrengthAdd", jet::ColumnType::Integer},
-                               {"ItemAgilityAdd", jet::ColumnType::Integer},
-                               {"ItemIntelligenceAdd", jet::ColumnType::Integer},
-                               {"ItemAttackAddA", jet::ColumnType::Integer},
-                               {"ItemHPAdd", jet::ColumnType::Integer},
-                               {"ItemMPAdd", jet::ColumnType::Integer},
-                               {"ItemAttackSpeedAdd", jet::ColumnType::Integer},
-                               {"ItemArmorAdd", jet::ColumnType::Single},
-                               {"ItemHPRegainA", jet::ColumnType::Double},
-                               {"ItemHPRegainB", jet::ColumnType::Double},
-                               {"ItemMPRegainA", jet::ColumnType::Double}},
-                              {}};
+                                      {{"ItemSN", jet::ColumnType::Long},
+                                       {"ItemPrice", jet::ColumnType::Long},
+                                       {"ItemStrengthAdd", jet::ColumnType::Integer},
+                                       {"ItemAgilityAdd", jet::ColumnType::Integer},
+                                       {"ItemIntelligenceAdd", jet::ColumnType::Integer},
+                                       {"ItemAttackAddA", jet::ColumnType::Integer},
+                                       {"ItemHPAdd", jet::ColumnType::Integer},
+                                       {"ItemMPAdd", jet::ColumnType::Integer},
+                                       {"ItemAttackSpeedAdd", jet::ColumnType::Integer},
+                                       {"ItemArmorAdd", jet::ColumnType::Single},
+                                       {"ItemHPRegainA", jet::ColumnType::Double},
+                                       {"ItemHPRegainB", jet::ColumnType::Double},
+                                       {"ItemMPRegainA", jet::ColumnType::Double}},
+                                      {}};
     auto whole = [](std::int64_t v) { return jet::Value::ofInteger(v); };
     auto real = [](double v) { return jet::Value::ofReal(v); };
     tableContents.rows.push_back({whole(73), whole(2700), whole(0), whole(0), whole(0), whole(0),
-                              whole(250), whole(0), whole(10), real(6.0), real(0.5), real(0),
-                              real(0)});
+                                  whole(250), whole(0), whole(10), real(6.0), real(0.5), real(0),
+                                  real(0)});
     tableContents.rows.push_back({whole(12), whole(450), whole(6), whole(0), whole(0), whole(0),
-                              whole(0), whole(0), whole(0), real(1.5), real(0), real(0), real(0)});
+                                  whole(0), whole(0), whole(0), real(1.5), real(0), real(0),
+                                  real(0)});
     return tableContents;
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/CommonHero.h"
 #include "tests/support/HeroTableFixture.h"
 #include "tests/support/RecordingShell.h"
-#include "model/CommonHero.h"
 
 namespace {
 

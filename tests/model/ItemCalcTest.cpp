@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/RecordingShell.h"
 #include "model/CommonItem.h"
+#include "tests/support/RecordingShell.h"
 
 namespace {
 

@@ -41,7 +41,8 @@ TEST(AtomicFileTest, CreatesAndReplacesWholeFiles) {
 
 TEST(AtomicFileTest, AMissingFolderFailsWithoutCreatingAnything) {
     TempDir dir;
-    const platform::WriteResult result = platform::writeFileAtomically(dir / "missing/file.txt", "x");
+    const platform::WriteResult result =
+        platform::writeFileAtomically(dir / "missing/file.txt", "x");
     EXPECT_FALSE(result);
     EXPECT_EQ(result.failed, platform::WriteResult::Step::Create);
     EXPECT_EQ(result.error, ENOENT);

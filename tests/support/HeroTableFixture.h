@@ -8,7 +8,6 @@
 // An in-memory HeroData table with every column the hero record reads.
 namespace test_support {
 
-
 // A row whose texts are "<column>/<serial>" and whose numbers grow with the serial.
 inline Row heroRow(std::int64_t serial) {
     Row row;

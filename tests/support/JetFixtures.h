@@ -16,7 +16,6 @@ namespace test_support {
 
 using Bytes = std::vector<std::uint8_t>;
 
-
 void writeFile(const std::string& path, const Bytes& bytes);
 Bytes readFile(const std::string& path);
 

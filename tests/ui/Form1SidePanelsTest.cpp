@@ -15,9 +15,9 @@
 
 #include "model/CommonHero.h"
 #include "platform/TextFile.h"
+#include "tests/support/DataFolderFixture.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/DataFolderFixture.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/widgets/MultiLineButton.h"

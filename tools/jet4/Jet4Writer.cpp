@@ -58,8 +58,8 @@ TableLayout userLayout(const TableContents& tableContents) {
     for (const jet::Column& c : tableContents.columns) {
         checkName("column name in table \"" + tableContents.name + "\"", c.name);
         if (!seen.insert(platform::asciiLower(c.name)).second) {
-            throw WriteError("table \"" + tableContents.name + "\" has two columns named \"" + c.name +
-                             "\"");
+            throw WriteError("table \"" + tableContents.name + "\" has two columns named \"" +
+                             c.name + "\"");
         }
         columns.emplace_back(c.name, typeCodeOf(c.type));
     }

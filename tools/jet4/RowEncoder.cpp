@@ -157,9 +157,9 @@ Field encodeField(const ColumnLayout& c, const jet::Value& v) {
             put16(f.bytes.data(), static_cast<std::uint16_t>(wholeNumber(v, -32768, 32767)));
             break;
         case TypeCode::Long:
-            put32(f.bytes.data(), static_cast<std::uint32_t>(wholeNumber(
-                                      v, std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max())));
+            put32(f.bytes.data(), static_cast<std::uint32_t>(
+                                      wholeNumber(v, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max())));
             break;
         case TypeCode::Single: {
             const double d = realNumber(v);

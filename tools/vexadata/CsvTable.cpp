@@ -151,7 +151,7 @@ std::string realText(double v) {
 }  // namespace
 
 jet4::TableContents tableFromCsv(const std::vector<CsvRecord>& records, const std::string& source,
-                             const std::string& tableName, const std::string& key) {
+                                 const std::string& tableName, const std::string& key) {
     if (records.empty())
         throw CsvError(source + ": no header row");
     jet4::TableContents tableContents;

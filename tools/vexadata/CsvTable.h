@@ -15,7 +15,7 @@ namespace vexadata {
 // text. Every row needs a value in the `key` column, unique in the table. Throws
 // CsvError naming the file, line and column.
 jet4::TableContents tableFromCsv(const std::vector<CsvRecord>& records, const std::string& source,
-                             const std::string& tableName, const std::string& key);
+                                 const std::string& tableName, const std::string& key);
 
 // The table as CSV text in the same convention: texts quoted, NULL as an empty bare
 // cell, reals with 17 significant digits, Yes/No as 1 or 0, and a type suffix on every

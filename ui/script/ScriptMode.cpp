@@ -1,10 +1,10 @@
 #include "ui/script/ScriptMode.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <cstring>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -147,8 +147,11 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
     suspendPainting(form, skillWindow, false);
     if (!command.screenshot.empty()) {
         const QByteArray png = screenshotPng(form, skillWindow);
-        const auto failure = png.isEmpty() ? std::optional<std::string>("the picture cannot be encoded")
-                                           : writeWhole(command.screenshot, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+        const auto failure =
+            png.isEmpty() ? std::optional<std::string>("the picture cannot be encoded")
+                          : writeWhole(command.screenshot,
+                                       std::string_view(png.constData(),
+                                                        static_cast<std::size_t>(png.size())));
         if (failure) {
             std::cerr << "vexasim: cannot write " << command.screenshot << ": " << *failure << "\n";
             code = 1;

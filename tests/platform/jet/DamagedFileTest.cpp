@@ -9,14 +9,14 @@
 #include <fstream>
 #include <functional>
 
-#include "tests/support/JetFixtures.h"
 #include "platform/jet/reader/MdbDump.h"
+#include "tests/support/JetFixtures.h"
 
 namespace {
 
-using test_support::Bytes;
 using jet::ColumnType;
 using jet::Value;
+using test_support::Bytes;
 
 constexpr std::size_t kPage = 4096;
 constexpr unsigned kWallMs = 4000;
@@ -106,7 +106,8 @@ const std::vector<Damage>& damages() {
         {"memo chain that loops back before the memo is complete",
          [](Bytes& b) {
              const std::uint32_t first = chainStart(b);
-             const std::uint32_t second = test_support::get32(b, test_support::rowAt(b, first).start);
+             const std::uint32_t second =
+                 test_support::get32(b, test_support::rowAt(b, first).start);
              ASSERT_NE(second, 0u) << "the memo is not chained";
              const std::size_t secondRow = test_support::rowAt(b, second).start;
              ASSERT_NE(test_support::get32(b, secondRow), 0u) << "the chain has only two rows";
@@ -227,7 +228,8 @@ TEST(DamagedFile, TheReaderChecksTheCatalogUsageMapBeforeLibmdbReadsIt) {
              test_support::put32(b, 2 * kPage + 0x37, (pointer & ~0xFFu) | 64);
          },
          "catalog usage map missing"},
-        {"page beyond the file", [](Bytes& b) { test_support::put32(b, 2 * kPage + 0x37, 0x7FFF00); },
+        {"page beyond the file",
+         [](Bytes& b) { test_support::put32(b, 2 * kPage + 0x37, 0x7FFF00); },
          "catalog usage map outside the file"},
         {"empty row", [](Bytes& b) { emptyUsageMap(b, 2 * kPage); }, "empty catalog usage map"},
     };
@@ -260,7 +262,8 @@ TEST(DamagedFile, EndlessPropertyParsingIsStoppedByTheLimits) {
     test_support::TempDir dir;
     const unsigned wallMs = 1500;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(test_support::openBytes(dir, file, test_support::options({}, wallMs)), jet::OpenError);
+    EXPECT_THROW(test_support::openBytes(dir, file, test_support::options({}, wallMs)),
+                 jet::OpenError);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(wallMs + 2000));
 }
 

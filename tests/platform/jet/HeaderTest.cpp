@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/support/JetFixtures.h"
 #include "platform/jet/Header.h"
 #include "platform/jet/OpenError.h"
+#include "tests/support/JetFixtures.h"
 
 namespace {
 

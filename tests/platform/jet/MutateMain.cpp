@@ -20,9 +20,9 @@
 
 namespace {
 
-using test_support::Bytes;
 using jet::ColumnType;
 using jet::Value;
+using test_support::Bytes;
 
 constexpr std::size_t kPage = 4096;
 
@@ -49,19 +49,20 @@ std::vector<Bytes> seeds() {
         items.push_back({Value::ofInteger(i), Value::ofInteger(i), Value::ofText("物品")});
     }
     const jet4::TableContents itemTable = {"ItemData",
-                                       {{"ItemSN", ColumnType::Long},
-                                        {"ItemPrice", ColumnType::Byte},
-                                        {"ItenNameCN", ColumnType::Text}},
-                                       items};
+                                           {{"ItemSN", ColumnType::Long},
+                                            {"ItemPrice", ColumnType::Byte},
+                                            {"ItenNameCN", ColumnType::Text}},
+                                           items};
     std::string chain;
     for (int i = 0; i < 6000; ++i) {
         chain += "三国";
     }
     const jet4::TableContents lore = {"Lore",
-                                  {{"ID", ColumnType::Long}, {"Body", ColumnType::Memo}},
-                                  {{Value::ofInteger(1), Value::ofText(chain)}}};
-    return {test_support::build({{"HeroData", heroColumns, heroes}, itemTable}),
-            test_support::build({{"HeroData", heroColumns, heroes}, itemTable, lore}, "quorbinake")};
+                                      {{"ID", ColumnType::Long}, {"Body", ColumnType::Memo}},
+                                      {{Value::ofInteger(1), Value::ofText(chain)}}};
+    return {
+        test_support::build({{"HeroData", heroColumns, heroes}, itemTable}),
+        test_support::build({{"HeroData", heroColumns, heroes}, itemTable, lore}, "quorbinake")};
 }
 
 Bytes mutate(const Bytes& seed, std::mt19937_64& rng) {

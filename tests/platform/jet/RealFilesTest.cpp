@@ -34,7 +34,8 @@ TEST(RealFiles, PasswordFileOpensWithItsPasswordOnly) {
     EXPECT_EQ(column(*t, "Data"), (std::vector<std::string>{"One", "Two", "Three"}));
     EXPECT_EQ(t->columns()[0].type, jet::ColumnType::Long);
     for (const char* wrong : {"", "Password", "quorbinake"}) {
-        EXPECT_THROW(jet::openDatabase(path, test_support::options(wrong)), jet::OpenError) << wrong;
+        EXPECT_THROW(jet::openDatabase(path, test_support::options(wrong)), jet::OpenError)
+            << wrong;
     }
 }
 

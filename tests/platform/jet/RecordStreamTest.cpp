@@ -133,13 +133,16 @@ TEST(RecordStream, MalformedStreamsAreRejected) {
     for (auto [type, value] :
          {std::pair{WireType::Byte, 256LL}, std::pair{WireType::Integer, 40000LL},
           std::pair{WireType::Long, 1LL << 31}}) {
-        cases.push_back({"integer outside its column's range",
-                         oneValueStream(type, [value](reader::StreamWriter& w) { w.integer(value); })});
+        cases.push_back(
+            {"integer outside its column's range",
+             oneValueStream(type, [value](reader::StreamWriter& w) { w.integer(value); })});
     }
-    cases.push_back({"Single that is no float",  // no float is exactly 0.1
-                     oneValueStream(WireType::Single, [](reader::StreamWriter& w) { w.real(0.1); })});
-    cases.push_back({"number in a text column",
-                     oneValueStream(WireType::Text, [](reader::StreamWriter& w) { w.integer(3); })});
+    cases.push_back(
+        {"Single that is no float",  // no float is exactly 0.1
+         oneValueStream(WireType::Single, [](reader::StreamWriter& w) { w.real(0.1); })});
+    cases.push_back(
+        {"number in a text column",
+         oneValueStream(WireType::Text, [](reader::StreamWriter& w) { w.integer(3); })});
     {
         std::string s = good;  // a text length far beyond the stream
         const std::size_t at = s.find("Things") - 4;

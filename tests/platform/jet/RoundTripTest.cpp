@@ -155,7 +155,8 @@ TEST(RoundTrip, PasswordProtectedFilesOpenOnlyWithTheirPassword) {
     const auto locked = test_support::build(tables, "quorbinake");
     const auto open = test_support::build(tables);
 
-    const jet::Database db = test_support::openBytes(dir, locked, test_support::options("quorbinake"));
+    const jet::Database db =
+        test_support::openBytes(dir, locked, test_support::options("quorbinake"));
     EXPECT_EQ(db.table("T")->rows()[0][0], Value::ofInteger(11));
     for (const char* wrong : {"", "Quorbinake", "quorbinak", "password"}) {
         try {
@@ -168,7 +169,8 @@ TEST(RoundTrip, PasswordProtectedFilesOpenOnlyWithTheirPassword) {
     }
     // Without a password, any setting opens the file.
     for (const char* setting : {"", "quorbinake", "anything"}) {
-        EXPECT_EQ(test_support::openBytes(dir, open, test_support::options(setting)).tables.size(), 1u)
+        EXPECT_EQ(test_support::openBytes(dir, open, test_support::options(setting)).tables.size(),
+                  1u)
             << setting;
     }
 }

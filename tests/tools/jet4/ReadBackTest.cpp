@@ -27,15 +27,15 @@ std::string repeat(const std::string& s, std::size_t times) {
 // and a chain of rows across pages (the last one an exact multiple of a chunk).
 jet4::TableContents allTypesTable() {
     jet4::TableContents t{"Gear",
-                      {{"ID", ColumnType::Long},
-                       {"Small", ColumnType::Byte},
-                       {"Medium", ColumnType::Integer},
-                       {"Weight", ColumnType::Single},
-                       {"Power", ColumnType::Double},
-                       {"Active", ColumnType::Boolean},
-                       {"Name", ColumnType::Text},
-                       {"Notes", ColumnType::Memo}},
-                      {}};
+                          {{"ID", ColumnType::Long},
+                           {"Small", ColumnType::Byte},
+                           {"Medium", ColumnType::Integer},
+                           {"Weight", ColumnType::Single},
+                           {"Power", ColumnType::Double},
+                           {"Active", ColumnType::Boolean},
+                           {"Name", ColumnType::Text},
+                           {"Notes", ColumnType::Memo}},
+                          {}};
     auto add = [&t](std::int64_t id, Value b, Value i, Value s, Value d, bool yes, Value text,
                     Value memo) {
         t.rows.push_back({Value::ofInteger(id), b, i, s, d, Value::ofBoolean(yes), text, memo});
@@ -100,12 +100,13 @@ void expectSameAsMdbReader(const ReadFile& file, const jet4::TableContents& tabl
     ASSERT_EQ(table->rows.size(), tableContents.rows.size());
     for (std::size_t r = 0; r < tableContents.rows.size(); ++r) {
         for (std::size_t c = 0; c < tableContents.columns.size(); ++c) {
-            const Value want = expectedValue(tableContents.columns[c].type, tableContents.rows[r][c]);
+            const Value want =
+                expectedValue(tableContents.columns[c].type, tableContents.rows[r][c]);
             const Value& got = table->rows[r][c];
             EXPECT_TRUE(sameBits(want, got))
-                << tableContents.name << " row " << r + 1 << " column " << tableContents.columns[c].name
-                << ": kind " << static_cast<int>(got.kind) << " real " << got.real << " text "
-                << got.text.substr(0, 40);
+                << tableContents.name << " row " << r + 1 << " column "
+                << tableContents.columns[c].name << ": kind " << static_cast<int>(got.kind)
+                << " real " << got.real << " text " << got.text.substr(0, 40);
         }
     }
 }
@@ -170,7 +171,8 @@ std::size_t longValuePageCount(const std::string& path) {
 class WriterReadBack : public ::testing::Test {
   protected:
     void SetUp() override { dir_ = makeTempDir(); }
-    std::string write(const std::vector<jet4::TableContents>& tables, jet4::WriteOptions options = {}) {
+    std::string write(const std::vector<jet4::TableContents>& tables,
+                      jet4::WriteOptions options = {}) {
         return writeFile(dir_, "t.mdb", tables, options);
     }
     static std::string script() {
@@ -194,8 +196,10 @@ class WriterReadBack : public ::testing::Test {
 TEST_F(WriterReadBack, EveryTypeReadsBackExactlyThroughMdbReader) {
     REQUIRE_MDB_READER();
     const auto gear = allTypesTable();
-    const jet4::TableContents empty{"Nothing", {{"X", ColumnType::Long}, {"Y", ColumnType::Memo}}, {}};
-    const jet4::TableContents rare{"Rare", {{"Text", ColumnType::Text}}, {{Value::ofText("𠀀 and 😀")}}};
+    const jet4::TableContents empty{
+        "Nothing", {{"X", ColumnType::Long}, {"Y", ColumnType::Memo}}, {}};
+    const jet4::TableContents rare{
+        "Rare", {{"Text", ColumnType::Text}}, {{Value::ofText("𠀀 and 😀")}}};
     const std::string path = write({gear, empty, rare});
     const ReadFile file = readWithMdbReader(mdbReader, path);
     ASSERT_EQ(file.tables.size(), 3u);
@@ -257,7 +261,8 @@ TEST_F(WriterReadBack, ManyRowsOverManyPages) {
     REQUIRE_MDBTOOLS();
     // Short rows fill pages up to their 255-row limit; long rows spread the table over more
     // than the 512 pages one inline usage map can list.
-    jet4::TableContents shortRows{"Short", {{"N", ColumnType::Long}, {"Half", ColumnType::Double}}, {}};
+    jet4::TableContents shortRows{
+        "Short", {{"N", ColumnType::Long}, {"Half", ColumnType::Double}}, {}};
     for (int i = 0; i < 3000; ++i) {
         shortRows.rows.push_back({Value::ofInteger(i), Value::ofReal(i / 2.0)});
     }
