@@ -38,8 +38,9 @@ void checkName(const std::string& what, const std::string& name) {
     } catch (const std::invalid_argument&) {
         throw WriteError(what + " is not valid UTF-8");
     }
-    if (units.empty())
+    if (units.empty()) {
         throw WriteError(what + " is empty");
+    }
     if (units.size() > kMaxNameLength) {
         throw WriteError(what + " \"" + name + "\" is longer than 64 characters");
     }
@@ -139,8 +140,9 @@ void writeTable(PageFile& file, UsageMaps& usage, const PendingTable& table) {
     auto withRoom = [&file](const std::vector<std::uint32_t>& pages) {
         std::vector<std::uint32_t> out;
         for (std::uint32_t p : pages) {
-            if (fits(file[p], 0))
+            if (fits(file[p], 0)) {
                 out.push_back(p);
+            }
         }
         return out;
     };
@@ -160,8 +162,9 @@ DefinitionMaps reserveMaps(UsageMaps& usage, const TableLayout& layout) {
     maps.owned = usage.reserve();
     maps.free = usage.reserve();
     for (const ColumnLayout& c : layout.columns) {
-        if (!c.longValue)
+        if (!c.longValue) {
             continue;
+        }
         const std::uint32_t owned = usage.reserve();
         maps.longValues.push_back({c.number, owned, usage.reserve()});
     }
@@ -169,8 +172,9 @@ DefinitionMaps reserveMaps(UsageMaps& usage, const TableLayout& layout) {
 }
 
 std::u16string passwordUnits(const WriteOptions& options) {
-    if (!options.password)
+    if (!options.password) {
         return {};
+    }
     std::u16string units;
     try {
         units = utf8ToUtf16(*options.password);
@@ -209,8 +213,9 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableContents>& tables
     file.allocate();  // 0: header, written last
     file.allocate();  // 1: the file's own map of unused pages
     const std::uint32_t catalogPage = file.allocate();
-    if (catalogPage != kCatalogPage)
+    if (catalogPage != kCatalogPage) {
         throw std::logic_error("catalog definition misplaced");
+    }
     for (PendingTable& t : pending) {
         for (std::size_t k = 0; k < definitionPageCount(t.layout); ++k) {
             t.definitionPages.push_back(file.allocate());
@@ -232,11 +237,13 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableContents>& tables
 
     UsageMaps usage(file);
     catalog.maps = reserveMaps(usage, catalog.layout);
-    for (PendingTable& t : pending)
+    for (PendingTable& t : pending) {
         t.maps = reserveMaps(usage, t.layout);
+    }
     writeTable(file, usage, catalog);
-    for (const PendingTable& t : pending)
+    for (const PendingTable& t : pending) {
         writeTable(file, usage, t);
+    }
     try {
         usage.writeAll();
     } catch (const std::length_error&) {
@@ -246,8 +253,9 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableContents>& tables
     // Page 1 marks every page from the end of the file up to its reach as unused.
     initDataPage(file[1], 1);
     std::vector<std::uint32_t> unused;
-    for (std::uint32_t p = file.size(); p < kInlineMapPages; ++p)
+    for (std::uint32_t p = file.size(); p < kInlineMapPages; ++p) {
         unused.push_back(p);
+    }
     addRow(file[1], inlineMap(0, unused));
     addRow(file[1], inlineMap(0, {}));
 

@@ -28,8 +28,9 @@ Bytes longValueHeader(std::size_t length, std::uint8_t kind, std::uint32_t point
 }
 
 std::int64_t wholeNumber(const jet::Value& v, std::int64_t low, std::int64_t high) {
-    if (v.kind != jet::Value::Kind::Integer)
+    if (v.kind != jet::Value::Kind::Integer) {
         throw ValueError("expected a whole number");
+    }
     if (v.integer < low || v.integer > high) {
         throw ValueError("value " + std::to_string(v.integer) + " outside the range " +
                          std::to_string(low) + " to " + std::to_string(high));
@@ -51,16 +52,18 @@ double realNumber(const jet::Value& v) {
     } else {
         throw ValueError("expected a number");
     }
-    if (!std::isfinite(d))
+    if (!std::isfinite(d)) {
         throw ValueError("not a finite number");
+    }
     return d;
 }
 
 // Text as stored: UTF-16LE without compression. A leading U+FEFF would read back as the
 // mark of compressed text, so such a value cannot be stored faithfully.
 Bytes textBytes(const jet::Value& v, std::optional<std::size_t> maxUnits) {
-    if (v.kind != jet::Value::Kind::Text)
+    if (v.kind != jet::Value::Kind::Text) {
         throw ValueError("expected a text");
+    }
     std::u16string units;
     try {
         units = utf8ToUtf16(v.text);

@@ -100,33 +100,38 @@ const std::vector<KnownColumn>& knownColumns(std::string_view table) {
     static const std::vector<KnownColumn> heroes = heroColumns();
     static const std::vector<KnownColumn> items = itemColumns();
     static const std::vector<KnownColumn> none;
-    if (platform::equalIgnoringAsciiCase(table, kHeroTable))
+    if (platform::equalIgnoringAsciiCase(table, kHeroTable)) {
         return heroes;
-    if (platform::equalIgnoringAsciiCase(table, kItemTable))
+    }
+    if (platform::equalIgnoringAsciiCase(table, kItemTable)) {
         return items;
+    }
     return none;
 }
 
 std::optional<KnownColumn> knownColumn(std::string_view table, std::string_view name) {
     for (const KnownColumn& c : knownColumns(table)) {
-        if (platform::equalIgnoringAsciiCase(c.name, name))
+        if (platform::equalIgnoringAsciiCase(c.name, name)) {
             return c;
+        }
     }
     return std::nullopt;
 }
 
 std::optional<jet::ColumnType> typeFromSuffix(std::string_view suffix) {
     for (const auto& [text, type] : kSuffixes) {
-        if (platform::equalIgnoringAsciiCase(suffix, text))
+        if (platform::equalIgnoringAsciiCase(suffix, text)) {
             return type;
+        }
     }
     return std::nullopt;
 }
 
 std::string suffixOf(jet::ColumnType type) {
     for (const auto& [text, t] : kSuffixes) {
-        if (t == type)
+        if (t == type) {
             return text;
+        }
     }
     return {};
 }

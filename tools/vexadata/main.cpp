@@ -27,12 +27,15 @@ int main(int argc, char** argv) {
     }
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
-    if (command == "build-db")
+    if (command == "build-db") {
         return vexadata::runBuildDb(args);
-    if (command == "build-data")
+    }
+    if (command == "build-data") {
         return runBuildData(args);
-    if (command == "dump")
+    }
+    if (command == "dump") {
         return vexadata::runDump(args);
+    }
     usage();
     return 2;
 }
