@@ -75,25 +75,9 @@ inline bool writeAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
-// Reads until `size` bytes are in or the file ends; the number of bytes read, or -1,
-// with errno set, when a read fails.
-inline ssize_t readAll(int fd, void* data, std::size_t size) {
-    auto* bytes = static_cast<char*>(data);
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = retryOnInterrupt([&] { return ::read(fd, bytes + got, size - got); });
-        if (n < 0) {
-            return -1;
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
-}
-
-// readAll from `offset` on, without moving the file position.
+// Reads from `offset` on, without moving the file position, until `size` bytes are
+// in or the file ends: the number of bytes read, or -1, with errno set, when a
+// read fails.
 inline ssize_t preadAll(int fd, void* data, std::size_t size, off_t offset) {
     auto* bytes = static_cast<char*>(data);
     std::size_t got = 0;
