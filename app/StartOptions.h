@@ -5,7 +5,7 @@
 #include <string>
 
 // The program's own start options:
-//   --app-dir DIR   use DIR in place of the executable's folder
+//   --app-dir DIR   use DIR in place of the executable's folder (made absolute)
 //   --seed N        seed the random first selection with N (0 to 4294967295)
 // Every other argument is left to the other readers of the command line.
 namespace app {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/AtomicFile.h"
 #include "platform/CasePath.h"
@@ -23,18 +24,32 @@ bool isUsableTitle(std::string_view title) {
     return true;
 }
 
-platform::WriteResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input) {
+SaveResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input) {
+    SaveResult result;
     // Without the executable's folder (an empty or relative one) the file would
     // land beside the working directory, which nothing here may depend on.
-    if (!appFolder.starts_with('/') || !isUsableTitle(input.hero.strHeroTitlCN)) {
-        return {platform::WriteResult::Step::Create, EINVAL};
+    if (!appFolder.starts_with('/')) {
+        result.reason = "没有可用的保存文件夹";
+        return result;
+    }
+    const std::string& title = input.hero.strHeroTitlCN;
+    if (!isUsableTitle(title)) {
+        result.reason = "英雄称号不能用作文件名";
+        return result;
     }
     const std::string folder = platform::joinDataPath(appFolder, kInfoFolderName);
+    result.path = folder + "/" + title + ".txt";
     // The folder usually exists already; when it cannot be made the write below
     // fails and reports it.
     ::mkdir(folder.c_str(), 0777);
-    return platform::writeFileAtomically(folder + "/" + input.hero.strHeroTitlCN + ".txt",
-                                         heroInfoFileBytes(input));
+    const platform::WriteResult written =
+        platform::writeFileAtomically(result.path, heroInfoFileBytes(input));
+    result.saved = written.ok();
+    if (!result.saved) {
+        result.error = written.error;
+        result.reason = "无法写入 " + result.path + ": " + std::strerror(written.error);
+    }
+    return result;
 }
 
 const char* saveResultCaption(bool saved) {

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "export/HeroInfo.h"
-#include "platform/AtomicFile.h"
 
 namespace hero_export {
 
@@ -21,12 +20,21 @@ inline constexpr const char* kSaveFailedCaption = "保存失败";
 // or a control character.
 bool isUsableTitle(std::string_view title);
 
+// What an export did: the file written, or why nothing was.
+struct SaveResult {
+    bool saved = false;
+    std::string path;    // the file written (or meant to be written)
+    std::string reason;  // why the export failed; empty when saved
+    int error = 0;       // the error number of a failed write; 0 otherwise
+
+    explicit operator bool() const { return saved; }
+};
+
 // Writes the hero info file `<appFolder>/信息保存/<title>.txt`, creating the info
 // folder when it is missing. The file is replaced whole or not at all: a failed
 // export leaves any earlier file of the hero as it was. A refused title writes
-// nothing anywhere, and so does an `appFolder` that is not an absolute path (both
-// fail with EINVAL). A failed write says which step failed and its error number.
-platform::WriteResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input);
+// nothing anywhere, and so does an `appFolder` that is not an absolute path.
+SaveResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input);
 
 // kSavedCaption or kSaveFailedCaption.
 const char* saveResultCaption(bool saved);

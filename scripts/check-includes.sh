@@ -42,8 +42,8 @@ declare -A allowed=(
     [tests/resources]="resources"
     [tests/ui/widgets]="ui ui/widgets"
     [tests/ui]="tests/support ui ui/widgets datamodule display model platform/jet platform"
-    [tests/ui/script]="ui/script"
-    [tests/app]="app"
+    [tests/ui/script]="tests/support ui/script"
+    [tests/app]="tests/support app"
     [tests/data]="tests/support platform/jet"
     [tests/e2e]="tests/support ui/script ui ui/widgets datamodule model"
 )

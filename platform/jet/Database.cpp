@@ -9,18 +9,16 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/AppPath.h"
 #include "platform/CaseFold.h"
 #include "platform/Descriptor.h"
 #include "platform/jet/Header.h"
+#include "platform/jet/ReaderPath.h"
 #include "platform/jet/ReaderProcess.h"
 #include "platform/jet/RecordStream.h"
 
 namespace jet {
 
 namespace {
-
-constexpr const char* kReaderName = "vexa-mdb-reader";
 
 // The last non-empty line the reader wrote to its diagnostics, to say why it failed.
 std::string lastLine(const std::string& text) {
@@ -90,9 +88,8 @@ Database openDatabase(const std::string& path, const OpenOptions& options) {
         arguments.push_back("--table");
         arguments.push_back(name);
     }
-    const std::string reader = options.readerPath.empty()
-                                   ? platform::executableFolder() + "/" + kReaderName
-                                   : options.readerPath;
+    const std::string reader =
+        options.readerPath.empty() ? defaultReaderPath() : options.readerPath;
     ReaderLimits limits{options.memoryBytes, options.cpuSeconds, options.wallMs,
                         options.maxStreamBytes};
     ReaderOutcome outcome;

@@ -1,5 +1,6 @@
 #include "ui/script/StateJsonWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -15,9 +16,13 @@ std::string realText(double number, int digits) {
     if (std::isinf(number)) {
         return number > 0 ? "\"inf\"" : "\"-inf\"";
     }
+    // As printf's %g in the C locale, whatever locale the user runs the program in:
+    // a decimal comma would make the JSON invalid.
+    // At most 17 digits, the sign, the point and a four-character exponent fit.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, number);
-    return buffer;
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, digits);
+    return std::string(buffer, written.ptr);
 }
 
 }  // namespace
