@@ -13,6 +13,7 @@
 #include "model/CommonItem.h"
 #include "model/optimizer/Goal.h"
 #include "model/optimizer/ItemPool.h"
+#include "model/optimizer/SuffixGains.h"
 
 namespace optimizer {
 
@@ -58,26 +59,16 @@ class GoalBound {
     bool sameAsBefore(std::size_t from) const { return from > 0 && sameAsBefore_[from]; }
 
   private:
+    // The bonuses of the ruled items from a pool position on.
     struct Suffix {
-        std::array<long double, kFieldCount> largest{};  // per copy, at least 0
-        // Per field, the corners of the least concave nondecreasing function of the
-        // price that lies above every item's (price, gain) and (0, 0): the most one
-        // slot can add on average when the slots spend that much each on average.
-        std::array<std::vector<std::pair<long double, long double>>, kFieldCount> byPrice{};
-        std::array<std::array<long double, 7>, kFieldCount> bestSums{};  // of distinct items
         std::int32_t attackPercent = 0;
         std::int32_t moveFlat = 0;
         std::int32_t movePercent = 0;
         float manaRegenFlat = 0.0f;
+
+        bool operator==(const Suffix&) const = default;
     };
 
-    // Whether two suffixes give the same bounds on the fields the goal reads.
-    bool sameBounds(const Suffix& a, const Suffix& b) const;
-
-    static long double averageGain(const std::vector<std::pair<long double, long double>>& corners,
-                                   long double price);
-    long double increment(const Suffix& suffix, std::size_t field, int slots,
-                          std::optional<std::int64_t> goldLeft) const;
     CItem raised(const CItem& item, bool has73, std::size_t from, int slots,
                  std::optional<std::int64_t> goldLeft) const;
     CItem lowest(const CItem& start, const std::vector<PoolItem>& pool, int freeSlots) const;
@@ -88,8 +79,9 @@ class GoalBound {
     CHero hero_;
     Goal goal_;
     bool unique_;
-    std::vector<Field> fields_;     // the fields the goal reads
-    std::vector<Suffix> suffixes_;  // one per pool position, and an empty one at the end
+    std::vector<Field> fields_;       // the fields the goal reads
+    std::vector<SuffixGains> gains_;  // what the items add to each of them
+    std::vector<Suffix> suffixes_;    // one per pool position, and an empty one at the end
     std::vector<bool> sameAsBefore_;
     bool sound_ = false;
 };
