@@ -71,20 +71,23 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
         suffix.manaRegenFlat = std::max(suffix.manaRegenFlat, item.alone.sngItemMpRegnB);
     }
 
-    sameAsBefore_.resize(suffixes_.size());
-    for (std::size_t i = 1; i < suffixes_.size(); ++i) {
-        sameAsBefore_[i] = suffixes_[i] == suffixes_[i - 1] &&
-                           std::all_of(gains_.begin(), gains_.end(), [i](const SuffixGains& gains) {
-                               return gains.sameAsBefore(i);
-                           });
-    }
-
     const bool pricesNotNegative =
         std::all_of(pool.begin(), pool.end(), [](const PoolItem& item) { return item.price >= 0; });
     const CItem low = lowest(start, pool, freeSlots);
     const CItem high = raised(start, false, 0, freeSlots, std::nullopt);
     sound_ = exactSums && pricesNotNegative && moderateHero(hero_) && moderateItem(low) &&
              moderateItem(high) && nondecreasing(low);
+    if (sound_) {
+        product_ = ProductBound::of(hero_, goal_, pool, unique_, start, low, freeSlots);
+    }
+
+    sameAsBefore_.resize(suffixes_.size());
+    for (std::size_t i = 1; i < suffixes_.size(); ++i) {
+        sameAsBefore_[i] =
+            suffixes_[i] == suffixes_[i - 1] && (!product_ || product_->sameAsBefore(i)) &&
+            std::all_of(gains_.begin(), gains_.end(),
+                        [i](const SuffixGains& gains) { return gains.sameAsBefore(i); });
+    }
 }
 
 CItem GoalBound::raised(const CItem& item, bool has73, std::size_t from, int slots,
@@ -197,7 +200,11 @@ long double GoalBound::upper(const CItem& item, bool has73, std::size_t from, in
     if (!sound_) {
         return kInfinity;
     }
-    return value(raised(item, has73, from, slots, goldLeft), scratch);
+    const long double fieldByField = value(raised(item, has73, from, slots, goldLeft), scratch);
+    if (!product_) {
+        return fieldByField;
+    }
+    return std::min(fieldByField, product_->upper(item, from, slots, goldLeft));
 }
 
 }  // namespace optimizer

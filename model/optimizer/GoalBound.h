@@ -13,6 +13,7 @@
 #include "model/CommonItem.h"
 #include "model/optimizer/Goal.h"
 #include "model/optimizer/ItemPool.h"
+#include "model/optimizer/ProductBound.h"
 #include "model/optimizer/SuffixGains.h"
 
 namespace optimizer {
@@ -79,9 +80,10 @@ class GoalBound {
     CHero hero_;
     Goal goal_;
     bool unique_;
-    std::vector<Field> fields_;       // the fields the goal reads
-    std::vector<SuffixGains> gains_;  // what the items add to each of them
-    std::vector<Suffix> suffixes_;    // one per pool position, and an empty one at the end
+    std::vector<Field> fields_;            // the fields the goal reads
+    std::vector<SuffixGains> gains_;       // what the items add to each of them
+    std::vector<Suffix> suffixes_;         // one per pool position, and an empty one at the end
+    std::optional<ProductBound> product_;  // where the goal is products only
     std::vector<bool> sameAsBefore_;
     bool sound_ = false;
 };
