@@ -78,13 +78,13 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
     sound_ = exactSums && pricesNotNegative && moderateHero(hero_) && moderateItem(low) &&
              moderateItem(high) && nondecreasing(low);
     if (sound_) {
-        product_ = ProductBound::of(hero_, goal_, pool, unique_, start, low, freeSlots);
+        formula_ = FormulaBound::of(hero_, goal_, pool, unique_, start, low, freeSlots);
     }
 
     sameAsBefore_.resize(suffixes_.size());
     for (std::size_t i = 1; i < suffixes_.size(); ++i) {
         sameAsBefore_[i] =
-            suffixes_[i] == suffixes_[i - 1] && (!product_ || product_->sameAsBefore(i)) &&
+            suffixes_[i] == suffixes_[i - 1] && (!formula_ || formula_->sameAsBefore(i)) &&
             std::all_of(gains_.begin(), gains_.end(),
                         [i](const SuffixGains& gains) { return gains.sameAsBefore(i); });
     }
@@ -201,10 +201,10 @@ long double GoalBound::upper(const CItem& item, bool has73, std::size_t from, in
         return kInfinity;
     }
     const long double fieldByField = value(raised(item, has73, from, slots, goldLeft), scratch);
-    if (!product_) {
+    if (!formula_) {
         return fieldByField;
     }
-    return std::min(fieldByField, product_->upper(item, from, slots, goldLeft));
+    return std::min(fieldByField, formula_->upper(item, from, slots, goldLeft));
 }
 
 }  // namespace optimizer

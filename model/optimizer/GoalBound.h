@@ -11,9 +11,9 @@
 #include "model/BuildEvaluation.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "model/optimizer/FormulaBound.h"
 #include "model/optimizer/Goal.h"
 #include "model/optimizer/ItemPool.h"
-#include "model/optimizer/ProductBound.h"
 #include "model/optimizer/SuffixGains.h"
 
 namespace optimizer {
@@ -83,7 +83,7 @@ class GoalBound {
     std::vector<Field> fields_;            // the fields the goal reads
     std::vector<SuffixGains> gains_;       // what the items add to each of them
     std::vector<Suffix> suffixes_;         // one per pool position, and an empty one at the end
-    std::optional<ProductBound> product_;  // where the goal is products only
+    std::optional<FormulaBound> formula_;  // where the goal's figures have formulas
     std::vector<bool> sameAsBefore_;
     bool sound_ = false;
 };
