@@ -29,7 +29,9 @@ namespace optimizer {
 // checks once for the whole search: the attack bonus percentage and the base of the
 // attack not negative, the hit points not negative for effective hit points, and so
 // on, over the lowest sums any build can reach. Where that does not hold, or the
-// item sums are not exact in single precision, the bound is infinite.
+// item sums are not exact in single precision, the bound is infinite. Where the goal's
+// figures have formulas linear in the item sums, or products of two (FormulaBound),
+// which count each item once for every field, the bound is the lesser of the two.
 class GoalBound {
   public:
     // `hero` carries the level and extras; `start` is the item sums of the kept items;
