@@ -112,8 +112,10 @@ std::optional<FormulaBound> FormulaBound::of(const CHero& hero, const Goal& goal
 
     Linear linear;
     std::vector<Product> products;
+    Goal others{{}, goal.context};
     for (const GoalTerm& term : goal.terms) {
         if (term.weight == 0.0L) {
+            others.terms.push_back(term);
             continue;
         }
         switch (term.figure) {
@@ -128,13 +130,15 @@ std::optional<FormulaBound> FormulaBound::of(const CHero& hero, const Goal& goal
                 break;
             case builds::Figure::AttackDamage:
                 if (!attack) {
-                    return std::nullopt;
+                    others.terms.push_back(term);
+                    break;
                 }
                 linear.add(*attack, term.weight);
                 break;
             case builds::Figure::AttackSpeed:
                 if (!speedIsSum) {
-                    return std::nullopt;
+                    others.terms.push_back(term);
+                    break;
                 }
                 linear.add(attackSpeed, term.weight);
                 break;
@@ -162,8 +166,12 @@ std::optional<FormulaBound> FormulaBound::of(const CHero& hero, const Goal& goal
             case builds::Figure::MoveSpeed:
             case builds::Figure::HpRegen:
             case builds::Figure::MpRegen:
-                return std::nullopt;
+                others.terms.push_back(term);
+                break;
         }
+    }
+    if (others.terms.size() == goal.terms.size()) {
+        return std::nullopt;
     }
 
     const std::vector<long double> prices = pricesOf(pool);
@@ -181,7 +189,8 @@ std::optional<FormulaBound> FormulaBound::of(const CHero& hero, const Goal& goal
     for (const PoolItem& item : pool) {
         linearGains.push_back(linear.gainOf(item));
     }
-    return FormulaBound(unique, linear, SuffixGains(linearGains, prices), std::move(products));
+    return FormulaBound(unique, linear, SuffixGains(linearGains, prices), std::move(products),
+                        std::move(others));
 }
 
 void FormulaBound::chooseLambdas(Product& product, const std::vector<PoolItem>& pool,

@@ -28,19 +28,22 @@ namespace optimizer {
 // least over a few lambdas spread over the ratios the builds can reach.
 class FormulaBound {
   public:
-    // None where the goal weighs movement speed or mana regeneration, or a formula
-    // is not a bound for every build: `hero` carries the level and extras, `start` is
-    // the item sums of the kept items and `lowest` the lowest item sums any build
-    // reaches. The caller has checked that the figures grow with every field from the
-    // lowest sums on.
+    // The bound of the goal's terms with such formulas, none where no term has one:
+    // `hero` carries the level and extras, `start` is the item sums of the kept items
+    // and `lowest` the lowest item sums any build reaches. The caller has checked that
+    // the figures grow with every field from the lowest sums on.
     static std::optional<FormulaBound> of(const CHero& hero, const Goal& goal,
                                           const std::vector<PoolItem>& pool, bool unique,
                                           const CItem& start, const CItem& lowest, int freeSlots);
 
-    // At least the goal of any build with item sums `item` and up to `slots` more
-    // items from `from` on, for at most `goldLeft` gold.
+    // At least the weighted sum of the terms with formulas of any build with item sums
+    // `item` and up to `slots` more items from `from` on, for at most `goldLeft` gold.
     long double upper(const CItem& item, std::size_t from, int slots,
                       std::optional<std::int64_t> goldLeft) const;
+
+    // The terms without a formula (movement speed, the regenerations, or a formula
+    // that is no bound for every build), with the goal's context.
+    const Goal& others() const { return others_; }
 
     // Whether the items from `from` on give the same bounds as those from `from` - 1 on.
     bool sameAsBefore(std::size_t from) const;
@@ -64,11 +67,13 @@ class FormulaBound {
         std::vector<SuffixGains> gains;  // of lambda x + y / lambda, one per lambda
     };
 
-    FormulaBound(bool unique, Linear linear, SuffixGains linearGains, std::vector<Product> products)
+    FormulaBound(bool unique, Linear linear, SuffixGains linearGains, std::vector<Product> products,
+                 Goal others)
         : unique_(unique),
           linear_(linear),
           linearGains_(std::move(linearGains)),
-          products_(std::move(products)) {}
+          products_(std::move(products)),
+          others_(std::move(others)) {}
 
     static void chooseLambdas(Product& product, const std::vector<PoolItem>& pool,
                               const CItem& start, int freeSlots);
@@ -77,6 +82,7 @@ class FormulaBound {
     Linear linear_;  // the weighted sum of the linear figures
     SuffixGains linearGains_;
     std::vector<Product> products_;
+    Goal others_;
 };
 
 }  // namespace optimizer

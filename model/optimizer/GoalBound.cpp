@@ -201,10 +201,13 @@ long double GoalBound::upper(const CItem& item, bool has73, std::size_t from, in
         return kInfinity;
     }
     const long double fieldByField = value(raised(item, has73, from, slots, goldLeft), scratch);
-    if (!formula_) {
+    if (!formula_ || fieldByField == -kInfinity) {
         return fieldByField;
     }
-    return std::min(fieldByField, formula_->upper(item, from, slots, goldLeft));
+    // The terms without a formula on the most favourable item sums, which `scratch`
+    // holds now; they are defined where the whole goal is.
+    const long double others = *goalValue(formula_->others(), scratch);
+    return std::min(fieldByField, formula_->upper(item, from, slots, goldLeft) + others);
 }
 
 }  // namespace optimizer

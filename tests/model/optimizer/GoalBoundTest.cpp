@@ -60,6 +60,7 @@ TEST_P(GoalBoundTest, IsAtLeastTheGoalOfEveryBuildItBounds) {
     }
     goals.push_back(optimizer::weightedGoal("dps=40,ehp=1"));
     goals.push_back(optimizer::weightedGoal("hp=1,mana=1,armour=50,damage=10,attack-speed=5"));
+    goals.push_back(optimizer::weightedGoal("dps=40,ehp=1,move-speed=3,hp-regen=20,mp-regen=9"));
     goals.push_back(optimizer::weightedGoal("dps=1"));
     goals.back().context.targetArmour = 8.0;
 
