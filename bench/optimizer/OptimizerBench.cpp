@@ -1,6 +1,8 @@
 // The proven best builds over all the sample data's items and six slots, repeats
 // allowed: 20 random heroes, levels and single-figure goals, half of them with a
-// budget, then 10 random weighted goals. Each search is one benchmark with the number
+// budget, then 10 random weighted goals, then damage per second and effective hit
+// points weighted 40 to 1 for 10 random heroes and levels, each with a budget. Each
+// search is one benchmark with the number
 // of builds it reached (bounded or computed) and computed through the recalculation
 // chain; the end prints the median and the slowest of each group.
 #include <benchmark/benchmark.h>
@@ -11,7 +13,7 @@
 #include <map>
 #include <random>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/BuildFigures.h"
@@ -45,6 +47,12 @@ struct Search {
     optimizer::Problem problem;
 };
 
+std::string nameOf(const std::string& group, const optimizer::Problem& problem) {
+    return group + "/" + goalText(problem.goal) + "/hero:" + std::to_string(problem.start.heroSN) +
+           "/level:" + std::to_string(problem.start.level) + "/budget:" +
+           (problem.constraints.budget ? std::to_string(*problem.constraints.budget) : "none");
+}
+
 std::vector<Search> randomSearches(bool weighted, int count, unsigned seed) {
     std::mt19937 random(seed);
     const auto figures = builds::allFigures();
@@ -70,11 +78,27 @@ std::vector<Search> randomSearches(bool weighted, int count, unsigned seed) {
         if (i % 2 == 1) {
             problem.constraints.budget = std::uniform_int_distribution<int>(3000, 20000)(random);
         }
-        search.name =
-            std::string(weighted ? "weighted/" : "single/") + goalText(problem.goal) +
-            "/hero:" + std::to_string(problem.start.heroSN) +
-            "/level:" + std::to_string(problem.start.level) + "/budget:" +
-            (problem.constraints.budget ? std::to_string(*problem.constraints.budget) : "none");
+        search.name = nameOf(weighted ? "weighted" : "single", problem);
+        searches.push_back(search);
+    }
+    return searches;
+}
+
+// Damage per second and effective hit points, 40 to 1, the sum of a product of
+// figures that a bound field by field finds hardest, always with a budget: hero 7 at
+// level 12 for 8000 gold, then random heroes, levels and budgets.
+std::vector<Search> damageAndToughnessSearches(int count, unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<Search> searches;
+    for (int i = 0; i < count; ++i) {
+        Search search;
+        optimizer::Problem& problem = search.problem;
+        problem.start.heroSN = i == 0 ? 7 : std::uniform_int_distribution<int>(1, 144)(random);
+        problem.start.level = i == 0 ? 12 : std::uniform_int_distribution<int>(1, 25)(random);
+        problem.goal = optimizer::weightedGoal("dps=40,ehp=1");
+        problem.constraints.budget =
+            i == 0 ? 8000 : std::uniform_int_distribution<int>(3000, 20000)(random);
+        search.name = nameOf("damage-and-toughness", problem);
         searches.push_back(search);
     }
     return searches;
@@ -125,14 +149,16 @@ void summarise() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const auto& [group, weighted, count, seed] :
-         {std::tuple{"single", false, 20, 2026u}, std::tuple{"weighted", true, 10, 7u}}) {
-        for (const Search& search : randomSearches(weighted, count, seed)) {
+    const std::vector<std::pair<std::string, std::vector<Search>>> groups = {
+        {"single", randomSearches(false, 20, 2026u)},
+        {"weighted", randomSearches(true, 10, 7u)},
+        {"damage-and-toughness", damageAndToughnessSearches(10, 40u)},
+    };
+    for (const auto& [group, searches] : groups) {
+        for (const Search& search : searches) {
             benchmark::RegisterBenchmark(
                 search.name.c_str(),
-                [search, group = std::string(group)](benchmark::State& state) {
-                    runSearch(state, search, group);
-                })
+                [search, group](benchmark::State& state) { runSearch(state, search, group); })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "model/BuildEvaluation.h"
@@ -42,93 +41,34 @@ bool moderateHero(const CHero& hero) {
                        [](double v) { return std::fabs(v) < 10000.0; });
 }
 
-// The corners of the least concave nondecreasing function above (0, 0) and the
-// (price, most one copy adds) of the items from `from` on, in ascending price.
-std::vector<std::pair<long double, long double>> upperCorners(const std::vector<PoolItem>& pool,
-                                                              std::size_t from, Field field) {
-    std::vector<std::pair<long double, long double>> points = {{0.0L, 0.0L}};
-    for (std::size_t i = from; i < pool.size(); ++i) {
-        if (pool[i].upper[field] > 0.0L) {
-            points.push_back({std::max<long double>(0.0L, pool[i].price), pool[i].upper[field]});
-        }
-    }
-    std::sort(points.begin(), points.end());
-    std::vector<std::pair<long double, long double>> hull;
-    for (const auto& point : points) {
-        // A dearer point that adds no more is never a corner; a point at the price of
-        // the last corner adds more than it (the points come in ascending gain too).
-        if (!hull.empty() && point.second <= hull.back().second) {
-            continue;
-        }
-        if (!hull.empty() && hull.back().first == point.first) {
-            hull.pop_back();
-        }
-        // A corner on or below the line from the one before it to this point is none.
-        while (hull.size() >= 2) {
-            const auto& [x1, y1] = hull[hull.size() - 2];
-            const auto& [x2, y2] = hull.back();
-            const long double cross =
-                (x2 - x1) * (point.second - y1) - (y2 - y1) * (point.first - x1);
-            if (cross < 0.0L) {
-                break;
-            }
-            hull.pop_back();
-        }
-        hull.push_back(point);
-    }
-    return hull;
-}
-
 }  // namespace
 
 GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<PoolItem>& pool,
                      bool unique, const CItem& start, int freeSlots, bool exactSums)
     : hero_(hero), goal_(goal), unique_(unique), suffixes_(pool.size() + 1) {
     const auto relevant = fieldsOfGoal(goal, hero.intHeroAttr);
+    std::vector<long double> prices;
+    for (const PoolItem& item : pool) {
+        prices.push_back(static_cast<long double>(item.price));
+    }
     for (std::size_t f = 0; f < kFieldCount; ++f) {
         if (relevant[f]) {
             fields_.push_back(Field(f));
+            std::vector<long double> gains;
+            for (const PoolItem& item : pool) {
+                gains.push_back(item.upper[f]);
+            }
+            gains_.emplace_back(gains, prices);
         }
     }
     for (std::size_t i = pool.size(); i-- > 0;) {
         const PoolItem& item = pool[i];
         Suffix& suffix = suffixes_[i];
         suffix = suffixes_[i + 1];
-        for (std::size_t f = 0; f < kFieldCount; ++f) {
-            const long double gain = std::max(0.0L, item.upper[f]);
-            suffix.largest[f] = std::max(suffix.largest[f], gain);
-            // The best sums of 0 to 6 distinct items: insert this item's gain.
-            std::array<long double, 7> gains{};
-            for (std::size_t k = 1; k < 7; ++k) {
-                gains[k] = suffix.bestSums[f][k] - suffix.bestSums[f][k - 1];
-            }
-            std::array<long double, 7> merged{};
-            std::size_t taken = 1;
-            bool inserted = false;
-            for (std::size_t k = 1; k < 7; ++k) {
-                if (!inserted && gain > gains[taken]) {
-                    merged[k] = gain;
-                    inserted = true;
-                } else {
-                    merged[k] = gains[taken++];
-                }
-            }
-            for (std::size_t k = 1; k < 7; ++k) {
-                suffix.bestSums[f][k] = suffix.bestSums[f][k - 1] + merged[k];
-            }
-        }
-        for (std::size_t f = 0; f < kFieldCount; ++f) {
-            suffix.byPrice[f] = upperCorners(pool, i, Field(f));
-        }
         suffix.attackPercent = std::max(suffix.attackPercent, item.alone.intItemAtakQ);
         suffix.moveFlat = std::max(suffix.moveFlat, item.alone.intItemMoveSpedAddA);
         suffix.movePercent = std::max(suffix.movePercent, item.alone.intItemMoveSpedAddB);
         suffix.manaRegenFlat = std::max(suffix.manaRegenFlat, item.alone.sngItemMpRegnB);
-    }
-
-    sameAsBefore_.resize(suffixes_.size());
-    for (std::size_t i = 1; i < suffixes_.size(); ++i) {
-        sameAsBefore_[i] = sameBounds(suffixes_[i], suffixes_[i - 1]);
     }
 
     const bool pricesNotNegative =
@@ -137,47 +77,17 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
     const CItem high = raised(start, false, 0, freeSlots, std::nullopt);
     sound_ = exactSums && pricesNotNegative && moderateHero(hero_) && moderateItem(low) &&
              moderateItem(high) && nondecreasing(low);
-}
-
-bool GoalBound::sameBounds(const Suffix& a, const Suffix& b) const {
-    for (const Field f : fields_) {
-        if (a.largest[f] != b.largest[f] || a.bestSums[f] != b.bestSums[f] ||
-            a.byPrice[f] != b.byPrice[f]) {
-            return false;
-        }
+    if (sound_) {
+        formula_ = FormulaBound::of(hero_, goal_, pool, unique_, start, low, freeSlots);
     }
-    return a.attackPercent == b.attackPercent && a.moveFlat == b.moveFlat &&
-           a.movePercent == b.movePercent && a.manaRegenFlat == b.manaRegenFlat;
-}
 
-long double GoalBound::averageGain(const std::vector<std::pair<long double, long double>>& corners,
-                                   long double price) {
-    const auto after =
-        std::upper_bound(corners.begin(), corners.end(), price,
-                         [](long double x, const std::pair<long double, long double>& corner) {
-                             return x < corner.first;
-                         });
-    if (after == corners.end()) {
-        return corners.back().second;
+    sameAsBefore_.resize(suffixes_.size());
+    for (std::size_t i = 1; i < suffixes_.size(); ++i) {
+        sameAsBefore_[i] =
+            suffixes_[i] == suffixes_[i - 1] && (!formula_ || formula_->sameAsBefore(i)) &&
+            std::all_of(gains_.begin(), gains_.end(),
+                        [i](const SuffixGains& gains) { return gains.sameAsBefore(i); });
     }
-    const auto& [x1, y1] = *(after - 1);
-    const auto& [x2, y2] = *after;
-    return y1 + (y2 - y1) * ((price - x1) / (x2 - x1));
-}
-
-long double GoalBound::increment(const Suffix& suffix, std::size_t field, int slots,
-                                 std::optional<std::int64_t> goldLeft) const {
-    long double most = unique_ ? suffix.bestSums[field][static_cast<std::size_t>(slots)]
-                               : static_cast<long double>(slots) * suffix.largest[field];
-    if (goldLeft && *goldLeft >= 0) {
-        // Slots that spend the gold left on average each add at most the function's
-        // value there; a little above, so that rounding never cuts a sum.
-        const long double average = static_cast<long double>(*goldLeft) / slots;
-        const long double affordable =
-            slots * averageGain(suffix.byPrice[field], average) * (1.0L + 1.0e-12L) + 1.0e-9L;
-        most = std::min(most, affordable);
-    }
-    return most;
 }
 
 CItem GoalBound::raised(const CItem& item, bool has73, std::size_t from, int slots,
@@ -188,10 +98,10 @@ CItem GoalBound::raised(const CItem& item, bool has73, std::size_t from, int slo
     }
     const Suffix& suffix = suffixes_[from];
     // The other fields do not change the goal.
-    for (const Field f : fields_) {
-        const long double gain = increment(suffix, f, slots, goldLeft);
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        const long double gain = gains_[k].most(from, slots, unique_, goldLeft);
         if (gain > 0.0L) {
-            addToField(high, f, gain);
+            addToField(high, fields_[k], gain);
         }
     }
     // Item 73 takes the percentage of base damage away from any build it is in.
@@ -290,7 +200,14 @@ long double GoalBound::upper(const CItem& item, bool has73, std::size_t from, in
     if (!sound_) {
         return kInfinity;
     }
-    return value(raised(item, has73, from, slots, goldLeft), scratch);
+    const long double fieldByField = value(raised(item, has73, from, slots, goldLeft), scratch);
+    if (!formula_ || fieldByField == -kInfinity) {
+        return fieldByField;
+    }
+    // The terms without a formula on the most favourable item sums, which `scratch`
+    // holds now; they are defined where the whole goal is.
+    const long double others = *goalValue(formula_->others(), scratch);
+    return std::min(fieldByField, formula_->upper(item, from, slots, goldLeft) + others);
 }
 
 }  // namespace optimizer

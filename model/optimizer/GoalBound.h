@@ -11,8 +11,10 @@
 #include "model/BuildEvaluation.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "model/optimizer/FormulaBound.h"
 #include "model/optimizer/Goal.h"
 #include "model/optimizer/ItemPool.h"
+#include "model/optimizer/SuffixGains.h"
 
 namespace optimizer {
 
@@ -27,7 +29,9 @@ namespace optimizer {
 // checks once for the whole search: the attack bonus percentage and the base of the
 // attack not negative, the hit points not negative for effective hit points, and so
 // on, over the lowest sums any build can reach. Where that does not hold, or the
-// item sums are not exact in single precision, the bound is infinite.
+// item sums are not exact in single precision, the bound is infinite. Where the goal's
+// figures have formulas linear in the item sums, or products of two (FormulaBound),
+// which count each item once for every field, the bound is the lesser of the two.
 class GoalBound {
   public:
     // `hero` carries the level and extras; `start` is the item sums of the kept items;
@@ -58,26 +62,16 @@ class GoalBound {
     bool sameAsBefore(std::size_t from) const { return from > 0 && sameAsBefore_[from]; }
 
   private:
+    // The bonuses of the ruled items from a pool position on.
     struct Suffix {
-        std::array<long double, kFieldCount> largest{};  // per copy, at least 0
-        // Per field, the corners of the least concave nondecreasing function of the
-        // price that lies above every item's (price, gain) and (0, 0): the most one
-        // slot can add on average when the slots spend that much each on average.
-        std::array<std::vector<std::pair<long double, long double>>, kFieldCount> byPrice{};
-        std::array<std::array<long double, 7>, kFieldCount> bestSums{};  // of distinct items
         std::int32_t attackPercent = 0;
         std::int32_t moveFlat = 0;
         std::int32_t movePercent = 0;
         float manaRegenFlat = 0.0f;
+
+        bool operator==(const Suffix&) const = default;
     };
 
-    // Whether two suffixes give the same bounds on the fields the goal reads.
-    bool sameBounds(const Suffix& a, const Suffix& b) const;
-
-    static long double averageGain(const std::vector<std::pair<long double, long double>>& corners,
-                                   long double price);
-    long double increment(const Suffix& suffix, std::size_t field, int slots,
-                          std::optional<std::int64_t> goldLeft) const;
     CItem raised(const CItem& item, bool has73, std::size_t from, int slots,
                  std::optional<std::int64_t> goldLeft) const;
     CItem lowest(const CItem& start, const std::vector<PoolItem>& pool, int freeSlots) const;
@@ -88,8 +82,10 @@ class GoalBound {
     CHero hero_;
     Goal goal_;
     bool unique_;
-    std::vector<Field> fields_;     // the fields the goal reads
-    std::vector<Suffix> suffixes_;  // one per pool position, and an empty one at the end
+    std::vector<Field> fields_;            // the fields the goal reads
+    std::vector<SuffixGains> gains_;       // what the items add to each of them
+    std::vector<Suffix> suffixes_;         // one per pool position, and an empty one at the end
+    std::optional<FormulaBound> formula_;  // where the goal's figures have formulas
     std::vector<bool> sameAsBefore_;
     bool sound_ = false;
 };

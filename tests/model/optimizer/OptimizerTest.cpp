@@ -180,6 +180,8 @@ std::vector<Case> everyGoalAndConstraint() {
     for (const auto& info : builds::allFigures()) {
         goals.emplace_back(info.key);
     }
+    goals.push_back("dps=40,ehp=1");
+    goals.push_back("hp=1,mana=1,armour=50,damage=10,attack-speed=5");
     goals.push_back("dps=40,ehp=1,move-speed=3");
     std::vector<Case> cases;
     for (const std::string& goal : goals) {

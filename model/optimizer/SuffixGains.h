@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace optimizer {
+
+// The most that up to six more items, chosen from a position of the pool on, add to
+// one gain that each item adds to on its own.
+class SuffixGains {
+  public:
+    // `gains[i]` is at least what one copy of pool item i adds, `prices[i]` its price
+    // (not negative).
+    SuffixGains(const std::vector<long double>& gains, const std::vector<long double>& prices);
+
+    // At least what up to `slots` copies of the items from `from` on add together
+    // (each item once where `unique`), for at most `goldLeft` gold where given.
+    long double most(std::size_t from, int slots, bool unique,
+                     std::optional<std::int64_t> goldLeft) const;
+
+    // Whether the items from `from` on give the same as those from `from` - 1 on.
+    bool sameAsBefore(std::size_t from) const;
+
+  private:
+    struct Suffix {
+        long double largest = 0.0L;  // per copy, at least 0
+        // The corners of the least concave nondecreasing function of the price that
+        // lies above every item's (price, gain) and (0, 0): the most one slot can add
+        // on average when the slots spend that much each on average.
+        std::vector<std::pair<long double, long double>> byPrice;
+        std::array<long double, 7> bestSums{};  // of 0 to 6 distinct items
+
+        bool operator==(const Suffix&) const = default;
+    };
+
+    std::vector<Suffix> suffixes_;  // one per pool position, and an empty one at the end
+};
+
+}  // namespace optimizer
