@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/CodePage.h"
+#include "platform/FileLimits.h"
 #include "platform/TextFile.h"
 
 namespace platform {
@@ -57,7 +58,7 @@ std::string limitLength(std::string_view value) {
 
 IniFile IniFile::load(const std::string& path) {
     try {
-        return parse(decodeText(readFileBytes(path)));
+        return parse(decodeText(readFileBytes(path, kMaxSettingsBytes)));
     } catch (const TextFileError&) {
         return {};
     }

@@ -13,6 +13,7 @@
 #include "platform/jet/EarlyOpen.h"
 #include "platform/jet/Header.h"
 #include "platform/jet/ReaderProcess.h"
+#include "platform/jet/ReaderSanitizer.h"
 #include "platform/jet/RecordStream.h"
 
 namespace jet {
@@ -115,7 +116,7 @@ Database openDatabase(const std::string& path, const OpenOptions& options) {
 }
 
 Database readDatabase(const std::string& path, const OpenOptions& options) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         throw OpenError("cannot open " + path + ": " + std::strerror(errno));
     }
@@ -138,6 +139,7 @@ Database readDatabase(const std::string& path, const OpenOptions& options) {
         throw OpenError(std::string("cannot start the database reader: ") + e.what());
     }
 
+    stopOnSanitizerReport(outcome);
     switch (outcome.ending) {
         case ReaderOutcome::Ending::TimedOut:
             throw OpenError(withDetail(
