@@ -1,8 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
-#include <sys/stat.h>
+#include <sys/random.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
@@ -27,6 +26,30 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Creates a new file of a random name starting with `prefix`, with the mode an
+// ordinary new file gets: 0666 less the umask (and as a folder's default access
+// list says). Returns its descriptor and sets `path`, or -1.
+int createTemporaryFile(const std::string& prefix, std::string& path) {
+    constexpr int kAttempts = 100;
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+            return -1;
+        }
+        path = prefix;
+        for (unsigned char byte : random) {
+            path += kLetters[byte % (sizeof kLetters - 1)];
+        }
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
 // Makes the rename itself durable; a folder that refuses fsync is no failure of
 // the write, which has already taken place.
 void syncFolder(const std::string& folder) {
@@ -44,16 +67,17 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
         path.find('/') == std::string::npos ? std::string(".") : folderOf(path);
     // A short fixed name keeps the temporary file within the name length limit
     // even when the target's own name is near it.
-    std::string temporary = folder;
-    if (temporary.back() != '/') {
-        temporary += '/';
+    std::string prefix = folder;
+    if (prefix.back() != '/') {
+        prefix += '/';
     }
-    temporary.append(".vexa-write-XXXXXX");
-    int fd = ::mkstemp(temporary.data());
+    prefix.append(".vexa-write-");
+    std::string temporary;
+    int fd = createTemporaryFile(prefix, temporary);
     if (fd < 0) {
         return false;
     }
-    bool ok = ::fchmod(fd, 0644) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
         syncFolder(folder);
