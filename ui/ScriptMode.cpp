@@ -137,6 +137,11 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
         }
     }
     suspendPainting(form, skillWindow, false);
+    // A program that ended on a failure (not by the user's quit) says so, once its
+    // state is written.
+    if (form.endRequested() && form.exitCode() != 0) {
+        code = 1;
+    }
     if (!command.screenshot.empty() &&
         !saveScreenshot(QString::fromStdString(command.screenshot), form, skillWindow)) {
         std::cerr << "vexasim: cannot write " << command.screenshot << "\n";
