@@ -7,17 +7,17 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "app/DataAccess.h"
+#include "datamodule/DataAccess.h"
 #include "platform/jet/EarlyOpen.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/MessageSink.h"
-#include "ui/ScriptMode.h"
-#include "ui/StartOptions.h"
+#include "ui/script/ScriptMode.h"
+#include "app/StartOptions.h"
 
 int main(int argc, char** argv) {
     // objItem and objHero are globals, created before this runs.
-    const ui::StartOptions start = ui::parseStartOptions(argc, argv);
+    const app::StartOptions start = app::parseStartOptions(argc, argv);
     const ui::ScriptCommand script = ui::parseScriptCommand(argc, argv);
     if (!start.error.empty() || !script.error.empty()) {
         std::cerr << (start.error.empty() ? script.error : start.error + "\n");

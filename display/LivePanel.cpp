@@ -55,17 +55,6 @@ constexpr std::array<AttributeBlock, 3> attributeBlocks{{
 
 }  // namespace
 
-double totalArmour(const CHero& hero, const CItem& item) {
-    const std::int32_t agility =
-        extended::add(extended::add(item.intItemAgilP, hero.intHeroAgilX), hero.intHeroExtraAgil);
-    Real s = agility * extended::k0_14;
-    s = s + hero.intHeroDef;
-    s = s + hero.intHeroExtraArmr;
-    s = s + item.sngItemArmrP;
-    s = s - 1;
-    return static_cast<double>(s);
-}
-
 long double baseArmour(const CHero& hero) {
     Real b = hero.intHeroAgilX * extended::k0_14;
     b = b + hero.intHeroDef;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "display/NumberText.h"
+#include "model/TotalArmour.h"
 
 class CHero;
 class CItem;
@@ -46,11 +47,6 @@ struct LivePanel {
 // detail tab shows, which the attack tooltip quotes.
 LivePanel computeLivePanel(CHero& hero, const CItem& item, std::string_view atakRnge2Caption,
                            std::string_view separator = display::userDecimalSeparator());
-
-// Total armour before any rounding:
-// (item agility + agility + extra agility) x 0.14 + fixed armour + extra armour
-// + item armour - 1, in extended precision, stored as a double.
-double totalArmour(const CHero& hero, const CItem& item);
 
 // Base armour of the tooltip: agility x 0.14 + fixed armour - 1, unrounded.
 long double baseArmour(const CHero& hero);

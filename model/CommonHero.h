@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/AppShell.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 class CItem;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "model/AppShell.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 // The combined bonuses of the items the hero carries.
 class CItem {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 // The ItemData columns that the item sums read, resolved to indices once per column
 // layout so that each read of the recalculation is a plain index into the row.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/AppShell.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 // The process-wide things the argument-less record methods reach for: the two
 // table cursors of the data module and the application shell. The start-up code

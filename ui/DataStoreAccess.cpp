@@ -1,6 +1,6 @@
 #include "ui/DataStoreAccess.h"
 
-#include "app/DataAccess.h"
+#include "datamodule/DataAccess.h"
 
 namespace ui {
 

@@ -13,7 +13,7 @@
 
 #include "display/HeroView.h"
 #include "model/AppShell.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 #include "ui/MessageSink.h"
 
 class QAction;

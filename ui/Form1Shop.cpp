@@ -2,7 +2,7 @@
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
-#include "platform/jet/value.h"
+#include "platform/jet/Value.h"
 #include "ui/Form1.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ControlProps.h"

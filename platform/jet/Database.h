@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/jet/OpenError.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 namespace jet {
 

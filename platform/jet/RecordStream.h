@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 namespace jet {
 

@@ -20,16 +20,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DataAccess.h"
+#include "datamodule/DataAccess.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/MessageSink.h"
-#include "ui/ScriptParser.h"
-#include "ui/ScriptRunner.h"
-#include "ui/StateJson.h"
+#include "ui/script/ScriptParser.h"
+#include "ui/script/ScriptRunner.h"
+#include "ui/script/StateJson.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
 

@@ -15,7 +15,7 @@
 
 #include "SampleTables.h"
 #include "VexasimRun.h"
-#include "tests/platform/HostileFiles.h"
+#include "tests/support/HostileFiles.h"
 
 namespace {
 

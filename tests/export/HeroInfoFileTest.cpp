@@ -6,8 +6,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "tests/export/HeroFixture.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/HeroFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
-#include "tests/export/HeroFixture.h"
+#include "tests/support/HeroFixture.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "HeroTableFixture.h"
-#include "RecordingShell.h"
+#include "tests/support/HeroTableFixture.h"
+#include "tests/support/RecordingShell.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "platform/jet/Database.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 #include "tools/jet4/Jet4Writer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "HeroTableFixture.h"
-#include "RecordingShell.h"
+#include "tests/support/HeroTableFixture.h"
+#include "tests/support/RecordingShell.h"
 #include "model/CommonHero.h"
 
 namespace {

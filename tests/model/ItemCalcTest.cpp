@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingShell.h"
+#include "tests/support/RecordingShell.h"
 #include "model/CommonItem.h"
 
 namespace {

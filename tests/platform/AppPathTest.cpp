@@ -4,7 +4,7 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

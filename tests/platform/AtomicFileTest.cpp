@@ -6,7 +6,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

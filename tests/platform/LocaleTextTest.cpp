@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "tests/platform/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "platform/FileLimits.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
-#include "tests/platform/HostileFiles.h"
-#include "tests/platform/TempDir.h"
+#include "tests/support/HostileFiles.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "model/CommonHero.h"
-#include "tests/ui/DataFolderFixture.h"
+#include "tests/support/DataFolderFixture.h"
 #include "ui/widgets/ChangeEdit.h"
 #include "ui/widgets/FrameShape.h"
 #include "ui/widgets/MultiLineButton.h"

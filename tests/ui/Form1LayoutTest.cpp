@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "tests/ui/DataFolderFixture.h"
+#include "tests/support/DataFolderFixture.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ChangeEdit.h"
 #include "ui/widgets/ControlProps.h"

@@ -5,7 +5,7 @@
 
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
-#include "tests/ui/DataFolderFixture.h"
+#include "tests/support/DataFolderFixture.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/widgets/MultiLineButton.h"

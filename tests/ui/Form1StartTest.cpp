@@ -8,9 +8,9 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "app/DataAccess.h"
+#include "datamodule/DataAccess.h"
 #include "model/CommonHero.h"
-#include "tests/ui/DataFolderFixture.h"
+#include "tests/support/DataFolderFixture.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/widgets/MultiLineButton.h"

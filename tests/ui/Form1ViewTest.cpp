@@ -5,7 +5,7 @@
 
 #include "display/LivePanel.h"
 #include "display/StaticPanel.h"
-#include "tests/ui/DataFolderFixture.h"
+#include "tests/support/DataFolderFixture.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/widgets/PictureBox.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/jet/table.h"
-#include "platform/jet/value.h"
+#include "platform/jet/Table.h"
+#include "platform/jet/Value.h"
 
 // Writes new Access (Jet 4) database files: a system catalog and the given user tables,
 // without indexes. The files read back through libmdb and through other Jet 4 readers.

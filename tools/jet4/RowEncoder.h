@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/jet/value.h"
+#include "platform/jet/Value.h"
 #include "tools/jet4/Bytes.h"
 #include "tools/jet4/PageFile.h"
 #include "tools/jet4/TableDefinition.h"

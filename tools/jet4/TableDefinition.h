@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 #include "tools/jet4/Bytes.h"
 #include "tools/jet4/PageFile.h"
 

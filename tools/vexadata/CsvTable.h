@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 #include "tools/jet4/Jet4Writer.h"
 #include "tools/vexadata/Csv.h"
 

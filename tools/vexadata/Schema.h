@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 // The two tables of the data store, the columns the program reads from them and the
 // type each is stored as.

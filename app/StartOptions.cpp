@@ -1,0 +1,34 @@
+#include "app/StartOptions.h"
+
+#include <charconv>
+
+namespace app {
+
+StartOptions parseStartOptions(int argc, const char* const* argv) {
+    StartOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option != "--app-dir" && option != "--seed") {
+            continue;
+        }
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+            options.error = "vexasim: " + option + " needs a value";
+            return options;
+        }
+        const std::string value = argv[++i];
+        if (option == "--app-dir") {
+            options.appDir = value;
+            continue;
+        }
+        std::uint32_t seed = 0;
+        const auto [end, status] = std::from_chars(value.data(), value.data() + value.size(), seed);
+        if (status != std::errc() || end != value.data() + value.size()) {
+            options.error = "vexasim: --seed needs a whole number from 0 to 4294967295";
+            return options;
+        }
+        options.seed = seed;
+    }
+    return options;
+}
+
+}  // namespace app

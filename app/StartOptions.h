@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The program's own start options:
+//   --app-dir DIR   use DIR in place of the executable's folder
+//   --seed N        seed the random first selection with N (0 to 4294967295)
+// Every other argument is left to the other readers of the command line.
+namespace app {
+
+struct StartOptions {
+    std::string appDir;
+    std::optional<std::uint32_t> seed;
+    std::string error;  // a malformed option; the program ends with exit code 2
+};
+
+StartOptions parseStartOptions(int argc, const char* const* argv);
+
+}  // namespace app

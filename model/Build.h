@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class CHero;
+
+namespace builds {
+
+// The extra bonuses in the order of their edits: strength, agility, intelligence,
+// armour, percentage of base attack damage, flat attack damage.
+enum class Extra : std::size_t { Strength, Agility, Intelligence, Armour, BasePercent, Flat };
+inline constexpr std::size_t kExtraCount = 6;
+inline constexpr std::size_t kSlotCount = 6;
+inline constexpr std::int32_t kMinLevel = 1;
+inline constexpr std::int32_t kMaxLevel = 25;
+
+// Everything the statistics depend on that the player chooses: the hero, its level,
+// the six inventory slots in order (item serial numbers, 0 for a free slot) and the
+// six extra bonuses.
+struct Build {
+    std::int32_t heroSN = 0;
+    std::int32_t level = kMinLevel;
+    std::array<std::int32_t, kSlotCount> slots{};
+    std::array<std::int32_t, kExtraCount> extras{};
+
+    bool operator==(const Build&) const = default;
+};
+
+// Copies the build's level and extras into the hero record.
+void applyLevelAndExtras(CHero& hero, const Build& build);
+// The level, extras and hero serial number of a hero record with the given slots.
+Build buildOf(const CHero& hero, const std::array<std::int32_t, kSlotCount>& slots);
+
+}  // namespace builds

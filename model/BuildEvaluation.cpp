@@ -1,0 +1,60 @@
+#include "model/BuildEvaluation.h"
+
+#include <string>
+
+#include "model/TotalArmour.h"
+
+namespace builds {
+
+namespace {
+
+// Turns a reported data store failure into an exception; the caption the item sums
+// set for a repeated item is no failure and is not kept.
+class ThrowingShell : public AppShell {
+  public:
+    void hideMainWindow() override { fail(); }
+    void showMessage(const std::string&) override { fail(); }
+    void requestEnd() override { fail(); }
+    void setMainCaption(const std::string&) override {}
+
+  private:
+    [[noreturn]] static void fail() {
+        throw EvaluationError("the data store could not be read for this build");
+    }
+};
+
+}  // namespace
+
+CHero readHero(const jet::Table& heroes, std::int32_t serial) {
+    jet::Cursor cursor(heroes);
+    const auto key = heroes.columnIndex("HeroSN");
+    if (!key || !heroes.findRow(*key, serial)) {
+        throw EvaluationError("no hero " + std::to_string(serial) + " in the data");
+    }
+    CHero hero;
+    hero.intHeroSN = serial;
+    ThrowingShell shell;
+    HeroReadData(hero, &cursor, shell);
+    return hero;
+}
+
+BuildStats evaluate(const CHero& base, const Build& build, const jet::Table& items) {
+    BuildStats stats{base, CItem{}, 0.0};
+    applyLevelAndExtras(stats.hero, build);
+    jet::Cursor cursor(items);
+    ThrowingShell shell;
+    try {
+        ItemCalc(stats.item, build.slots, &cursor, shell);
+    } catch (const jet::DataError& error) {
+        throw EvaluationError(error.what());
+    }
+    HeroCalcData(stats.hero, stats.item);
+    stats.totalArmour = totalArmour(stats.hero, stats.item);
+    return stats;
+}
+
+BuildStats evaluate(const jet::Table& heroes, const jet::Table& items, const Build& build) {
+    return evaluate(readHero(heroes, build.heroSN), build, items);
+}
+
+}  // namespace builds

@@ -1,0 +1,9 @@
+#pragma once
+
+class CHero;
+class CItem;
+
+// Total armour before any rounding:
+// (item agility + agility + extra agility) x 0.14 + fixed armour + extra armour
+// + item armour - 1, in extended precision, stored as a double.
+double totalArmour(const CHero& hero, const CItem& item);

@@ -1,0 +1,153 @@
+#include "ui/script/ScriptMode.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include <QApplication>
+#include <QSaveFile>
+
+#include "ui/Form1.h"
+#include "ui/MessageSink.h"
+#include "ui/script/ScriptParser.h"
+#include "ui/script/ScriptRunner.h"
+#include "ui/script/ScriptScreenshot.h"
+#include "ui/script/StateJson.h"
+
+namespace ui {
+namespace {
+
+std::optional<std::string> readScript(const std::string& path) {
+    if (path == "-") {
+        return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    }
+    // A folder opens as a stream too, and would read as an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+// Whole or not at all, so that a reader never sees half a state; "-" is the
+// standard output.
+bool writeFile(const std::string& path, const std::string& text) {
+    if (path == "-") {
+        std::cout << text << std::flush;
+        return static_cast<bool>(std::cout);
+    }
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.commit();
+}
+
+// Offscreen windows are seen by nobody, so a scripted run paints them only when a
+// screenshot is taken: no text is rendered and no picture drawn for nothing.
+void suspendPainting(TForm1& form, QWidget* skillWindow, bool suspended) {
+    form.setUpdatesEnabled(!suspended);
+    if (skillWindow != nullptr) {
+        skillWindow->setUpdatesEnabled(!suspended);
+    }
+}
+
+}  // namespace
+
+ScriptCommand parseScriptCommand(int argc, char** argv) {
+    ScriptCommand command;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        std::string* value = option == "--script"       ? &command.script
+                             : option == "--state-json" ? &command.stateJson
+                             : option == "--screenshot" ? &command.screenshot
+                                                        : nullptr;
+        if (value == nullptr) {
+            continue;
+        }
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+            command.error = "vexasim: " + option + " needs a file name\n";
+            return command;
+        }
+        *value = argv[++i];
+        command.requested = command.requested || option == "--script";
+    }
+    if (!command.requested && (!command.stateJson.empty() || !command.screenshot.empty())) {
+        command.error = "vexasim: --state-json and --screenshot need --script\n";
+    }
+    return command;
+}
+
+void useOffscreenPlatform() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessageSink& messages) {
+    const std::optional<std::string> text = readScript(command.script);
+    if (!text) {
+        std::cerr << "vexasim: cannot read the script " << command.script << "\n";
+        return 2;
+    }
+    const ParsedScript script = parseScript(*text);
+    if (script.error) {
+        std::cerr << "vexasim: script line " << script.error->line
+                  << " is not understood: " << script.error->text << "\n";
+        return 2;
+    }
+
+    QWidget* skillWindow = findSkillWindow();
+    suspendPainting(form, skillWindow, true);
+    // As at an ordinary start: a failure during creation keeps the window hidden.
+    if (!form.endRequested()) {
+        form.show();
+    }
+    QCoreApplication::processEvents();
+
+    ScriptRunner runner(form);
+    for (const ScriptAction& action : script.actions) {
+        if (form.endRequested()) {
+            std::cerr << "vexasim: the program was told to end; script line " << action.line
+                      << " and those after it are not run\n";
+            break;
+        }
+        if (!runner.perform(action)) {
+            std::cerr << "vexasim: script line " << action.line << " (" << describeAction(action)
+                      << "): the control cannot be reached, nothing done\n";
+        }
+    }
+
+    int code = 0;
+    if (!command.stateJson.empty()) {
+        const RunOutcome outcome{messages.texts, form.endRequested()};
+        if (!writeFile(command.stateJson, stateJson(form, skillWindow, outcome))) {
+            std::cerr << "vexasim: cannot write " << command.stateJson << "\n";
+            code = 1;
+        }
+    }
+    suspendPainting(form, skillWindow, false);
+    // A program that ended on a failure (not by the user's quit) says so, once its
+    // state is written.
+    if (form.endRequested() && form.exitCode() != 0) {
+        code = 1;
+    }
+    if (!command.screenshot.empty() &&
+        !saveScreenshot(QString::fromStdString(command.screenshot), form, skillWindow)) {
+        std::cerr << "vexasim: cannot write " << command.screenshot << "\n";
+        code = 1;
+    }
+    return code;
+}
+
+}  // namespace ui

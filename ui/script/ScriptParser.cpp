@@ -1,0 +1,165 @@
+#include "ui/script/ScriptParser.h"
+
+#include <array>
+#include <charconv>
+
+namespace ui {
+namespace {
+
+struct Verb {
+    std::string_view word;
+    ScriptActionKind kind;
+    int highest;  // numbers run from 1 to this
+};
+
+constexpr std::array<Verb, 8> kNumberedVerbs{{
+    {"tavern", ScriptActionKind::Tavern, 12},
+    {"portrait", ScriptActionKind::Portrait, 12},
+    {"shop", ScriptActionKind::Shop, 12},
+    {"goods", ScriptActionKind::Goods, 12},
+    {"slot", ScriptActionKind::Slot, 6},
+    {"set", ScriptActionKind::SetExtra, 6},
+    {"click-edit", ScriptActionKind::ClickEdit, 6},
+    {"spell", ScriptActionKind::Spell, 10},
+}};
+
+// Actions without a number, matched as whole lines ("level up" is two words).
+struct PlainVerb {
+    std::string_view words;
+    ScriptActionKind kind;
+};
+
+constexpr std::array<PlainVerb, 5> kPlainVerbs{{
+    {"level up", ScriptActionKind::LevelUp},
+    {"level down", ScriptActionKind::LevelDown},
+    {"save", ScriptActionKind::Save},
+    {"skills", ScriptActionKind::Skills},
+    {"quit", ScriptActionKind::Quit},
+}};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// A number of decimal digits only, without sign or leading zero, from 1 to `highest`.
+std::optional<int> controlNumber(std::string_view digits, int highest) {
+    if (digits.empty() || digits[0] < '1' || digits[0] > '9') {
+        return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size() || value > highest) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// set N TEXT: TEXT is everything after the single space that follows N, kept as
+// written (leading and trailing spaces included); without that space it is empty.
+std::optional<ScriptAction> parseSet(std::string_view line) {
+    constexpr std::string_view kVerb = "set ";
+    if (line.substr(0, kVerb.size()) != kVerb) {
+        return std::nullopt;
+    }
+    line.remove_prefix(kVerb.size());
+    const std::size_t space = line.find(' ');
+    const std::string_view digits = line.substr(0, space);
+    const std::optional<int> number = controlNumber(digits, 6);
+    if (!number) {
+        return std::nullopt;
+    }
+    ScriptAction action;
+    action.kind = ScriptActionKind::SetExtra;
+    action.number = *number;
+    if (space != std::string_view::npos) {
+        action.text = std::string(line.substr(space + 1));
+    }
+    return action;
+}
+
+std::optional<ScriptAction> parseLine(std::string_view line) {
+    if (std::optional<ScriptAction> set = parseSet(line)) {
+        return set;
+    }
+    const std::string_view words = trimmed(line);
+    for (const PlainVerb& verb : kPlainVerbs) {
+        if (words == verb.words) {
+            return ScriptAction{verb.kind, 0, {}, 0};
+        }
+    }
+    const std::size_t space = words.find(' ');
+    if (space == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view word = words.substr(0, space);
+    const std::string_view argument = trimmed(words.substr(space + 1));
+    for (const Verb& verb : kNumberedVerbs) {
+        // set keeps its text verbatim and is read by parseSet alone.
+        if (verb.kind == ScriptActionKind::SetExtra || word != verb.word) {
+            continue;
+        }
+        if (const std::optional<int> number = controlNumber(argument, verb.highest)) {
+            return ScriptAction{verb.kind, *number, {}, 0};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParsedScript parseScript(std::string_view script) {
+    ParsedScript parsed;
+    int lineNumber = 0;
+    while (!script.empty()) {
+        ++lineNumber;
+        const std::size_t end = script.find('\n');
+        std::string_view line = script.substr(0, end);
+        script.remove_prefix(end == std::string_view::npos ? script.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (trimmed(line).empty() || trimmed(line).front() == '#') {
+            continue;
+        }
+        std::optional<ScriptAction> action = parseLine(line);
+        if (!action) {
+            parsed.error = ScriptParseError{lineNumber, std::string(line)};
+            parsed.actions.clear();
+            return parsed;
+        }
+        action->line = lineNumber;
+        parsed.actions.push_back(std::move(*action));
+    }
+    return parsed;
+}
+
+std::string describeAction(const ScriptAction& action) {
+    for (const PlainVerb& verb : kPlainVerbs) {
+        if (verb.kind == action.kind) {
+            return std::string(verb.words);
+        }
+    }
+    for (const Verb& verb : kNumberedVerbs) {
+        if (verb.kind == action.kind) {
+            std::string text = std::string(verb.word) + " " + std::to_string(action.number);
+            if (action.kind == ScriptActionKind::SetExtra) {
+                text += " " + action.text;
+            }
+            return text;
+        }
+    }
+    return {};
+}
+
+}  // namespace ui

@@ -1,0 +1,128 @@
+#include "ui/script/StateJsonWriter.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <QString>
+
+namespace ui {
+namespace {
+
+std::string realText(double number, int digits) {
+    if (std::isnan(number)) {
+        return "\"nan\"";
+    }
+    if (std::isinf(number)) {
+        return number > 0 ? "\"inf\"" : "\"-inf\"";
+    }
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, number);
+    return buffer;
+}
+
+}  // namespace
+
+std::string jsonQuoted(std::string_view utf8) {
+    std::string quoted = "\"";
+    for (const char c : utf8) {
+        switch (c) {
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\r':
+                quoted += "\\r";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+                    quoted += escape;
+                } else {
+                    quoted += c;
+                }
+        }
+    }
+    quoted += '"';
+    return quoted;
+}
+
+void JsonWriter::separate() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!hasMember_.empty()) {
+        if (hasMember_.back()) {
+            out_ += ',';
+        }
+        hasMember_.back() = true;
+    }
+}
+
+void JsonWriter::beginObject() {
+    separate();
+    out_ += '{';
+    hasMember_.push_back(false);
+}
+
+void JsonWriter::endObject() {
+    out_ += '}';
+    hasMember_.pop_back();
+}
+
+void JsonWriter::beginArray() {
+    separate();
+    out_ += '[';
+    hasMember_.push_back(false);
+}
+
+void JsonWriter::endArray() {
+    out_ += ']';
+    hasMember_.pop_back();
+}
+
+void JsonWriter::key(std::string_view name) {
+    separate();
+    out_ += jsonQuoted(name);
+    out_ += ':';
+    afterKey_ = true;
+}
+
+void JsonWriter::value(std::string_view text) {
+    separate();
+    // Through QString, so that bytes that are not UTF-8 never reach the output.
+    const QByteArray valid =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
+    out_ += jsonQuoted(std::string_view(valid.constData(), static_cast<std::size_t>(valid.size())));
+}
+
+void JsonWriter::value(bool on) {
+    separate();
+    out_ += on ? "true" : "false";
+}
+
+void JsonWriter::value(std::int32_t number) {
+    separate();
+    out_ += std::to_string(number);
+}
+
+void JsonWriter::value(float number) {
+    separate();
+    out_ += realText(number, 9);
+}
+
+void JsonWriter::value(double number) {
+    separate();
+    out_ += realText(number, 17);
+}
+
+}  // namespace ui
