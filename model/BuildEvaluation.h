@@ -6,7 +6,7 @@
 #include "model/Build.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
-#include "platform/jet/table.h"
+#include "platform/jet/Table.h"
 
 namespace builds {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "HeroTableFixture.h"
-#include "RecordingShell.h"
 #include "model/BuildFigures.h"
 #include "model/TotalArmour.h"
+#include "tests/support/HeroTableFixture.h"
+#include "tests/support/RecordingShell.h"
 
 namespace {
 
