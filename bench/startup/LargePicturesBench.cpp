@@ -9,6 +9,7 @@
 //
 //   build/bin/startup_bench --benchmark_filter=Vexasim --benchmark_repetitions=5
 #include <gif_lib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -103,9 +104,7 @@ class PictureFolder {
         folder_ = fs::temp_directory_path() /
                   ("vexa-pictures-" + name + "-" + std::to_string(::getpid()));
         fs::create_directories(folder_ / "Data");
-        writeJpeg(folder_ / "portrait.jpg", portrait);
-        writeJpeg(folder_ / "skill.jpg", skill);
-        writeGif(folder_ / "figure.gif", figure, kFigureFrames);
+        writePictures(portrait, skill, figure);
         const fs::path sample = VEXA_SAMPLE_DATA;
         for (const auto& entry : fs::recursive_directory_iterator(sample)) {
             const fs::path relative = fs::relative(entry.path(), sample);
@@ -146,6 +145,27 @@ class PictureFolder {
     }
 
   private:
+    // The pictures are drawn in a child process: a program started from this one
+    // starts with this one's peak memory, which would count in its own.
+    void writePictures(QSize portrait, QSize skill, QSize figure) const {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            try {
+                writeJpeg(folder_ / "portrait.jpg", portrait);
+                writeJpeg(folder_ / "skill.jpg", skill);
+                writeGif(folder_ / "figure.gif", figure, kFigureFrames);
+            } catch (const std::exception&) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
+            throw std::runtime_error("cannot write the pictures of " + folder_.string());
+        }
+    }
+
     fs::path folder_;
 };
 
