@@ -58,7 +58,8 @@ class PictureBox : public QWidget {
     QSize pictureBox() const;
 
     QPixmap still_;
-    // The animation's file and the device it plays from; the movie goes first.
+    // The animation's file and the device it plays from, declared before the movie
+    // so that the movie goes first.
     QByteArray movieBytes_;
     std::unique_ptr<QBuffer> movieDevice_;
     std::unique_ptr<QMovie> movie_;
