@@ -32,7 +32,11 @@ class ItemReader {
         }
         return *cursor_;
     }
-    const jet::Value& value(ItemColumn column) { return columns_->field(open(), column); }
+    // The cursor is checked before the columns, which exist only with a cursor.
+    const jet::Value& value(ItemColumn column) {
+        jet::Cursor& cursor = open();
+        return columns_->field(cursor, column);
+    }
 
     jet::Cursor* cursor_;
     const ItemColumns* columns_;

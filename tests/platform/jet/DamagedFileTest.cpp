@@ -335,7 +335,7 @@ TEST_F(MisbehavingReader, TheReaderGetsACleanEnvironmentAndLimits) {
     ::setenv("MDBOPTS", "debug_all", 1);
     ::setenv("MDBPATH", "/tmp", 1);
     const std::string error = failWith(
-        "echo \"$(env | grep -v '^PWD=\\|^SHLVL=\\|^_=' | tr '\\n' ' ')"
+        "echo \"$(env | grep -v '^PWD=\\|^SHLVL=\\|^_=' | sort | tr '\\n' ' ')"
         "core=$(ulimit -c) as=$(ulimit -v) cpu=$(ulimit -t) fsize=$(ulimit -f)"
         " xfsz=$(( 0x$(grep SigIgn /proc/$$/status | cut -f2) >> 24 & 1 )) in=$(cat | wc -c)"
         " fd3=$(head -c 15 <&3 | tail -c 11)\" >&2; exit 1");
@@ -343,7 +343,7 @@ TEST_F(MisbehavingReader, TheReaderGetsACleanEnvironmentAndLimits) {
     ::unsetenv("MDBPATH");
     // A sanitizer build bounds the memory by the sanitizer's own limit instead.
     const std::string expected = jet::kSanitizerBuild
-                                     ? "(LC_ALL=C " + jet::readerAsanOptions(512ull << 20) + " " +
+                                     ? "(" + jet::readerAsanOptions(512ull << 20) + " LC_ALL=C " +
                                            jet::readerUbsanOptions() + " core=0 as=unlimited cpu=2"
                                      : std::string("(LC_ALL=C core=0 as=524288 cpu=2");
     EXPECT_NE(error.find(expected + " fsize=32768 xfsz=1 in=0 fd3=Standard Je)"), std::string::npos)
