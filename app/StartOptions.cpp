@@ -1,14 +1,30 @@
 #include "app/StartOptions.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace app {
+namespace {
+
+// A relative folder is taken from the working directory at start, once: every path
+// the run makes from it (exports included) is then absolute.
+std::string absoluteFolder(const std::string& folder) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    std::string text = (error ? std::filesystem::path(folder) : absolute).lexically_normal();
+    while (text.size() > 1 && text.back() == '/') {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
 
 StartOptions parseStartOptions(int argc, const char* const* argv) {
     StartOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option != "--app-dir" && option != "--seed") {
+        if (option != "--app-dir" && option != "--seed" && option != "--build") {
             continue;
         }
         if (i + 1 >= argc || argv[i + 1][0] == '\0') {
@@ -17,7 +33,11 @@ StartOptions parseStartOptions(int argc, const char* const* argv) {
         }
         const std::string value = argv[++i];
         if (option == "--app-dir") {
-            options.appDir = value;
+            options.appDir = absoluteFolder(value);
+            continue;
+        }
+        if (option == "--build") {
+            options.build = value;
             continue;
         }
         std::uint32_t seed = 0;

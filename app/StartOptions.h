@@ -5,14 +5,16 @@
 #include <string>
 
 // The program's own start options:
-//   --app-dir DIR   use DIR in place of the executable's folder
+//   --app-dir DIR   use DIR in place of the executable's folder (made absolute)
 //   --seed N        seed the random first selection with N (0 to 4294967295)
+//   --build CODE    start with the build of a build code
 // Every other argument is left to the other readers of the command line.
 namespace app {
 
 struct StartOptions {
     std::string appDir;
     std::optional<std::uint32_t> seed;
+    std::string build;
     std::string error;  // a malformed option; the program ends with exit code 2
 };
 

@@ -7,31 +7,50 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
+#include "app/StartOptions.h"
 #include "datamodule/DataAccess.h"
 #include "platform/jet/EarlyOpen.h"
+#include "ui/ExportFolder.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/MessageSink.h"
 #include "ui/script/ScriptMode.h"
-#include "app/StartOptions.h"
+#include "ui/workbench/WorkbenchHost.h"
 
 int main(int argc, char** argv) {
     // objItem and objHero are globals, created before this runs.
+    const app::CommandLineCheck commandLine = app::checkCommandLine(argc, argv);
+    switch (commandLine.action) {
+        case app::CommandLineAction::Help:
+            std::cout << app::vexasimHelp();
+            return 0;
+        case app::CommandLineAction::Version:
+            std::cout << app::versionLine("vexasim");
+            return 0;
+        case app::CommandLineAction::Refuse:
+            std::cerr << commandLine.error << '\n' << app::vexasimUsage();
+            return 2;
+        case app::CommandLineAction::Run:
+            break;
+    }
     const app::StartOptions start = app::parseStartOptions(argc, argv);
     const ui::ScriptCommand script = ui::parseScriptCommand(argc, argv);
     if (!start.error.empty() || !script.error.empty()) {
-        std::cerr << (start.error.empty() ? script.error : start.error + "\n");
+        std::cerr << (start.error.empty() ? script.error : start.error + "\n")
+                  << app::vexasimUsage();
         return 2;
     }
     if (script.requested) {
         ui::useOffscreenPlatform();
     }
 
-    if (!start.appDir.empty()) {
-        // The data module connects to the data store of the given folder.
-        const std::string folder = start.appDir;
-        DataMo = TDataMo([folder] { return folder; });
-    }
+    // The data module connects to the data store of the folder found.
+    const app::DataFolderChoice data =
+        app::chooseDataFolder(app::dataFolderCandidates(start.appDir));
+    const std::string folder = data.folder;
+    DataMo = TDataMo([folder] { return folder; });
     // The reader process reads what the data module will open while Qt starts and
     // the windows are built.
     const jet::EarlyOpen dataStore(DataMo.dataStorePath(), DataMo.connectionOptions());
@@ -45,8 +64,13 @@ int main(int argc, char** argv) {
 
     ui::RecordingMessageSink recorder;
     TForm1::Options options;
-    options.appDir = start.appDir;
+    options.appDir = folder;
     options.seed = start.seed;
+    options.searchedFoldersLine = app::searchedFoldersLine(data.searched);
+    const ui::ExportPlace exportPlace{
+        folder, data.place == app::DataPlace::Given || data.place == app::DataPlace::BesideProgram,
+        ui::documentsFolder()};
+    options.exportFolder = [exportPlace] { return ui::exportFolder(exportPlace); };
     if (script.requested) {
         options.messages = &recorder;
     }
@@ -55,13 +79,22 @@ int main(int argc, char** argv) {
     form.FormCreate();
 
     TForm2::Options skillListOptions;
-    skillListOptions.appDir = start.appDir;
+    skillListOptions.appDir = folder;
     TForm2 skillList(std::move(skillListOptions));
     Form2 = &skillList;
 
+    // A scripted run is no session of the player's: it leaves the last build alone.
+    ui::WorkbenchHost workbench(form, {{}, !script.requested});
+    if (!start.build.empty() && !form.endRequested()) {
+        if (const auto error = workbench.pasteCode(start.build)) {
+            std::cerr << "vexasim: --build: " << builds::problemTextEnglish(*error) << "\n";
+            return 2;
+        }
+    }
+
     int code = 0;
     if (script.requested) {
-        code = ui::runScript(form, script, recorder);
+        code = ui::runScript(form, script, recorder, &workbench);
     } else if (form.endRequested()) {
         // A failure during creation ends the program after its message; the
         // window is never shown.

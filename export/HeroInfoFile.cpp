@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/AtomicFile.h"
 #include "platform/CasePath.h"
 
@@ -21,18 +24,31 @@ bool isUsableTitle(std::string_view title) {
     return true;
 }
 
-bool saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input) {
+SaveResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input) {
+    SaveResult result;
     // Without the executable's folder (an empty or relative one) the file would
     // land beside the working directory, which nothing here may depend on.
-    if (!appFolder.starts_with('/') || !isUsableTitle(input.hero.strHeroTitlCN)) {
-        return false;
+    if (!appFolder.starts_with('/')) {
+        result.reason = "没有可用的保存文件夹";
+        return result;
+    }
+    const std::string& title = input.hero.strHeroTitlCN;
+    if (!isUsableTitle(title)) {
+        result.reason = "英雄称号不能用作文件名";
+        return result;
     }
     const std::string folder = platform::joinDataPath(appFolder, kInfoFolderName);
+    result.path = folder + "/" + title + ".txt";
     // The folder usually exists already; when it cannot be made the write below
     // fails and reports it.
     ::mkdir(folder.c_str(), 0777);
-    return platform::writeFileAtomically(folder + "/" + input.hero.strHeroTitlCN + ".txt",
-                                         heroInfoFileBytes(input));
+    errno = 0;
+    result.saved = platform::writeFileAtomically(result.path, heroInfoFileBytes(input));
+    if (!result.saved) {
+        result.reason = "无法写入 " + result.path +
+                        (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+    }
+    return result;
 }
 
 const char* saveResultCaption(bool saved) {

@@ -20,12 +20,20 @@ inline constexpr const char* kSaveFailedCaption = "保存失败";
 // or a control character.
 bool isUsableTitle(std::string_view title);
 
+// What an export did: the file written, or why nothing was.
+struct SaveResult {
+    bool saved = false;
+    std::string path;    // the file written (or meant to be written)
+    std::string reason;  // why the export failed; empty when saved
+
+    explicit operator bool() const { return saved; }
+};
+
 // Writes the hero info file `<appFolder>/信息保存/<title>.txt`, creating the info
 // folder when it is missing. The file is replaced whole or not at all: a failed
 // export leaves any earlier file of the hero as it was. A refused title writes
 // nothing anywhere, and so does an `appFolder` that is not an absolute path.
-// Returns whether the file was written.
-bool saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input);
+SaveResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input);
 
 // kSavedCaption or kSaveFailedCaption.
 const char* saveResultCaption(bool saved);

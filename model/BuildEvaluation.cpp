@@ -38,19 +38,28 @@ CHero readHero(const jet::Table& heroes, std::int32_t serial) {
     return hero;
 }
 
-BuildStats evaluate(const CHero& base, const Build& build, const jet::Table& items) {
-    BuildStats stats{base, CItem{}, 0.0};
-    applyLevelAndExtras(stats.hero, build);
+CItem itemSums(const Build& build, const jet::Table& items) {
+    CItem item;
     jet::Cursor cursor(items);
     ThrowingShell shell;
     try {
-        ItemCalc(stats.item, build.slots, &cursor, shell);
+        ItemCalc(item, build.slots, &cursor, shell);
     } catch (const jet::DataError& error) {
         throw EvaluationError(error.what());
     }
+    return item;
+}
+
+BuildStats evaluateWithSums(const CHero& base, const Build& build, const CItem& item) {
+    BuildStats stats{base, item, 0.0};
+    applyLevelAndExtras(stats.hero, build);
     HeroCalcData(stats.hero, stats.item);
     stats.totalArmour = totalArmour(stats.hero, stats.item);
     return stats;
+}
+
+BuildStats evaluate(const CHero& base, const Build& build, const jet::Table& items) {
+    return evaluateWithSums(base, build, itemSums(build, items));
 }
 
 BuildStats evaluate(const jet::Table& heroes, const jet::Table& items, const Build& build) {

@@ -34,6 +34,14 @@ struct BuildStats {
 // record of build.heroSN. Throws EvaluationError when an item row cannot be read.
 BuildStats evaluate(const CHero& base, const Build& build, const jet::Table& items);
 
+// The item sums of the build's slots: ItemClear and ItemCalc on a fresh CItem. They
+// depend on the slots alone. Throws EvaluationError when an item row cannot be read.
+CItem itemSums(const Build& build, const jet::Table& items);
+
+// The rest of the chain for sums `item` that itemSums gave for build.slots: the same
+// statistics as evaluate(base, build, items), without reading the items again.
+BuildStats evaluateWithSums(const CHero& base, const Build& build, const CItem& item);
+
 // The same for a hero read from `heroes`.
 BuildStats evaluate(const jet::Table& heroes, const jet::Table& items, const Build& build);
 

@@ -12,7 +12,8 @@ parser_seconds=${PARSER_FUZZ_SECONDS:-10}
 parsers="csv ini textdecode extranumber"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVEXA_BUILD_FUZZ=ON -DVEXA_BUILD_TESTS=OFF -DVEXA_BUILD_BENCH=OFF >/dev/null
+    -DVEXA_BUILD_FUZZ=ON -DVEXA_BUILD_TESTS=OFF -DVEXA_BUILD_BENCH=OFF \
+    ${VEXA_WERROR:+-DVEXA_WERROR="$VEXA_WERROR"} >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target mdbdump_fuzzer mdbdump_fuzz_seeds vexa-mdb-reader \
     $(for p in $parsers; do printf '%s_fuzzer ' "$p"; done)
 

@@ -50,6 +50,11 @@ struct Form1Options {
     ui::MessageSink* messages = nullptr;
     // Opens the data store; empty for the data module's own tables.
     Form1DataStoreOpener openDataStore;
+    // The line the start-up failure message gains: the data folders looked at.
+    std::string searchedFoldersLine;
+    // The folder whose 信息保存 subfolder receives the exports, asked at every
+    // export; empty for the folder that stands for the executable's folder.
+    std::function<std::string()> exportFolder;
 };
 
 // The main window: taverns and portraits, the hero tabs, the live statistics, the

@@ -92,7 +92,11 @@ void TForm1::openDataStore() {
         modelContext.itemData = cursors.itemData;
     } catch (const std::exception&) {
         hideMainWindow();
-        showMessage(std::string(kDataStoreMessage) + "\r" + kHomeAddress);
+        std::string message = std::string(kDataStoreMessage) + "\r" + kHomeAddress;
+        if (!options_.searchedFoldersLine.empty()) {
+            message += "\r" + options_.searchedFoldersLine;
+        }
+        showMessage(message);
         requestEnd();
     }
 }

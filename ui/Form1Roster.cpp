@@ -21,6 +21,8 @@ jet::Cursor& heroTable() {
     return *modelContext.heroData;
 }
 
+const char* const kHeroPictureMessage = "英雄图片缺失或损坏";
+
 std::string heroFolder(int serial) {
     return "\\Data\\Image\\Hero\\" + std::to_string(serial);
 }
@@ -79,8 +81,11 @@ void TForm1::imgHeroFaceXClick(QObject* Sender) {
         imgHero->loadFromFile(dataPath(folder + "\\character.gif"));
         bbtnSave->setEnabled(true);
         bbtnSave->setCaption(u8("保存信息"));
-    } catch (const std::exception&) {
-        // A hero whose pictures cannot be shown ends the program, without a message.
+        ui::setHint(bbtnSave, QString());  // the last export's hint was for the last hero
+    } catch (const std::exception& error) {
+        // A hero whose pictures cannot be shown ends the program, after a message
+        // that names the file.
+        showMessage(std::string(kHeroPictureMessage) + "\r" + error.what());
         requestEnd();
     }
     bbtnInvoke->setVisible(objHero.intHeroSN == 39);

@@ -52,8 +52,15 @@ void TForm1::bbtnSaveClick(QObject*) {
     }
     memoSave->setPlainText(lines.join(QLatin1Char('\n')));
 
-    const bool saved = hero_export::saveHeroInfo(ui::appPath(), input);
-    bbtnSave->setCaption(u8(hero_export::saveResultCaption(saved)));
+    const std::string folder = options_.exportFolder ? options_.exportFolder() : ui::appPath();
+    const hero_export::SaveResult result = hero_export::saveHeroInfo(folder, input);
+    bbtnSave->setCaption(u8(hero_export::saveResultCaption(result.saved)));
+    // The caption names only the folder; the hint tells where the file went, or why
+    // it did not.
+    ui::setHint(bbtnSave, u8(result.saved ? "已保存到 " + result.path
+                                          : std::string(hero_export::kSaveFailedCaption) + ": " +
+                                                result.reason));
+    ui::setShowHint(bbtnSave, true);
     bbtnSave->setEnabled(false);
 }
 

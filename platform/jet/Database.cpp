@@ -9,9 +9,9 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/AppPath.h"
 #include "platform/jet/EarlyOpen.h"
 #include "platform/jet/Header.h"
+#include "platform/jet/ReaderPath.h"
 #include "platform/jet/ReaderProcess.h"
 #include "platform/jet/ReaderSanitizer.h"
 #include "platform/jet/RecordStream.h"
@@ -19,8 +19,6 @@
 namespace jet {
 
 namespace {
-
-constexpr const char* kReaderName = "vexa-mdb-reader";
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -127,9 +125,8 @@ Database readDatabase(const std::string& path, const OpenOptions& options) {
         arguments.push_back("--table");
         arguments.push_back(name);
     }
-    const std::string reader = options.readerPath.empty()
-                                   ? platform::executableFolder() + "/" + kReaderName
-                                   : options.readerPath;
+    const std::string reader =
+        options.readerPath.empty() ? defaultReaderPath() : options.readerPath;
     ReaderLimits limits{options.memoryBytes, options.cpuSeconds, options.wallMs,
                         options.maxStreamBytes};
     ReaderOutcome outcome;

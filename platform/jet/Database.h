@@ -14,7 +14,8 @@ struct OpenOptions {
     // The database password setting. A file protected by another password does not
     // open; a file without a password opens whatever this says.
     std::string password;
-    // The reader program; empty means vexa-mdb-reader beside the running executable.
+    // The reader program; empty means vexa-mdb-reader of the running program
+    // (defaultReaderPath).
     std::string readerPath;
     // Tables to read, matched without regard to ASCII letter case; empty means every
     // user table. A listed table that the file does not hold is left out, so that

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/StartOptions.h"
@@ -39,5 +42,19 @@ TEST(StartOptionsTest, MalformedValuesAreErrors) {
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front() + std::string(" ") + (args.size() > 1 ? args[1] : "(none)"));
         EXPECT_NE(parse(args).error, "");
+    }
+}
+
+TEST(StartOptionsTest, ARelativeFolderIsMadeAbsoluteFromTheWorkingDirectory) {
+    const std::string working = std::filesystem::current_path().string();
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"vexa", working + "/vexa"},
+        {"./vexa/", working + "/vexa"},
+        {"a/../vexa", working + "/vexa"},
+        {"/data//vexa/", "/data/vexa"},
+        {"/", "/"}};
+    for (const auto& [given, expected] : cases) {
+        SCOPED_TRACE(given);
+        EXPECT_EQ(parse({"--app-dir", given}).appDir, expected);
     }
 }

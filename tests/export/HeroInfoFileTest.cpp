@@ -76,8 +76,8 @@ TEST(HeroInfoFileTest, AnUnknownExecutableFolderWritesNothingBesideTheWorkingDir
     TempDir work;
     const auto saved = fs::current_path();
     fs::current_path(work.path());
-    const bool emptyFolder = saveHeroInfo("", frostSpeaker());
-    const bool relativeFolder = saveHeroInfo("exe", frostSpeaker());
+    const bool emptyFolder = saveHeroInfo("", frostSpeaker()).saved;
+    const bool relativeFolder = saveHeroInfo("exe", frostSpeaker()).saved;
     fs::current_path(saved);
     EXPECT_FALSE(emptyFolder);
     EXPECT_FALSE(relativeFolder);
@@ -112,7 +112,7 @@ TEST(HeroInfoFileTest, AFailedWriteKeepsTheEarlierFile) {
     rlimit lowered = saved;
     lowered.rlim_cur = 100;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
-    const bool saved_ok = saveHeroInfo(app.path(), frostSpeaker());
+    const bool saved_ok = saveHeroInfo(app.path(), frostSpeaker()).saved;
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
@@ -130,10 +130,31 @@ TEST(HeroInfoFileTest, AReadOnlyFolderFailsTheExportAndKeepsTheEarlierFile) {
     const std::string path = app / "信息保存/霜语者.txt";
     writeBytes(path, "earlier export");
     fs::permissions(app / "信息保存", fs::perms(0555));
-    const bool saved = saveHeroInfo(app.path(), frostSpeaker());
+    const bool saved = saveHeroInfo(app.path(), frostSpeaker()).saved;
     fs::permissions(app / "信息保存", fs::perms(0755));
     EXPECT_FALSE(saved);
     EXPECT_EQ(readBytes(path), "earlier export");
+}
+
+TEST(HeroInfoFileTest, TheResultNamesTheFileWrittenOrWhyNot) {
+    TempDir app;
+    const hero_export::SaveResult saved = saveHeroInfo(app.path(), frostSpeaker());
+    EXPECT_TRUE(saved.saved);
+    EXPECT_EQ(saved.path, app / "信息保存/霜语者.txt");
+    EXPECT_EQ(saved.reason, "");
+
+    writeBytes(app / "blocked/信息保存", "a file where the folder belongs");
+    const hero_export::SaveResult blocked = saveHeroInfo(app / "blocked", frostSpeaker());
+    EXPECT_FALSE(blocked.saved);
+    EXPECT_EQ(blocked.reason,
+              "无法写入 " + (app / "blocked/信息保存/霜语者.txt") + ": Not a directory");
+
+    auto untitled = frostSpeaker();
+    untitled.hero.strHeroTitlCN = "a/b";
+    const hero_export::SaveResult refused = saveHeroInfo(app.path(), untitled);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(refused.reason, "英雄称号不能用作文件名");
+    EXPECT_EQ(saveHeroInfo("relative", frostSpeaker()).reason, "没有可用的保存文件夹");
 }
 
 TEST(HeroInfoFileTest, TheButtonCaptionTellsTheResult) {

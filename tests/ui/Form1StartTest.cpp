@@ -240,15 +240,23 @@ TEST_F(Form1StartTest, BrokenHeroTableShowsTheSelectionMessageAndGoesOn) {
     EXPECT_EQ(text(form.bbtnPubs[0]->caption()), "智力\r近卫1");
 }
 
-TEST_F(Form1StartTest, MissingPictureOfTheFirstHeroEndsWithoutAMessage) {
+TEST_F(Form1StartTest, MissingPictureOfTheFirstHeroNamesTheFileAndEnds) {
     TForm1& probe = startForm(5);
     const int hero = objHero.intHeroSN;
     (void)probe;
-    removeFile("Data/Image/Hero/" + std::to_string(hero) + "/character.gif");
-    TForm1& form = startForm(5);
-    EXPECT_EQ(objHero.intHeroSN, hero);
-    EXPECT_TRUE(form.endRequested());
-    EXPECT_TRUE(messages.texts.isEmpty());
-    // The statistics were still computed and shown.
-    EXPECT_FALSE(form.stxtHPX->caption().isEmpty());
+    // The skill icons load before the figure, so the second removal is the one named.
+    for (const char* name : {"character.gif", "3.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string missing = "Data/Image/Hero/" + std::to_string(hero) + "/" + name;
+        removeFile(missing);
+        messages.texts.clear();
+        TForm1& form = startForm(5);
+        EXPECT_EQ(objHero.intHeroSN, hero);
+        EXPECT_TRUE(form.endRequested());
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(text(messages.texts[0]).starts_with("英雄图片缺失或损坏\r"));
+        EXPECT_NE(text(messages.texts[0]).find(missing), std::string::npos);
+        // The statistics were still computed and shown.
+        EXPECT_FALSE(form.stxtHPX->caption().isEmpty());
+    }
 }

@@ -1,5 +1,7 @@
 #include "tools/artwork/InterfaceArt.h"
 
+#include <algorithm>
+
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -132,26 +134,36 @@ QImage appIcon(int size) {
         size, size,
         [&](QPainter& p) {
             const qreal s = size;
+            // Small sizes keep whole-pixel outlines and leave out the faint sigils,
+            // which would only blur at a few pixels.
+            const bool small = size < 32;
+            const auto line = [s](qreal share) { return std::max<qreal>(1.0, s * share); };
             const QRectF disc(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
             QLinearGradient halves(disc.topLeft(), disc.bottomRight());
             halves.setColorAt(0, QColor(230, 190, 90));
             halves.setColorAt(0.499, QColor(150, 110, 40));
             halves.setColorAt(0.501, QColor(90, 44, 110));
             halves.setColorAt(1, QColor(34, 12, 44));
-            p.setPen(QPen(QColor(40, 24, 16), s * 0.03));
+            p.setPen(QPen(QColor(40, 24, 16), line(0.03)));
             p.setBrush(halves);
             p.drawEllipse(disc);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(255, 248, 210, 90));
-            p.drawPath(sunSigil(QPointF(s * 0.36, s * 0.36), s * 0.28, 10));
-            p.setBrush(QColor(200, 160, 230, 90));
-            p.drawPath(thornSigil(QPointF(s * 0.64, s * 0.64), s * 0.28, 8));
+            if (!small) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 248, 210, 90));
+                p.drawPath(sunSigil(QPointF(s * 0.36, s * 0.36), s * 0.28, 10));
+                p.setBrush(QColor(200, 160, 230, 90));
+                p.drawPath(thornSigil(QPointF(s * 0.64, s * 0.64), s * 0.28, 8));
+            }
             QRadialGradient gold(QPointF(s * 0.45, s * 0.42), s * 0.32);
             gold.setColorAt(0, QColor(255, 250, 220));
             gold.setColorAt(1, QColor(226, 168, 40));
-            p.setPen(QPen(QColor(90, 50, 10), s * 0.02));
+            if (small) {
+                p.setPen(Qt::NoPen);
+            } else {
+                p.setPen(QPen(QColor(90, 50, 10), line(0.02)));
+            }
             p.setBrush(gold);
-            p.drawPath(star(QPointF(s / 2, s / 2), s * 0.3, 4, 0.36, 0));
+            p.drawPath(star(QPointF(s / 2, s / 2), small ? s * 0.34 : s * 0.3, 4, 0.36, 0));
         },
         true);
 }

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 #include <set>
@@ -149,10 +148,12 @@ HeaderColumn parseHeaderCell(const std::string& table, const std::string& cell) 
     return {{name, *declared}, false};
 }
 
+// As printf's %.17g in the C locale, whatever the process locale says.
 std::string realText(double v) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", v);
-    return buffer;
+    char buffer[40];  // 17 digits, the sign, the point and the exponent fit
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 17);
+    return std::string(buffer, written.ptr);
 }
 
 }  // namespace

@@ -7,15 +7,40 @@
 #include "tools/vexadata/BuildData.h"
 #include "tools/vexadata/BuildDb.h"
 #include "tools/vexadata/Dump.h"
+#include "tools/vexadata/Optimize.h"
+#include "tools/vexadata/Stats.h"
 
 namespace {
 
+#ifndef VEXA_VERSION
+#error "VEXA_VERSION names the program's version"
+#endif
+
+const char* const kUsage =
+    "usage:\n"
+    "  vexadata build-db --heroes HEROES.csv --items ITEMS.csv --out FILE"
+    " [--no-password]\n"
+    "  vexadata build-data --from DIR --out DIR [--contact-sheet FILE.png]\n"
+    "  vexadata dump FILE OUTDIR\n"
+    "  vexadata stats --data DIR --build CODE [--levels 1-25] [--format csv|json]\n"
+    "  vexadata optimize --data DIR --hero N --level L --goal FIGURE [options]\n"
+    "  vexadata --help | --version\n";
+
+const char* const kHelp =
+    "\n"
+    "Builds VexaSim's Data folder from editable CSV files and pictures, and dumps a\n"
+    "data store back to CSV.\n"
+    "\n"
+    "  build-db    the data store (Access, Jet 4) from the hero and item tables\n"
+    "  build-data  a complete DIR/Data: data store, pictures, spell texts\n"
+    "  dump        every table of a data store as OUTDIR/TABLE.csv\n"
+    "  stats       the growth table (levels 1 to 25) of a build code, as CSV or JSON\n"
+    "  optimize    the best builds of up to six items for a goal and a budget\n"
+    "\n"
+    "The environment variable VEXA_DB_PASSWORD replaces the built-in password.\n";
+
 void usage() {
-    std::cerr << "usage:\n"
-                 "  vexadata build-db --heroes HEROES.csv --items ITEMS.csv --out FILE"
-                 " [--no-password]\n"
-                 "  vexadata build-data --from DIR --out DIR\n"
-                 "  vexadata dump FILE OUTDIR\n";
+    std::cerr << kUsage;
 }
 
 }  // namespace
@@ -26,6 +51,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string command = argv[1];
+    if (command == "--help" || command == "-h") {
+        std::cout << kUsage << kHelp;
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "vexadata " << VEXA_VERSION << '\n';
+        return 0;
+    }
     const std::vector<std::string> args(argv + 2, argv + argc);
     if (command == "build-db")
         return vexadata::runBuildDb(args);
@@ -33,6 +66,10 @@ int main(int argc, char** argv) {
         return runBuildData(args);
     if (command == "dump")
         return vexadata::runDump(args);
+    if (command == "stats")
+        return vexadata::runStats(args);
+    if (command == "optimize")
+        return vexadata::runOptimize(args);
     usage();
     return 2;
 }

@@ -15,6 +15,9 @@
 #include "ui/script/ScriptRunner.h"
 #include "ui/script/ScriptScreenshot.h"
 #include "ui/script/StateJson.h"
+#include "ui/script/WorkbenchScript.h"
+#include "ui/workbench/WorkbenchHost.h"
+#include "ui/workbench/WorkbenchWindow.h"
 
 namespace ui {
 namespace {
@@ -64,6 +67,10 @@ void suspendPainting(TForm1& form, QWidget* skillWindow, bool suspended) {
     }
 }
 
+QWidget* workbenchWindow(const WorkbenchHost* host) {
+    return host != nullptr ? host->workbench() : nullptr;
+}
+
 }  // namespace
 
 ScriptCommand parseScriptCommand(int argc, char** argv) {
@@ -94,7 +101,8 @@ void useOffscreenPlatform() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessageSink& messages) {
+int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessageSink& messages,
+              WorkbenchHost* workbench) {
     const std::optional<std::string> text = readScript(command.script);
     if (!text) {
         std::cerr << "vexasim: cannot read the script " << command.script << "\n";
@@ -116,11 +124,24 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
     QCoreApplication::processEvents();
 
     ScriptRunner runner(form);
+    std::optional<WorkbenchScript> workbenchScript;
+    if (workbench != nullptr) {
+        workbenchScript.emplace(*workbench);
+    }
     for (const ScriptAction& action : script.actions) {
         if (form.endRequested()) {
             std::cerr << "vexasim: the program was told to end; script line " << action.line
                       << " and those after it are not run\n";
             break;
+        }
+        if (WorkbenchScript::handles(action.kind)) {
+            std::string why = "the workbench is not available";
+            if (!workbenchScript || !workbenchScript->perform(action, why)) {
+                std::cerr << "vexasim: script line " << action.line << " ("
+                          << describeAction(action) << "): " << why << ", nothing done\n";
+            }
+            QCoreApplication::processEvents();
+            continue;
         }
         if (!runner.perform(action)) {
             std::cerr << "vexasim: script line " << action.line << " (" << describeAction(action)
@@ -130,7 +151,10 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
 
     int code = 0;
     if (!command.stateJson.empty()) {
-        const RunOutcome outcome{messages.texts, form.endRequested()};
+        RunOutcome outcome{messages.texts, form.endRequested(), {}};
+        if (workbenchScript) {
+            outcome.moreMembers = [&](JsonWriter& json) { workbenchScript->writeJson(json); };
+        }
         if (!writeFile(command.stateJson, stateJson(form, skillWindow, outcome))) {
             std::cerr << "vexasim: cannot write " << command.stateJson << "\n";
             code = 1;
@@ -143,7 +167,8 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
         code = 1;
     }
     if (!command.screenshot.empty() &&
-        !saveScreenshot(QString::fromStdString(command.screenshot), form, skillWindow)) {
+        !saveScreenshot(QString::fromStdString(command.screenshot), form, skillWindow,
+                        workbenchWindow(workbench))) {
         std::cerr << "vexasim: cannot write " << command.screenshot << "\n";
         code = 1;
     }

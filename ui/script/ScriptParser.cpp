@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "model/BuildFigures.h"
+
 namespace ui {
 namespace {
 
@@ -12,7 +14,8 @@ struct Verb {
     int highest;  // numbers run from 1 to this
 };
 
-constexpr std::array<Verb, 8> kNumberedVerbs{{
+constexpr std::array<Verb, 9> kNumberedVerbs{{
+    {"unpin", ScriptActionKind::Unpin, 4},
     {"tavern", ScriptActionKind::Tavern, 12},
     {"portrait", ScriptActionKind::Portrait, 12},
     {"shop", ScriptActionKind::Shop, 12},
@@ -29,13 +32,45 @@ struct PlainVerb {
     ScriptActionKind kind;
 };
 
-constexpr std::array<PlainVerb, 5> kPlainVerbs{{
+constexpr std::array<PlainVerb, 9> kPlainVerbs{{
+    {"copy-build", ScriptActionKind::CopyBuild},
+    {"workbench", ScriptActionKind::Workbench},
+    {"pin", ScriptActionKind::Pin},
+    {"level-table", ScriptActionKind::LevelTable},
     {"level up", ScriptActionKind::LevelUp},
     {"level down", ScriptActionKind::LevelDown},
     {"save", ScriptActionKind::Save},
     {"skills", ScriptActionKind::Skills},
     {"quit", ScriptActionKind::Quit},
 }};
+
+// Actions with a word argument: the rest of the line, spaces around it removed.
+struct WordVerb {
+    std::string_view word;
+    ScriptActionKind kind;
+};
+
+constexpr std::array<WordVerb, 6> kWordVerbs{{
+    {"build", ScriptActionKind::Build},
+    {"rank", ScriptActionKind::Rank},
+    {"target-armour", ScriptActionKind::TargetArmour},
+    {"save-build", ScriptActionKind::SaveBuild},
+    {"export-csv", ScriptActionKind::ExportCsv},
+    {"export-chart", ScriptActionKind::ExportChart},
+}};
+
+bool validArgument(ScriptActionKind kind, std::string_view argument) {
+    if (argument.empty()) {
+        return false;
+    }
+    if (kind == ScriptActionKind::TargetArmour) {
+        double value = 0.0;
+        const auto [end, error] =
+            std::from_chars(argument.data(), argument.data() + argument.size(), value);
+        return error == std::errc() && end == argument.data() + argument.size();
+    }
+    return true;
+}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -62,6 +97,29 @@ std::optional<int> controlNumber(std::string_view digits, int highest) {
         return std::nullopt;
     }
     return value;
+}
+
+// rank FIGURE [S]: the figure's key, and the slot (1 to 6) an item replaces when the
+// inventory is full.
+std::optional<ScriptAction> parseRank(std::string_view argument) {
+    const std::size_t space = argument.find(' ');
+    const std::string_view key = argument.substr(0, space);
+    if (!builds::figureByKey(key)) {
+        return std::nullopt;
+    }
+    ScriptAction action{ScriptActionKind::Rank, 0, std::string(key), 0};
+    if (space != std::string_view::npos) {
+        std::string_view slot = argument.substr(space + 1);
+        while (!slot.empty() && slot.front() == ' ') {
+            slot.remove_prefix(1);
+        }
+        const std::optional<int> number = controlNumber(slot, 6);
+        if (!number) {
+            return std::nullopt;
+        }
+        action.number = *number;
+    }
+    return action;
 }
 
 // set N TEXT: TEXT is everything after the single space that follows N, kept as
@@ -103,6 +161,17 @@ std::optional<ScriptAction> parseLine(std::string_view line) {
     }
     const std::string_view word = words.substr(0, space);
     const std::string_view argument = trimmed(words.substr(space + 1));
+    if (word == "rank") {
+        return parseRank(argument);
+    }
+    for (const WordVerb& verb : kWordVerbs) {
+        if (word == verb.word) {
+            if (!validArgument(verb.kind, argument)) {
+                return std::nullopt;
+            }
+            return ScriptAction{verb.kind, 0, std::string(argument), 0};
+        }
+    }
     for (const Verb& verb : kNumberedVerbs) {
         // set keeps its text verbatim and is read by parseSet alone.
         if (verb.kind == ScriptActionKind::SetExtra || word != verb.word) {
@@ -148,6 +217,12 @@ std::string describeAction(const ScriptAction& action) {
     for (const PlainVerb& verb : kPlainVerbs) {
         if (verb.kind == action.kind) {
             return std::string(verb.words);
+        }
+    }
+    for (const WordVerb& verb : kWordVerbs) {
+        if (verb.kind == action.kind) {
+            const std::string slot = action.number > 0 ? " " + std::to_string(action.number) : "";
+            return std::string(verb.word) + " " + action.text + slot;
         }
     }
     for (const Verb& verb : kNumberedVerbs) {

@@ -22,12 +22,25 @@ enum class ScriptActionKind {
     Skills,     // skills: the button that opens the skill list window
     Spell,      // spell N: the spell picture whose tag is N
     Quit,       // quit: the about menu's quit item
+    // The build and the build workbench.
+    Build,         // build CODE: paste a build code into the main window
+    CopyBuild,     // copy-build: copy the main window's build code
+    Workbench,     // workbench: open the build workbench (F2)
+    Pin,           // pin: pin the current build in the workbench
+    Unpin,         // unpin N: remove pin N (1 to 4)
+    Rank,          // rank FIGURE [S]: rank the items by a figure ("ehp", "dps", ...),
+                   // replacing slot S (1 to 6) when the inventory is full
+    LevelTable,    // level-table: record the growth table of levels 1 to 25
+    TargetArmour,  // target-armour X: the armour of the target of the attacks
+    SaveBuild,     // save-build NAME: save the current build under NAME
+    ExportCsv,     // export-csv FILE: the growth table as CSV
+    ExportChart,   // export-chart FILE: the growth chart as PNG
 };
 
 struct ScriptAction {
     ScriptActionKind kind = ScriptActionKind::Quit;
     int number = 0;    // the control's number, where the action names one
-    std::string text;  // the new text of SetExtra
+    std::string text;  // the new text of SetExtra, the argument of a word verb
     int line = 0;      // 1-based line of the script
 };
 

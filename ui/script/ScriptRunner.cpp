@@ -116,6 +116,9 @@ QWidget* ScriptRunner::target(const ScriptAction& action) const {
         case ScriptActionKind::Quit:
             // The about menu opens over the author's picture.
             return form_.imgMyFace;
+        default:
+            // The build and workbench actions are performed by WorkbenchScript.
+            return nullptr;
     }
     return nullptr;
 }

@@ -9,9 +9,10 @@
 
 namespace ui {
 
-bool saveScreenshot(const QString& path, QWidget& mainWindow, QWidget* skillWindow) {
+bool saveScreenshot(const QString& path, QWidget& mainWindow, QWidget* skillWindow,
+                    QWidget* workbench) {
     std::vector<QPixmap> shots;
-    for (QWidget* window : {&mainWindow, skillWindow}) {
+    for (QWidget* window : {&mainWindow, skillWindow, workbench}) {
         if (window != nullptr && window->isVisible()) {
             shots.push_back(window->grab());
         }

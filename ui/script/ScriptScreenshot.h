@@ -7,8 +7,10 @@ class QWidget;
 namespace ui {
 
 // Saves the visible windows as one PNG picture: the main window, and the skill
-// list window beside it on the right when that is visible. Nothing is drawn for a
-// main window that is hidden. False when the file cannot be written.
-bool saveScreenshot(const QString& path, QWidget& mainWindow, QWidget* skillWindow);
+// list window and the build workbench beside it on the right when they are visible.
+// Nothing is drawn for a main window that is hidden. False when the file cannot be
+// written.
+bool saveScreenshot(const QString& path, QWidget& mainWindow, QWidget* skillWindow,
+                    QWidget* workbench = nullptr);
 
 }  // namespace ui

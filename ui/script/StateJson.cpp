@@ -205,6 +205,9 @@ std::string stateJson(const TForm1& form, const QWidget* skillWindow, const RunO
     json.endArray();
     json.key("endRequested");
     json.value(outcome.endRequested);
+    if (outcome.moreMembers) {
+        outcome.moreMembers(json);
+    }
 
     json.endObject();
     return json.text() + "\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <QStringList>
@@ -18,6 +19,8 @@ class JsonWriter;
 struct RunOutcome {
     QStringList messages;
     bool endRequested = false;
+    // Writes further members of the state object (the build and the workbench).
+    std::function<void(JsonWriter&)> moreMembers;
 };
 
 // The whole state as one JSON object: every named control of the main window and

@@ -1,5 +1,6 @@
 #include "ui/script/StateJsonWriter.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -15,9 +16,13 @@ std::string realText(double number, int digits) {
     if (std::isinf(number)) {
         return number > 0 ? "\"inf\"" : "\"-inf\"";
     }
+    // As printf's %g in the C locale, whatever locale the user runs the program in:
+    // a decimal comma would make the JSON invalid.
+    // At most 17 digits, the sign, the point and a four-character exponent fit.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, number);
-    return buffer;
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, digits);
+    return std::string(buffer, written.ptr);
 }
 
 }  // namespace
@@ -103,6 +108,11 @@ void JsonWriter::value(std::string_view text) {
     const QByteArray valid =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
     out_ += jsonQuoted(std::string_view(valid.constData(), static_cast<std::size_t>(valid.size())));
+}
+
+void JsonWriter::null() {
+    separate();
+    out_ += "null";
 }
 
 void JsonWriter::value(bool on) {

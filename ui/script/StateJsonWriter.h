@@ -24,6 +24,7 @@ class JsonWriter {
     void value(std::string_view text);
     void value(const char* text) { value(std::string_view(text)); }
     void value(bool on);
+    void null();
     void value(std::int32_t number);
     void value(float number);
     void value(double number);

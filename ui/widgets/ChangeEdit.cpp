@@ -7,13 +7,13 @@ namespace ui {
 ChangeEdit::ChangeEdit(QWidget* parent) : QLineEdit(parent) {
     // textChanged fires for typing and for setText alike, and only when the text
     // differs from before.
-    connect(this, &QLineEdit::textChanged, this, [this] { emit changed(this); });
+    connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT changed(this); });
 }
 
 void ChangeEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clickedBy(this);
+        Q_EMIT clickedBy(this);
     }
 }
 

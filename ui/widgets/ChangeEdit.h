@@ -13,7 +13,7 @@ class ChangeEdit : public QLineEdit {
   public:
     explicit ChangeEdit(QWidget* parent = nullptr);
 
-  signals:
+  Q_SIGNALS:
     void changed(QObject* sender);
     void clickedBy(QObject* sender);
 

@@ -9,7 +9,7 @@
 namespace ui {
 
 MultiLineButton::MultiLineButton(QWidget* parent) : QPushButton(parent) {
-    connect(this, &QPushButton::clicked, this, [this] { emit clickedBy(this); });
+    connect(this, &QPushButton::clicked, this, [this] { Q_EMIT clickedBy(this); });
 }
 
 void MultiLineButton::setCaption(const QString& caption) {

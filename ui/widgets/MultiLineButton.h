@@ -23,7 +23,7 @@ class MultiLineButton : public QPushButton {
 
     QSize sizeHint() const override;
 
-  signals:
+  Q_SIGNALS:
     void clickedBy(QObject* sender);
 
   protected:

@@ -136,7 +136,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     event->accept();
     if (click) {
-        emit clicked(this);
+        Q_EMIT clicked(this);
     }
 }
 

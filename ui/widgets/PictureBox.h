@@ -41,7 +41,7 @@ class PictureBox : public QWidget {
     // when auto-size is switched on.
     void setAutoSize(bool on);
 
-  signals:
+  Q_SIGNALS:
     void clicked(QObject* sender);
 
   protected:

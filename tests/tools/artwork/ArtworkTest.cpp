@@ -12,6 +12,7 @@
 #include "tools/artwork/Canvas.h"
 #include "tools/artwork/DataPictures.h"
 #include "tools/artwork/HeroArt.h"
+#include "tools/artwork/InterfaceArt.h"
 #include "tools/artwork/ItemArt.h"
 #include "tools/artwork/Palette.h"
 
@@ -184,3 +185,15 @@ TEST(HeroPictures, DifferentHeroesLookDifferent) {
 }
 
 }  // namespace
+
+// The icon is drawn at every size of the icon theme: each size fills its square with
+// transparent corners and an opaque middle.
+TEST(AppIcon, DrawnAtEverySizeOfTheIconTheme) {
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon = artwork::appIcon(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -170,6 +171,7 @@ std::size_t longValuePageCount(const std::string& path) {
 class WriterReadBack : public ::testing::Test {
   protected:
     void SetUp() override { dir_ = makeTempDir(); }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string write(const std::vector<jet4::TableSpec>& tables, jet4::WriteOptions options = {}) {
         return writeFile(dir_, "t.mdb", tables, options);
     }

@@ -193,4 +193,16 @@ TEST_F(VexadataCommand, UsageErrors) {
               1);
 }
 
+TEST_F(VexadataCommand, HelpAndVersionPrintAndSucceed) {
+    const Result help = vexadata("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* part : {"usage:", "build-db", "build-data", "dump", "--version"}) {
+        EXPECT_NE(help.output.find(part), std::string::npos) << part;
+    }
+    const Result version = vexadata("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.output.starts_with("vexadata ")) << version.output;
+    EXPECT_TRUE(vexadata("-h").output.starts_with("usage:"));
+}
+
 }  // namespace

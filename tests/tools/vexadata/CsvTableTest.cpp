@@ -8,6 +8,7 @@
 #include <functional>
 #include <tuple>
 
+#include "tests/support/DecimalCommaLocale.h"
 #include "tools/vexadata/CsvTable.h"
 
 namespace {
@@ -205,6 +206,19 @@ TEST(VexadataCsvTable, WrittenBackWithSuffixesOnlyWhereTypesDiffer) {
         EXPECT_EQ(back.columns[c].type, table.columns()[c].type);
     }
     EXPECT_EQ(back.rows, table.rows());
+}
+
+TEST(VexadataCsvTable, NumbersAreWrittenWithAPointUnderADecimalCommaLocale) {
+    jet::Table table("HeroData",
+                     {{"HeroSN", ColumnType::Long}, {"initialDef", ColumnType::Double}});
+    table.addRow({Value::ofInteger(1), Value::ofReal(1.5)});
+    table.addRow({Value::ofInteger(2), Value::ofReal(-0.1)});
+    DecimalCommaLocale german;
+    if (!german.active()) {
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
+    }
+    EXPECT_EQ(vexadata::tableToCsv(table),
+              "HeroSN,initialDef:double\n1,1.5\n2,-0.10000000000000001\n");
 }
 
 }  // namespace

@@ -31,31 +31,45 @@ TEST_P(ScriptLine, ReadsTheActionItsNumberAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, ScriptLine,
-    ::testing::Values(LineCase{"tavern 1", ScriptActionKind::Tavern, 1, ""},
-                      LineCase{"tavern 12", ScriptActionKind::Tavern, 12, ""},
-                      LineCase{"portrait 7", ScriptActionKind::Portrait, 7, ""},
-                      LineCase{"shop 12", ScriptActionKind::Shop, 12, ""},
-                      LineCase{"goods 3", ScriptActionKind::Goods, 3, ""},
-                      LineCase{"slot 6", ScriptActionKind::Slot, 6, ""},
-                      LineCase{"level up", ScriptActionKind::LevelUp, 0, ""},
-                      LineCase{"level down", ScriptActionKind::LevelDown, 0, ""},
-                      LineCase{"click-edit 6", ScriptActionKind::ClickEdit, 6, ""},
-                      LineCase{"save", ScriptActionKind::Save, 0, ""},
-                      LineCase{"skills", ScriptActionKind::Skills, 0, ""},
-                      LineCase{"spell 10", ScriptActionKind::Spell, 10, ""},
-                      LineCase{"quit", ScriptActionKind::Quit, 0, ""},
-                      // Spaces around a plain action and CR LF endings are forgiven.
-                      LineCase{"  goods 4 ", ScriptActionKind::Goods, 4, ""},
-                      LineCase{"level up\r", ScriptActionKind::LevelUp, 0, ""},
-                      // set keeps everything after the space that follows N.
-                      LineCase{"set 1 25", ScriptActionKind::SetExtra, 1, "25"},
-                      LineCase{"set 2  -3 ", ScriptActionKind::SetExtra, 2, " -3 "},
-                      LineCase{"set 3 1 2 3", ScriptActionKind::SetExtra, 3, "1 2 3"},
-                      LineCase{"set 4 ", ScriptActionKind::SetExtra, 4, ""},
-                      LineCase{"set 5", ScriptActionKind::SetExtra, 5, ""},
-                      LineCase{"set 6 # not a comment", ScriptActionKind::SetExtra, 6,
-                               "# not a comment"},
-                      LineCase{"set 6 abc\r", ScriptActionKind::SetExtra, 6, "abc"}));
+    ::testing::Values(
+        LineCase{"tavern 1", ScriptActionKind::Tavern, 1, ""},
+        LineCase{"tavern 12", ScriptActionKind::Tavern, 12, ""},
+        LineCase{"portrait 7", ScriptActionKind::Portrait, 7, ""},
+        LineCase{"shop 12", ScriptActionKind::Shop, 12, ""},
+        LineCase{"goods 3", ScriptActionKind::Goods, 3, ""},
+        LineCase{"slot 6", ScriptActionKind::Slot, 6, ""},
+        LineCase{"level up", ScriptActionKind::LevelUp, 0, ""},
+        LineCase{"level down", ScriptActionKind::LevelDown, 0, ""},
+        LineCase{"click-edit 6", ScriptActionKind::ClickEdit, 6, ""},
+        LineCase{"save", ScriptActionKind::Save, 0, ""},
+        LineCase{"skills", ScriptActionKind::Skills, 0, ""},
+        LineCase{"spell 10", ScriptActionKind::Spell, 10, ""},
+        LineCase{"quit", ScriptActionKind::Quit, 0, ""},
+        // Spaces around a plain action and CR LF endings are forgiven.
+        LineCase{"  goods 4 ", ScriptActionKind::Goods, 4, ""},
+        LineCase{"level up\r", ScriptActionKind::LevelUp, 0, ""},
+        // set keeps everything after the space that follows N.
+        LineCase{"set 1 25", ScriptActionKind::SetExtra, 1, "25"},
+        LineCase{"set 2  -3 ", ScriptActionKind::SetExtra, 2, " -3 "},
+        LineCase{"set 3 1 2 3", ScriptActionKind::SetExtra, 3, "1 2 3"},
+        LineCase{"set 4 ", ScriptActionKind::SetExtra, 4, ""},
+        LineCase{"set 5", ScriptActionKind::SetExtra, 5, ""},
+        LineCase{"set 6 # not a comment", ScriptActionKind::SetExtra, 6, "# not a comment"},
+        LineCase{"set 6 abc\r", ScriptActionKind::SetExtra, 6, "abc"},
+        // The build and the workbench.
+        LineCase{"build VX1-H39-L4-I-E-C1234", ScriptActionKind::Build, 0, "VX1-H39-L4-I-E-C1234"},
+        LineCase{"build  vx1-h1 ", ScriptActionKind::Build, 0, "vx1-h1"},
+        LineCase{"copy-build", ScriptActionKind::CopyBuild, 0, ""},
+        LineCase{"workbench", ScriptActionKind::Workbench, 0, ""},
+        LineCase{"pin", ScriptActionKind::Pin, 0, ""},
+        LineCase{"unpin 4", ScriptActionKind::Unpin, 4, ""},
+        LineCase{"rank ehp", ScriptActionKind::Rank, 0, "ehp"},
+        LineCase{"rank move-speed 3", ScriptActionKind::Rank, 3, "move-speed"},
+        LineCase{"level-table", ScriptActionKind::LevelTable, 0, ""},
+        LineCase{"target-armour -2.5", ScriptActionKind::TargetArmour, 0, "-2.5"},
+        LineCase{"save-build 我的 坦克", ScriptActionKind::SaveBuild, 0, "我的 坦克"},
+        LineCase{"export-csv /tmp/a b.csv", ScriptActionKind::ExportCsv, 0, "/tmp/a b.csv"},
+        LineCase{"export-chart c.png", ScriptActionKind::ExportChart, 0, "c.png"}));
 
 class BadScriptLine : public ::testing::TestWithParam<const char*> {};
 
@@ -69,13 +83,16 @@ TEST_P(BadScriptLine, StopsTheScriptNamingTheLine) {
     EXPECT_TRUE(parsed.actions.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BadScriptLine,
-                         ::testing::Values("tavern 0", "tavern 13", "tavern", "tavern x",
-                                           "tavern +1", "tavern -1", "tavern 1 2", "portrait 13",
-                                           "shop 0", "goods 13", "slot 7", "set 0 5", "set 7 5",
-                                           "set x 5", "set  1 5", "click-edit 7", "spell 0",
-                                           "spell 11", "level", "level sideways", "levelup",
-                                           "Tavern 1", "save now", "dance", "tavern 0001"));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadScriptLine,
+    ::testing::Values("tavern 0", "tavern 13", "tavern", "tavern x", "tavern +1", "tavern -1",
+                      "tavern 1 2", "portrait 13", "shop 0", "goods 13", "slot 7", "set 0 5",
+                      "set 7 5", "set x 5", "set  1 5", "click-edit 7", "spell 0", "spell 11",
+                      "level", "level sideways", "levelup", "Tavern 1", "save now", "dance",
+                      "tavern 0001", "build", "build ", "unpin 0", "unpin 5", "pin 1", "rank",
+                      "rank beauty", "rank ehp 7", "rank ehp x", "target-armour",
+                      "target-armour 1,5", "target-armour five", "save-build", "export-csv",
+                      "workbench now", "copy-build x"));
 
 TEST(ScriptParser, SkipsEmptyAndCommentLinesButCountsThem) {
     const ui::ParsedScript parsed =
@@ -96,7 +113,9 @@ TEST(ScriptParser, AnEmptyScriptHasNoActions) {
 }
 
 TEST(ScriptParser, DescribesActionsAsTheirLines) {
-    for (const char* line : {"tavern 4", "level down", "set 2 -7", "click-edit 1", "spell 9"}) {
+    for (const char* line :
+         {"tavern 4", "level down", "set 2 -7", "click-edit 1", "spell 9", "build VX1-H2",
+          "unpin 2", "rank dps 6", "rank hp", "level-table", "target-armour 3"}) {
         const ui::ParsedScript parsed = ui::parseScript(line);
         ASSERT_EQ(parsed.actions.size(), 1u) << line;
         EXPECT_EQ(ui::describeAction(parsed.actions[0]), line);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/DecimalCommaLocale.h"
 #include "ui/script/StateJsonWriter.h"
 
 namespace {
@@ -78,6 +79,19 @@ TEST(JsonWriter, PrintsNineAndSeventeenSignificantDigits) {
     ui::JsonWriter whole;
     whole.value(25.0);
     EXPECT_EQ(whole.text(), "25");
+}
+
+TEST(JsonWriter, RealsKeepTheirPointUnderADecimalCommaLocale) {
+    DecimalCommaLocale german;
+    if (!german.active()) {
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
+    }
+    ui::JsonWriter json;
+    json.beginArray();
+    json.value(1.5f);
+    json.value(-0.1);
+    json.endArray();
+    EXPECT_EQ(json.text(), "[1.5,-0.10000000000000001]");
 }
 
 TEST(JsonWriter, NonFiniteRealsBecomeStrings) {

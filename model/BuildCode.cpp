@@ -1,0 +1,260 @@
+#include "model/BuildCode.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "platform/jet/Value.h"
+
+namespace builds {
+
+namespace {
+
+constexpr std::string_view kVersion = "VX1";
+constexpr std::int32_t kHighestSerial = 144;
+
+std::uint16_t crc16(std::string_view bytes) {
+    std::uint16_t crc = 0xFFFF;
+    for (const char c : bytes) {
+        crc ^= static_cast<std::uint16_t>(static_cast<unsigned char>(c) << 8);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x8000) != 0 ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021)
+                                      : static_cast<std::uint16_t>(crc << 1);
+        }
+    }
+    return crc;
+}
+
+std::string checkText(std::string_view body) {
+    char text[5];
+    std::snprintf(text, sizeof text, "%04X", static_cast<unsigned>(crc16(body)));
+    return text;
+}
+
+std::string numberText(std::int64_t value) {
+    return value < 0 ? "n" + std::to_string(-value) : std::to_string(value);
+}
+
+template <std::size_t N>
+std::string listText(const std::array<std::int32_t, N>& values) {
+    std::size_t count = N;
+    while (count > 0 && values[count - 1] == 0) {
+        --count;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            text += '.';
+        }
+        text += numberText(values[i]);
+    }
+    return text;
+}
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return out;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        text.remove_prefix(at + 1);
+    }
+}
+
+// Decimal digits with an optional leading "N" for a negative value.
+std::optional<std::int32_t> readNumber(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && text.front() == 'N') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 10) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    value = negative ? -value : value;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+// A field of the form LETTER + rest; the rest, or none for another letter.
+std::optional<std::string_view> fieldAfter(std::string_view field, char letter) {
+    if (field.empty() || field.front() != letter) {
+        return std::nullopt;
+    }
+    return field.substr(1);
+}
+
+template <std::size_t N>
+bool readList(std::string_view text, std::array<std::int32_t, N>& values) {
+    values.fill(0);
+    if (text.empty()) {
+        return true;
+    }
+    const std::vector<std::string_view> parts = split(text, '.');
+    if (parts.size() > N) {
+        return false;
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::optional<std::int32_t> value = readNumber(parts[i]);
+        if (!value) {
+            return false;
+        }
+        values[i] = *value;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && blank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool availableRow(const jet::Table& table, std::string_view keyColumn,
+                  std::string_view availableColumn, std::int32_t serial) {
+    if (serial < 1 || serial > kHighestSerial) {
+        return false;
+    }
+    const std::optional<std::size_t> key = table.columnIndex(keyColumn);
+    const std::optional<std::size_t> available = table.columnIndex(availableColumn);
+    if (!key || !available) {
+        return false;
+    }
+    const std::optional<std::size_t> row = table.findRow(*key, serial);
+    if (!row) {
+        return false;
+    }
+    try {
+        return jet::toBoolean(table.rows()[*row][*available]);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string encodeBuildCode(const Build& build) {
+    const std::string body = std::string(kVersion) + "-H" + numberText(build.heroSN) + "-L" +
+                             numberText(build.level) + "-I" + listText(build.slots) + "-E" +
+                             listText(build.extras);
+    // The check is taken over the capitals, as a decoded code is read.
+    return body + "-C" + checkText(upper(body));
+}
+
+std::variant<Build, CodeError> decodeBuildCode(std::string_view text) {
+    const std::string code = upper(trimmed(text));
+    const std::vector<std::string_view> fields = split(code, '-');
+    if (fields.empty() || fields[0].substr(0, 2) != "VX") {
+        return CodeError{CodeProblem::NotACode, 0};
+    }
+    if (fields[0] != kVersion) {
+        return CodeError{CodeProblem::UnknownVersion, 0};
+    }
+    if (fields.size() != 6) {
+        return CodeError{CodeProblem::NotACode, 0};
+    }
+    const std::optional<std::string_view> check = fieldAfter(fields[5], 'C');
+    if (!check || check->size() != 4) {
+        return CodeError{CodeProblem::NotACode, 0};
+    }
+    // The check covers the text as typed, letters in any case read as capitals.
+    const std::string_view body(code.data(),
+                                static_cast<std::size_t>(fields[5].data() - 1 - code.data()));
+    if (*check != checkText(body)) {
+        return CodeError{CodeProblem::BadCheck, 0};
+    }
+    Build build;
+    const std::optional<std::string_view> hero = fieldAfter(fields[1], 'H');
+    const std::optional<std::string_view> level = fieldAfter(fields[2], 'L');
+    const std::optional<std::string_view> slots = fieldAfter(fields[3], 'I');
+    const std::optional<std::string_view> extras = fieldAfter(fields[4], 'E');
+    const std::optional<std::int32_t> heroSN = hero ? readNumber(*hero) : std::nullopt;
+    const std::optional<std::int32_t> levelValue = level ? readNumber(*level) : std::nullopt;
+    if (!heroSN || !levelValue || !slots || !extras || !readList(*slots, build.slots) ||
+        !readList(*extras, build.extras)) {
+        return CodeError{CodeProblem::NotACode, 0};
+    }
+    if (*levelValue < kMinLevel || *levelValue > kMaxLevel) {
+        return CodeError{CodeProblem::LevelOutOfRange, *levelValue};
+    }
+    build.heroSN = *heroSN;
+    build.level = *levelValue;
+    return build;
+}
+
+std::optional<CodeError> checkAgainstData(const Build& build, const jet::Table& heroes,
+                                          const jet::Table& items) {
+    if (!availableRow(heroes, "HeroSN", "Available", build.heroSN)) {
+        return CodeError{CodeProblem::UnknownHero, build.heroSN};
+    }
+    for (const std::int32_t serial : build.slots) {
+        if (serial != 0 && !availableRow(items, "ItemSN", "ItemAvailable", serial)) {
+            return CodeError{CodeProblem::UnknownItem, serial};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string problemText(const CodeError& error) {
+    const std::string value = std::to_string(error.value);
+    switch (error.problem) {
+        case CodeProblem::NotACode:
+            return "这不是构建代码(应形如 VX1-H39-L12-I98.102-E-C1234)";
+        case CodeProblem::UnknownVersion:
+            return "构建代码的版本未知,本程序只认识 VX1";
+        case CodeProblem::BadCheck:
+            return "构建代码的校验不符,可能有字符抄错了";
+        case CodeProblem::LevelOutOfRange:
+            return "构建代码的等级 " + value + " 不在 1-25 之内";
+        case CodeProblem::UnknownHero:
+            return "数据中没有编号为 " + value + " 的英雄";
+        case CodeProblem::UnknownItem:
+            return "数据中没有编号为 " + value + " 的物品";
+    }
+    return {};
+}
+
+std::string problemTextEnglish(const CodeError& error) {
+    const std::string value = std::to_string(error.value);
+    switch (error.problem) {
+        case CodeProblem::NotACode:
+            return "not a build code (expected the form VX1-H39-L12-I98.102-E-C1234)";
+        case CodeProblem::UnknownVersion:
+            return "unknown build code version (this program reads VX1)";
+        case CodeProblem::BadCheck:
+            return "the build code's check does not match: a character is mistyped";
+        case CodeProblem::LevelOutOfRange:
+            return "level " + value + " is outside 1-25";
+        case CodeProblem::UnknownHero:
+            return "no hero " + value + " in the data";
+        case CodeProblem::UnknownItem:
+            return "no item " + value + " in the data";
+    }
+    return {};
+}
+
+}  // namespace builds

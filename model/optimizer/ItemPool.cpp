@@ -1,0 +1,311 @@
+#include "model/optimizer/ItemPool.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "model/ItemColumns.h"
+#include "model/optimizer/Problem.h"
+
+namespace optimizer {
+
+namespace {
+
+constexpr ItemColumn kColumns[kFieldCount] = {
+    ItemColumn::Strength,  ItemColumn::Agility,   ItemColumn::Intelligence, ItemColumn::AttackA,
+    ItemColumn::HP,        ItemColumn::MP,        ItemColumn::Armor,        ItemColumn::AttackSpeed,
+    ItemColumn::HPRegainA, ItemColumn::MPRegainA,
+};
+
+bool isReal(Field field) {
+    return field == Armour || field == HpRegen || field == MpRegenPercent;
+}
+
+// Turns a reported failure of the item sums into a ProblemError.
+class ThrowingShell : public AppShell {
+  public:
+    void hideMainWindow() override { fail(); }
+    void showMessage(const std::string&) override { fail(); }
+    void requestEnd() override { fail(); }
+    void setMainCaption(const std::string&) override {}
+
+  private:
+    [[noreturn]] static void fail() { throw ProblemError("the item table could not be read"); }
+};
+
+// What one more copy of a ruled item can add at most and at least, beyond its table
+// values. Items 73, 98 and 102 replace their table armour by their own (10 per copy of
+// 73, 1 per copy of 102) and a shared bonus of at most 5 that never falls; a repeated
+// 73 loses 20 attack speed, a repeated 107 loses 5; a repeated 105 adds no
+// regeneration.
+void applyRules(PoolItem& item) {
+    switch (item.serial) {
+        case 73:
+            item.upper[Armour] = 15;
+            item.lower[Armour] = 0;
+            item.lower[AttackSpeed] = item.table[AttackSpeed] - 20;
+            break;
+        case 98:
+            item.upper[Armour] = 5;
+            item.lower[Armour] = 0;
+            break;
+        case 102:
+            item.upper[Armour] = 6;
+            item.lower[Armour] = 0;
+            break;
+        case 105:
+            item.lower[HpRegen] = std::min(0.0L, item.table[HpRegen]);
+            break;
+        case 107:
+            item.lower[AttackSpeed] = item.table[AttackSpeed] - 5;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+long double fieldOf(const CItem& item, Field field) {
+    switch (field) {
+        case Strength:
+            return item.intItemStreP;
+        case Agility:
+            return item.intItemAgilP;
+        case Intelligence:
+            return item.intItemInteP;
+        case AttackFlat:
+            return item.intItemAtakP;
+        case HitPoints:
+            return item.intItemHPP;
+        case Mana:
+            return item.intItemMPP;
+        case Armour:
+            return item.sngItemArmrP;
+        case AttackSpeed:
+            return item.intItemAtakSpedAdd;
+        case HpRegen:
+            return item.intItemHpRegnA;
+        case MpRegenPercent:
+            return item.intItemMpRegnA;
+        case kFieldCount:
+            break;
+    }
+    return 0.0L;
+}
+
+void addToField(CItem& item, Field field, long double amount) {
+    // Truncated, which rounds down the gains (never negative) and leaves the whole
+    // losses the lowest sums add as they are.
+    const auto whole = [amount](std::int32_t& target) {
+        target = static_cast<std::int32_t>(target + static_cast<std::int64_t>(amount));
+    };
+    // Rounded up where the sum has no exact single-precision form.
+    const auto real = [amount](float& target) {
+        const long double sum = target + amount;
+        float rounded = static_cast<float>(sum);
+        if (rounded < sum) {
+            rounded = std::nextafter(rounded, std::numeric_limits<float>::infinity());
+        }
+        target = rounded;
+    };
+    switch (field) {
+        case Strength:
+            whole(item.intItemStreP);
+            break;
+        case Agility:
+            whole(item.intItemAgilP);
+            break;
+        case Intelligence:
+            whole(item.intItemInteP);
+            break;
+        case AttackFlat:
+            whole(item.intItemAtakP);
+            break;
+        case HitPoints:
+            whole(item.intItemHPP);
+            break;
+        case Mana:
+            whole(item.intItemMPP);
+            break;
+        case Armour:
+            real(item.sngItemArmrP);
+            break;
+        case AttackSpeed:
+            whole(item.intItemAtakSpedAdd);
+            break;
+        case HpRegen:
+            real(item.intItemHpRegnA);
+            break;
+        case MpRegenPercent:
+            real(item.intItemMpRegnA);
+            break;
+        case kFieldCount:
+            break;
+    }
+}
+
+CItem atLeastWith(const CItem& sums, const PoolItem& item, bool carries73) {
+    CItem high = sums;
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        addToField(high, Field(f), item.upper[f]);
+    }
+    // Item 73 takes the percentage of base damage away; the movement speed bonuses are
+    // maximums plus fixed bonuses, never more than the sum of both; the flat mana
+    // regeneration is the largest of those carried.
+    high.intItemAtakQ = carries73 ? 0 : std::max(sums.intItemAtakQ, item.alone.intItemAtakQ);
+    high.intItemMoveSpedAddA = sums.intItemMoveSpedAddA + item.alone.intItemMoveSpedAddA;
+    high.intItemMoveSpedAddB = sums.intItemMoveSpedAddB + item.alone.intItemMoveSpedAddB;
+    high.sngItemMpRegnB = std::max(sums.sngItemMpRegnB, item.alone.sngItemMpRegnB);
+    return high;
+}
+
+bool isRuledItem(std::int32_t serial) {
+    static constexpr std::int32_t kRuled[] = {18,  56,  61,  69,  73,  87,  98,  99,
+                                              102, 105, 107, 109, 110, 111, 135, 136};
+    return std::find(std::begin(kRuled), std::end(kRuled), serial) != std::end(kRuled);
+}
+
+std::vector<PoolItem> readItems(const jet::Table& items) {
+    const auto serialColumn = items.columnIndex("ItemSN");
+    if (!serialColumn) {
+        throw ProblemError("the item table has no column ItemSN");
+    }
+    const auto availableColumn = items.columnIndex("ItemAvailable");
+    const ItemColumns& columns = ItemColumns::of(items);
+    jet::Cursor cursor(items);
+    ThrowingShell shell;
+    std::vector<PoolItem> pool;
+    try {
+        for (const auto& row : items.rows()) {
+            PoolItem item;
+            item.serial = jet::toInteger(row[*serialColumn]);
+            if (item.serial == 0 || !cursor.locate("ItemSN", item.serial) ||
+                &items.rows()[cursor.position()] != &row) {
+                continue;  // a free slot's number, or a later row of the same serial
+            }
+            item.available = !availableColumn || jet::toBoolean(row[*availableColumn]);
+            item.price = jet::toInteger(columns.field(cursor, ItemColumn::Price));
+            for (std::size_t f = 0; f < kFieldCount; ++f) {
+                const jet::Value& value = columns.field(cursor, kColumns[f]);
+                item.table[f] = isReal(Field(f)) ? jet::toDouble(value) : jet::toInteger(value);
+            }
+            item.upper = item.table;
+            item.lower = item.table;
+            item.ruled = isRuledItem(item.serial);
+            applyRules(item);
+            ItemCalc(item.alone, {item.serial, 0, 0, 0, 0, 0}, &cursor, shell);
+            pool.push_back(item);
+        }
+    } catch (const jet::DataError& error) {
+        throw ProblemError(std::string("the item table cannot be read: ") + error.what());
+    }
+    std::sort(pool.begin(), pool.end(),
+              [](const PoolItem& a, const PoolItem& b) { return a.serial < b.serial; });
+    return pool;
+}
+
+bool exactInSinglePrecision(const std::vector<PoolItem>& items) {
+    for (const PoolItem& item : items) {
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            const long double scaled = item.table[f] * 256.0L;
+            if (isReal(Field(f)) &&
+                (std::fabs(item.table[f]) >= 4096.0L || scaled != std::trunc(scaled))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::array<bool, kFieldCount> fieldsOfGoal(const Goal& goal, std::int32_t primaryAttribute) {
+    std::array<bool, kFieldCount> relevant{};
+    const auto use = [&relevant](std::initializer_list<Field> fields) {
+        for (const Field field : fields) {
+            relevant[field] = true;
+        }
+    };
+    const auto attack = [&]() {
+        use({AttackFlat});
+        if (primaryAttribute >= 1 && primaryAttribute <= 3) {
+            use({Field(Strength + std::size_t(primaryAttribute - 1))});
+        }
+    };
+    for (const GoalTerm& term : goal.terms) {
+        if (term.weight == 0.0L) {
+            continue;
+        }
+        switch (term.figure) {
+            case builds::Figure::EffectiveHp:
+                use({Strength, HitPoints, Agility, Armour});
+                break;
+            case builds::Figure::Dps:
+                attack();
+                use({Agility, AttackSpeed});
+                break;
+            case builds::Figure::HitPoints:
+                use({Strength, HitPoints});
+                break;
+            case builds::Figure::Mana:
+                use({Intelligence, Mana});
+                break;
+            case builds::Figure::Armour:
+                use({Agility, Armour});
+                break;
+            case builds::Figure::AttackDamage:
+                attack();
+                break;
+            case builds::Figure::AttackSpeed:
+                use({Agility, AttackSpeed});
+                break;
+            case builds::Figure::MoveSpeed:
+                break;
+            case builds::Figure::HpRegen:
+                use({Strength, HpRegen});
+                break;
+            case builds::Figure::MpRegen:
+                use({Intelligence, MpRegenPercent});
+                break;
+        }
+    }
+    return relevant;
+}
+
+std::vector<PoolItem> withoutDominated(const std::vector<PoolItem>& pool,
+                                       const std::array<bool, kFieldCount>& relevant, int top,
+                                       bool unique) {
+    const auto dominates = [&relevant](const PoolItem& y, const PoolItem& x) {
+        if (y.ruled || y.serial == x.serial) {
+            return false;
+        }
+        if (y.price > x.price || (y.price == x.price && y.serial > x.serial)) {
+            return false;
+        }
+        for (std::size_t f = 0; f < kFieldCount; ++f) {
+            if (relevant[f] && y.table[f] < x.table[f]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const int needed = top + (unique ? 5 : 0);
+    std::vector<PoolItem> kept;
+    for (const PoolItem& x : pool) {
+        int dominators = 0;
+        if (!x.ruled) {
+            for (const PoolItem& y : pool) {
+                dominators += dominates(y, x) ? 1 : 0;
+                if (dominators >= needed) {
+                    break;
+                }
+            }
+        }
+        if (dominators < needed) {
+            kept.push_back(x);
+        }
+    }
+    return kept;
+}
+
+}  // namespace optimizer

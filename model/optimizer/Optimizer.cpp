@@ -1,0 +1,483 @@
+#include "model/optimizer/Optimizer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "model/BuildEvaluation.h"
+#include "model/TotalArmour.h"
+#include "model/optimizer/GoalBound.h"
+#include "model/optimizer/ItemPool.h"
+#include "model/optimizer/TopList.h"
+
+namespace optimizer {
+
+namespace {
+
+constexpr long double kMinusInfinity = -std::numeric_limits<long double>::infinity();
+constexpr int kMaxTop = 100;
+
+// A build in the making: its items in the order chosen and its item sums.
+struct Node {
+    std::array<std::int32_t, builds::kSlotCount> items{};
+    int count = 0;
+    CItem item;
+    bool has73 = false;
+    std::int64_t price = 0;
+};
+
+// What every searching thread reads and never changes.
+struct Setup {
+    builds::Build start;
+    CHero hero;
+    Goal goal;
+    std::vector<PoolItem> pool;
+    std::optional<std::int64_t> budget;
+    bool unique = false;
+    int freeSlots = 0;
+    std::unique_ptr<GoalBound> bound;
+};
+
+// Turns a reported data store failure into an exception, as builds::evaluate does.
+class EvaluationShell : public AppShell {
+  public:
+    void hideMainWindow() override { fail(); }
+    void showMessage(const std::string&) override { fail(); }
+    void requestEnd() override { fail(); }
+    void setMainCaption(const std::string&) override {}
+
+  private:
+    [[noreturn]] static void fail() {
+        throw builds::EvaluationError("the data store could not be read for this build");
+    }
+};
+
+// One searching thread with its own copy of the item table, whose key index is built
+// on first use and so cannot be shared.
+class Worker {
+  public:
+    Worker(const Setup& setup, const jet::Table& items, TopList& top, const std::atomic<bool>& stop,
+           const std::atomic<bool>* cancel)
+        : setup_(setup), items_(items), cursor_(items_), top_(top), stop_(stop), cancel_(cancel) {}
+
+    // Ready to compute builds once the hero is set.
+    void prepare() { stats_ = {setup_.hero, CItem{}, 0.0}; }
+
+    // Ready to search once the setup is complete.
+    void start() {
+        prepare();
+        scratch_ = setup_.bound->scratchOf();
+        threshold_ = top_.threshold();
+    }
+
+    // The chain of builds::evaluate on this thread's records (the hero already has the
+    // build's level and extras): ItemClear, ItemCalc, HeroCalcData and the total
+    // armour, without a copy of the hero per build.
+    const builds::BuildStats& compute(const builds::Build& build) {
+        stats_.item.ItemClear();
+        try {
+            ItemCalc(stats_.item, build.slots, &cursor_, shell_);
+        } catch (const jet::DataError& error) {
+            throw builds::EvaluationError(error.what());
+        }
+        HeroCalcData(stats_.hero, stats_.item);
+        stats_.totalArmour = totalArmour(stats_.hero, stats_.item);
+        return stats_;
+    }
+
+    // Computes `node` through the recalculation chain and offers it as a result;
+    // returns its goal value.
+    std::optional<long double> evaluate(Node& node) {
+        builds::Build build = setup_.start;
+        std::copy(node.items.begin(), node.items.begin() + node.count, build.slots.begin());
+        std::sort(build.slots.begin(), build.slots.begin() + node.count);
+        const builds::BuildStats& stats = compute(build);
+        node.item = stats.item;
+        evaluated_.fetch_add(1, std::memory_order_relaxed);
+        const auto value = goalValue(setup_.goal, stats);
+        if (value && mightEnter(threshold_, *value, node.price)) {
+            top_.offer({build, *value, node.price});
+            threshold_ = top_.threshold();
+        }
+        return value;
+    }
+
+    Node with(const Node& node, std::size_t index) const {
+        const PoolItem& item = setup_.pool[index];
+        Node child = node;
+        child.items[static_cast<std::size_t>(child.count++)] = item.serial;
+        child.has73 = node.has73 || item.serial == 73;
+        child.price = node.price + item.price;
+        return child;
+    }
+
+    bool affordable(const Node& node, std::size_t index) const {
+        return !setup_.budget || node.price + setup_.pool[index].price <= *setup_.budget;
+    }
+
+    // The bound of a build of `node` with up to `slots` more items from `from` on.
+    long double bound(const Node& node, std::size_t from, int slots) {
+        std::optional<std::int64_t> goldLeft;
+        if (setup_.budget) {
+            goldLeft = *setup_.budget - node.price;
+        }
+        return setup_.bound->upper(node.item, node.has73, from, slots, goldLeft, scratch_);
+    }
+
+    // Whether a build of `node` whose bound is `bound` may still enter the results.
+    bool promising(const Node& node, long double bound) {
+        if (++sinceRefresh_ >= 256) {
+            sinceRefresh_ = 0;
+            threshold_ = top_.threshold();
+        }
+        return bound != kMinusInfinity && mightEnter(threshold_, bound, node.price);
+    }
+
+    // Every build of `node` with up to `slots` more items from `from` on. The bound
+    // only falls as `from` grows, so the first hopeless item ends the loop; it is
+    // computed again only where the items left change it.
+    void explore(const Node& node, std::size_t from, int slots) {
+        long double upper = 0.0L;
+        for (std::size_t j = from; j < setup_.pool.size(); ++j) {
+            if (stopping()) {
+                stopped_ = true;
+                return;
+            }
+            if (j == from || !setup_.bound->sameAsBefore(j)) {
+                upper = bound(node, j, slots);
+            }
+            if (!promising(node, upper)) {
+                return;
+            }
+            if (!affordable(node, j)) {
+                continue;
+            }
+            Node child = with(node, j);
+            settle(child, node, j);
+            if (slots > 1) {
+                explore(child, setup_.unique ? j + 1 : j, slots - 1);
+            }
+        }
+    }
+
+    // Computes `child` (`node` with item `index`) through the recalculation chain when
+    // it may enter the results; otherwise gives it item sums at least as large as its
+    // own, enough for the bounds of the builds made from it.
+    void settle(Node& child, const Node& node, std::size_t index) {
+        considered_.fetch_add(1, std::memory_order_relaxed);
+        const CItem high = atLeastWith(node.item, setup_.pool[index], child.has73);
+        if (promising(child, setup_.bound->atMost(high, scratch_))) {
+            evaluate(child);
+        } else {
+            child.item = high;
+        }
+    }
+
+    // Whether the search is to end: cancelled by the caller or failed on another thread.
+    bool stopping() const {
+        return stop_.load(std::memory_order_relaxed) ||
+               (cancel_ && cancel_->load(std::memory_order_relaxed));
+    }
+
+    std::uint64_t evaluated() const { return evaluated_.load(std::memory_order_relaxed); }
+    std::uint64_t considered() const { return considered_.load(std::memory_order_relaxed); }
+    bool stopped() const { return stopped_; }
+
+  private:
+    const Setup& setup_;
+    jet::Table items_;
+    jet::Cursor cursor_;
+    EvaluationShell shell_;
+    builds::BuildStats stats_;
+    builds::BuildStats scratch_;
+    TopList& top_;
+    const std::atomic<bool>& stop_;
+    const std::atomic<bool>* cancel_;
+    Threshold threshold_;
+    int sinceRefresh_ = 0;
+    std::atomic<std::uint64_t> evaluated_{0};
+    std::atomic<std::uint64_t> considered_{0};  // beyond the builds evaluated before the search
+    bool stopped_ = false;
+};
+
+std::string serialList(const std::vector<std::int32_t>& serials) {
+    std::string text;
+    for (const std::int32_t serial : serials) {
+        text += (text.empty() ? "" : ",") + std::to_string(serial);
+    }
+    return text;
+}
+
+void checkProblem(const Problem& problem) {
+    if (problem.top < 1 || problem.top > kMaxTop) {
+        throw ProblemError("the number of builds must be 1 to " + std::to_string(kMaxTop));
+    }
+    if (problem.start.level < builds::kMinLevel || problem.start.level > builds::kMaxLevel) {
+        throw ProblemError("the level must be " + std::to_string(builds::kMinLevel) + " to " +
+                           std::to_string(builds::kMaxLevel));
+    }
+    const bool weighted = std::any_of(problem.goal.terms.begin(), problem.goal.terms.end(),
+                                      [](const GoalTerm& term) { return term.weight > 0.0L; });
+    const bool negative = std::any_of(problem.goal.terms.begin(), problem.goal.terms.end(),
+                                      [](const GoalTerm& term) { return !(term.weight >= 0.0L); });
+    if (!weighted || negative) {
+        throw ProblemError("the goal needs a figure with a weight above 0 and no negative weight");
+    }
+    const Constraints& c = problem.constraints;
+    if (c.budget && *c.budget < 0) {
+        throw ProblemError("the budget must not be negative");
+    }
+    if (c.keep.size() > builds::kSlotCount) {
+        throw ProblemError("at most six items can be kept, not " + std::to_string(c.keep.size()));
+    }
+    for (const std::int32_t serial : c.keep) {
+        if (std::find(c.exclude.begin(), c.exclude.end(), serial) != c.exclude.end()) {
+            throw ProblemError("item " + std::to_string(serial) + " is both kept and excluded");
+        }
+        if (c.unique && std::count(c.keep.begin(), c.keep.end(), serial) > 1) {
+            throw ProblemError("item " + std::to_string(serial) +
+                               " is kept twice, but each item may be carried once");
+        }
+    }
+}
+
+// The items a build may add: not excluded, offered by the shop where asked, not
+// kept already where each item is carried once, and within the budget.
+std::vector<PoolItem> candidatesOf(const std::vector<PoolItem>& all, const Constraints& c,
+                                   std::int64_t keptPrice) {
+    std::vector<PoolItem> pool;
+    for (const PoolItem& item : all) {
+        const bool excluded =
+            std::find(c.exclude.begin(), c.exclude.end(), item.serial) != c.exclude.end();
+        const bool kept = std::find(c.keep.begin(), c.keep.end(), item.serial) != c.keep.end();
+        if (excluded || (c.availableOnly && !item.available) || (c.unique && kept) ||
+            (c.budget && keptPrice + item.price > *c.budget)) {
+            continue;
+        }
+        pool.push_back(item);
+    }
+    return pool;
+}
+
+// Runs the workers over the tasks on their own threads, reports progress on this one.
+void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
+                const std::function<void(Worker&)>& work, const Control& control,
+                std::atomic<bool>& stop, const std::function<double()>& fraction) {
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t running = workers.size();
+    std::exception_ptr failure;
+    std::vector<std::thread> threads;
+    for (auto& worker : workers) {
+        threads.emplace_back([&, w = worker.get()] {
+            try {
+                work(*w);
+            } catch (...) {
+                stop = true;
+                std::lock_guard lock(mutex);
+                if (!failure) {
+                    failure = std::current_exception();
+                }
+            }
+            std::lock_guard lock(mutex);
+            --running;
+            finished.notify_all();
+        });
+    }
+    const auto considered = [&] {
+        std::uint64_t total = 0;
+        for (const auto& worker : workers) {
+            total += worker->considered();
+        }
+        return total;
+    };
+    while (true) {
+        {
+            std::unique_lock lock(mutex);
+            if (finished.wait_for(lock, std::chrono::milliseconds(100),
+                                  [&] { return running == 0; })) {
+                break;
+            }
+        }
+        if (control.progress) {
+            control.progress({fraction(), considered()});
+        }
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    if (control.progress) {
+        control.progress({fraction(), considered()});
+    }
+}
+
+}  // namespace
+
+Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
+                const Control& control) {
+    checkProblem(problem);
+    const Constraints& constraints = problem.constraints;
+
+    Setup setup;
+    setup.start = problem.start;
+    setup.start.slots = {};
+    setup.goal = problem.goal;
+    setup.budget = constraints.budget;
+    setup.unique = constraints.unique;
+    setup.freeSlots = static_cast<int>(builds::kSlotCount - constraints.keep.size());
+    try {
+        setup.hero = builds::readHero(heroes, problem.start.heroSN);
+    } catch (const builds::EvaluationError& error) {
+        throw ProblemError(error.what());
+    }
+    builds::applyLevelAndExtras(setup.hero, setup.start);
+
+    const std::vector<PoolItem> all = readItems(items);
+    std::map<std::int32_t, const PoolItem*> bySerial;
+    for (const PoolItem& item : all) {
+        bySerial[item.serial] = &item;
+    }
+    std::vector<std::int32_t> unknown;
+    for (const auto* list : {&constraints.keep, &constraints.exclude}) {
+        for (const std::int32_t serial : *list) {
+            if (!bySerial.count(serial)) {
+                unknown.push_back(serial);
+            }
+        }
+    }
+    if (!unknown.empty()) {
+        throw ProblemError("no item " + serialList(unknown) + " in the data");
+    }
+
+    TopList top(static_cast<std::size_t>(problem.top));
+    std::atomic<bool> stop{false};
+    const unsigned threadCount =
+        control.threads > 0 ? control.threads : std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (unsigned i = 0; i < threadCount; ++i) {
+        workers.push_back(std::make_unique<Worker>(setup, items, top, stop, control.cancel));
+    }
+    Worker& first = *workers.front();
+    first.prepare();
+
+    // The kept items alone, then each candidate alone beside them.
+    Node root;
+    for (const std::int32_t serial : constraints.keep) {
+        root.items[static_cast<std::size_t>(root.count++)] = serial;
+        root.has73 = root.has73 || serial == 73;
+        root.price += bySerial[serial]->price;
+    }
+    if (constraints.budget && root.price > *constraints.budget) {
+        throw ProblemError("the kept items cost " + std::to_string(root.price) +
+                           " gold, more than the budget of " + std::to_string(*constraints.budget));
+    }
+    first.evaluate(root);
+    std::vector<PoolItem> candidates = candidatesOf(all, constraints, root.price);
+    if (setup.freeSlots == 0) {
+        candidates.clear();
+    }
+    setup.pool = candidates;
+    struct Single {
+        PoolItem item;
+        Node node;
+        long double value;
+    };
+    std::vector<Single> singles;
+    for (std::size_t i = 0; i < setup.pool.size(); ++i) {
+        Node node = first.with(root, i);
+        const auto value = first.evaluate(node);
+        singles.push_back({setup.pool[i], node, value ? *value : kMinusInfinity});
+    }
+    const std::size_t computedAlone = singles.size();
+    std::stable_sort(singles.begin(), singles.end(),
+                     [](const Single& a, const Single& b) { return a.value > b.value; });
+
+    const bool exact = exactInSinglePrecision(all);
+    const auto boundOver = [&](const std::vector<PoolItem>& pool) {
+        return std::make_unique<GoalBound>(setup.hero, setup.goal, pool, setup.unique, root.item,
+                                           setup.freeSlots, exact);
+    };
+    setup.pool.clear();
+    for (const Single& single : singles) {
+        setup.pool.push_back(single.item);
+    }
+    if (boundOver(setup.pool)->sound()) {
+        const auto relevant = fieldsOfGoal(setup.goal, setup.hero.intHeroAttr);
+        const std::vector<PoolItem> kept =
+            withoutDominated(setup.pool, relevant, problem.top, setup.unique);
+        std::erase_if(singles, [&](const Single& single) {
+            return std::none_of(kept.begin(), kept.end(), [&](const PoolItem& item) {
+                return item.serial == single.item.serial;
+            });
+        });
+    }
+    // The pool's order must be the singles' order: both index the same items.
+    setup.pool.clear();
+    for (const Single& single : singles) {
+        setup.pool.push_back(single.item);
+    }
+    setup.bound = boundOver(setup.pool);
+
+    // Each task is a pair of items, the second from the first's position on, and
+    // everything built on it.
+    std::vector<std::pair<std::size_t, std::size_t>> tasks;
+    if (setup.freeSlots >= 2) {
+        for (std::size_t a = 0; a < setup.pool.size(); ++a) {
+            for (std::size_t b = setup.unique ? a + 1 : a; b < setup.pool.size(); ++b) {
+                tasks.push_back({a, b});
+            }
+        }
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    const auto work = [&](Worker& worker) {
+        worker.start();
+        while (!worker.stopping()) {
+            const std::size_t task = next.fetch_add(1);
+            if (task >= tasks.size()) {
+                return;
+            }
+            const auto [a, b] = tasks[task];
+            const Node& parent = singles[a].node;
+            if (worker.promising(parent, worker.bound(parent, b, setup.freeSlots - 1)) &&
+                worker.affordable(parent, b)) {
+                Node child = worker.with(parent, b);
+                worker.settle(child, parent, b);
+                if (setup.freeSlots > 2) {
+                    worker.explore(child, setup.unique ? b + 1 : b, setup.freeSlots - 2);
+                }
+            }
+            done.fetch_add(1);
+        }
+    };
+    const auto fraction = [&] {
+        return tasks.empty() ? 1.0 : static_cast<double>(done.load()) / tasks.size();
+    };
+    runWorkers(workers, work, control, stop, fraction);
+
+    Result result;
+    result.best = top.best();
+    result.proven = done.load() == tasks.size() &&
+                    std::none_of(workers.begin(), workers.end(),
+                                 [](const auto& worker) { return worker->stopped(); });
+    for (const auto& worker : workers) {
+        result.evaluated += worker->evaluated();
+        result.considered += worker->considered();
+    }
+    // The kept items alone and each item beside them were computed before the search.
+    result.considered += 1 + computedAlone;
+    result.poolSize = setup.pool.size();
+    return result;
+}
+
+}  // namespace optimizer

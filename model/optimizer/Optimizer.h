@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+#include "model/optimizer/Problem.h"
+#include "platform/jet/Table.h"
+
+namespace optimizer {
+
+// How far a search has come.
+struct Progress {
+    double fraction = 0.0;         // of the search's parts done, 0 to 1
+    std::uint64_t considered = 0;  // builds reached so far
+};
+
+// How a search runs.
+struct Control {
+    // Set from any thread to stop the search; it then returns the best builds found
+    // so far, not proven.
+    const std::atomic<bool>* cancel = nullptr;
+    // Called on the calling thread about ten times a second.
+    std::function<void(const Progress&)> progress;
+    // Searching threads; 0 for one per processor.
+    unsigned threads = 0;
+};
+
+// The best `problem.top` builds of up to six items for the goal under the
+// constraints, each valued by the recalculation chain (builds::evaluate) with its
+// items in ascending order of serial number. A build is computed through the chain
+// only where a bound says it might enter the results; the bounds decide the rest. Every multiset of
+// items is a build once: the order of the slots does not change the item sums while the real item
+// values are exact in single precision (multiples of 1/256, as the game's are).
+//
+// Throws ProblemError for a problem that cannot be searched, builds::EvaluationError
+// when the data store fails during the search. The tables are only read; the search
+// uses its own copies on its threads.
+Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
+                const Control& control = {});
+
+}  // namespace optimizer

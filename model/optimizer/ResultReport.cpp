@@ -1,0 +1,169 @@
+#include "model/optimizer/ResultReport.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "model/BuildEvaluation.h"
+
+namespace optimizer {
+
+namespace {
+
+std::string nameOf(const jet::Table& items, std::int32_t serial) {
+    const auto key = items.columnIndex("ItemSN");
+    const auto name = items.columnIndex("ItenNameCN");
+    if (!key || !name) {
+        return {};
+    }
+    const auto row = items.findRow(*key, serial);
+    return row ? jet::toText(items.rows()[*row][*name]) : std::string();
+}
+
+// Shortest text that reads back as the same double, in the C locale's notation.
+std::string number(long double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value));
+    return std::string(text, result.ptr);
+}
+
+// Eight significant digits, for people.
+std::string rounded(long double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                      std::chars_format::general, 8);
+    return std::string(text, result.ptr);
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string optionalNumber(const std::optional<long double>& value) {
+    return value ? number(*value) : "null";
+}
+
+std::string constraintsText(const Problem& problem) {
+    const Constraints& c = problem.constraints;
+    std::string text = c.budget ? "budget " + std::to_string(*c.budget) : "no budget";
+    text += c.unique ? ", one copy of each item" : ", repeats allowed";
+    return text;
+}
+
+}  // namespace
+
+Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
+                const Result& result) {
+    Report report{problem, result, {}};
+    const CHero hero = builds::readHero(heroes, problem.start.heroSN);
+    builds::Build start = problem.start;
+    start.slots = {};
+    std::copy(problem.constraints.keep.begin(), problem.constraints.keep.end(),
+              start.slots.begin());
+    const builds::BuildStats before = builds::evaluate(hero, start, items);
+    for (const Candidate& candidate : result.best) {
+        ReportedBuild reported{candidate, {}, {}};
+        for (const std::int32_t serial : candidate.build.slots) {
+            if (serial != 0) {
+                reported.itemNames.push_back(nameOf(items, serial));
+            }
+        }
+        const builds::BuildStats stats = builds::evaluate(hero, candidate.build, items);
+        for (const builds::FigureInfo& info : builds::allFigures()) {
+            reported.figures.push_back(
+                {info.figure, builds::figureValue(stats, info.figure, problem.goal.context),
+                 builds::figureValue(before, info.figure, problem.goal.context)});
+        }
+        report.builds.push_back(std::move(reported));
+    }
+    return report;
+}
+
+std::string reportText(const Report& report) {
+    const Problem& problem = report.problem;
+    std::string text = "hero " + std::to_string(problem.start.heroSN) + ", level " +
+                       std::to_string(problem.start.level) + ", goal " + goalText(problem.goal) +
+                       ", " + constraintsText(problem) + "\n";
+    for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {
+        const ReportedBuild& build = report.builds[rank];
+        text += "#" + std::to_string(rank + 1) + "  value " + rounded(build.candidate.value) +
+                "  price " + std::to_string(build.candidate.price) + "\n   items:";
+        std::size_t named = 0;
+        for (const std::int32_t serial : build.candidate.build.slots) {
+            if (serial != 0) {
+                text += " " + std::to_string(serial) + " " + build.itemNames[named++] + ";";
+            }
+        }
+        text += "\n   ";
+        for (const FigureChange& change : build.figures) {
+            text += std::string(builds::figureInfo(change.figure).key) + " " +
+                    (change.value ? rounded(*change.value) : "-");
+            if (change.value && change.before && *change.value != *change.before) {
+                const long double delta = *change.value - *change.before;
+                text += " (" + std::string(delta > 0 ? "+" : "") + rounded(delta) + ")";
+            }
+            text += &change == &build.figures.back() ? "\n" : ", ";
+        }
+    }
+    text +=
+        std::string(report.result.proven ? "proven best" : "NOT proven: the search was cancelled") +
+        "; builds considered: " + std::to_string(report.result.considered) +
+        ", computed exactly: " + std::to_string(report.result.evaluated) + "\n";
+    return text;
+}
+
+std::string reportJson(const Report& report) {
+    const Problem& problem = report.problem;
+    std::string json =
+        "{\"hero\":" + std::to_string(problem.start.heroSN) +
+        ",\"level\":" + std::to_string(problem.start.level) +
+        ",\"goal\":" + quoted(goalText(problem.goal)) + ",\"budget\":" +
+        (problem.constraints.budget ? std::to_string(*problem.constraints.budget) : "null") +
+        ",\"unique\":" + (problem.constraints.unique ? "true" : "false") +
+        ",\"proven\":" + (report.result.proven ? "true" : "false") +
+        ",\"considered\":" + std::to_string(report.result.considered) +
+        ",\"evaluated\":" + std::to_string(report.result.evaluated) + ",\"builds\":[";
+    for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {
+        const ReportedBuild& build = report.builds[rank];
+        json += rank == 0 ? "" : ",";
+        json += "{\"rank\":" + std::to_string(rank + 1) +
+                ",\"value\":" + number(build.candidate.value) +
+                ",\"price\":" + std::to_string(build.candidate.price) + ",\"slots\":[";
+        std::string items;
+        std::size_t named = 0;
+        for (std::size_t slot = 0; slot < build.candidate.build.slots.size(); ++slot) {
+            const std::int32_t serial = build.candidate.build.slots[slot];
+            json += (slot == 0 ? "" : ",") + std::to_string(serial);
+            if (serial != 0) {
+                items += std::string(items.empty() ? "" : ",") +
+                         "{\"serial\":" + std::to_string(serial) +
+                         ",\"name\":" + quoted(build.itemNames[named++]) + "}";
+            }
+        }
+        json += "],\"items\":[" + items + "],\"figures\":{";
+        for (const FigureChange& change : build.figures) {
+            json +=
+                std::string(&change == &build.figures.front() ? "" : ",") +
+                quoted(std::string(builds::figureInfo(change.figure).key)) +
+                ":{\"value\":" + optionalNumber(change.value) + ",\"change\":" +
+                (change.value && change.before ? number(*change.value - *change.before) : "null") +
+                "}";
+        }
+        json += "}}";
+    }
+    return json + "]}";
+}
+
+}  // namespace optimizer

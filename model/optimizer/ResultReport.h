@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/optimizer/Problem.h"
+#include "platform/jet/Table.h"
+
+namespace optimizer {
+
+// One figure of a build found, beside its value for the build the search started
+// from (the kept items alone).
+struct FigureChange {
+    builds::Figure figure;
+    std::optional<long double> value;
+    std::optional<long double> before;
+};
+
+// One build found, ready to show: its items with their names and every figure.
+struct ReportedBuild {
+    Candidate candidate;
+    std::vector<std::string> itemNames;  // one per carried item, in slot order
+    std::vector<FigureChange> figures;   // every figure, in the order of allFigures()
+};
+
+// A search's answer as the command line and the workbench show it.
+struct Report {
+    Problem problem;
+    Result result;
+    std::vector<ReportedBuild> builds;
+};
+
+// The report of `result`, with the item names of the data (ItenNameCN) and every
+// figure computed by the recalculation chain.
+Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
+                const Result& result);
+
+// The report as text for people, one block per build.
+std::string reportText(const Report& report);
+
+// The report as JSON, independent of the locale: {"goal":..,"proven":..,"evaluated":..,
+// "builds":[{"rank":1,"value":..,"price":..,"slots":[..],"items":[{"serial":..,
+// "name":..}],"figures":{"ehp":{"value":..,"change":..},..}},..]}.
+std::string reportJson(const Report& report);
+
+}  // namespace optimizer

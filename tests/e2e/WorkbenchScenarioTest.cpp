@@ -1,0 +1,290 @@
+// Builds and the workbench through `vexasim --script` on the sample Data folder:
+// a pasted code against the same build clicked by hand, refused codes, --build, and
+// a session that builds, pins, compares and ranks.
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "VexasimRun.h"
+
+namespace {
+
+const QString kClickedByHand = QStringLiteral(
+    "tavern 4\nportrait 3\nshop 4\ngoods 1\ngoods 5\nshop 9\ngoods 2\n"
+    "level up\nlevel up\nlevel up\nset 2 7\nset 5 15\n");
+
+QString codeOf(const VexasimRun& run) {
+    return run.state.value("build").toObject().value("code").toString();
+}
+
+QJsonObject workbenchOf(const VexasimRun& run) {
+    return run.state.value("workbench").toObject();
+}
+
+double figure(const QJsonObject& figures, const char* key) {
+    return figures.value(key).toObject().value("value").toDouble();
+}
+
+TEST(BuildCodeScript, APastedCodeGivesTheStateOfTheBuildClickedByHand) {
+    AppFolder folder;
+    const VexasimRun clicked = runVexasim(folder, kClickedByHand);
+    ASSERT_EQ(clicked.exitCode, 0) << clicked.standardError.toStdString();
+    const QString code = codeOf(clicked);
+    ASSERT_TRUE(code.startsWith("VX1-H39-L4-I")) << code.toStdString();
+    const VexasimRun pasted = runVexasim(folder, "build " + code + "\n");
+    ASSERT_EQ(pasted.exitCode, 0) << pasted.standardError.toStdString();
+    EXPECT_EQ(pasted.stateBytes, clicked.stateBytes);
+
+    // From another hero with other items, level and extras, the player empties the
+    // inventory, buys, levels and types what differs.
+    const QString before = QStringLiteral(
+        "tavern 1\nportrait 1\nshop 2\ngoods 3\ngoods 4\ngoods 6\ngoods 6\nlevel up\n"
+        "set 1 9\nset 5 15\n");
+    const VexasimRun byHand =
+        runVexasim(folder, before +
+                               "tavern 4\nportrait 3\nslot 1\nslot 2\nslot 3\nslot 4\n"
+                               "shop 4\ngoods 1\ngoods 5\nshop 9\ngoods 2\nlevel up\nlevel up\n"
+                               "set 1 0\nset 2 7\n");
+    const VexasimRun pastedLater = runVexasim(folder, before + "build " + code + "\n");
+    ASSERT_EQ(codeOf(byHand), code);
+    EXPECT_EQ(pastedLater.stateBytes, byHand.stateBytes);
+}
+
+TEST(BuildCodeScript, CopyBuildPutsTheCodeInTheState) {
+    AppFolder folder;
+    const VexasimRun run =
+        runVexasim(folder, kClickedByHand + "copy-build\nlevel up\ncopy-build\n");
+    const QJsonArray copied = run.state.value("build").toObject().value("copied").toArray();
+    ASSERT_EQ(copied.size(), 2);
+    EXPECT_TRUE(copied[0].toString().contains("-L4-"));
+    EXPECT_TRUE(copied[1].toString().contains("-L5-"));
+    EXPECT_EQ(copied[1].toString(), codeOf(run));
+}
+
+TEST(BuildCodeScript, ARefusedCodeChangesNothingAndSaysWhy) {
+    AppFolder folder;
+    const VexasimRun clicked = runVexasim(folder, kClickedByHand);
+    QString badCheck = codeOf(clicked);
+    badCheck[badCheck.size() - 1] = badCheck.endsWith('0') ? '1' : '0';
+    const struct {
+        QString code;
+        const char* reason;
+    } cases[] = {
+        {badCheck, "check does not match"},
+        {QStringLiteral("VX1-H39-L4-E-C0000"), "not a build code"},
+        {QStringLiteral("VX9-H39-L4-I-E-C0000"), "version"},
+    };
+    for (const auto& c : cases) {
+        const VexasimRun refused = runVexasim(folder, kClickedByHand + "build " + c.code + "\n");
+        EXPECT_EQ(refused.exitCode, 0);
+        EXPECT_EQ(refused.stateBytes, clicked.stateBytes) << c.code.toStdString();
+        EXPECT_TRUE(refused.standardError.contains(c.reason))
+            << refused.standardError.toStdString();
+    }
+}
+
+TEST(BuildCodeScript, StartsWithTheBuildOfTheCommandLine) {
+    AppFolder folder;
+    const VexasimRun clicked = runVexasim(folder, kClickedByHand);
+    const VexasimRun started = runVexasim(folder, QString(), {"--build", codeOf(clicked)});
+    ASSERT_EQ(started.exitCode, 0) << started.standardError.toStdString();
+    EXPECT_EQ(codeOf(started), codeOf(clicked));
+    EXPECT_EQ(started.hero(), clicked.hero());
+
+    const VexasimRun refused = runVexasim(folder, QString(), {"--build", "VX1-nonsense"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.standardError.contains("--build")) << refused.standardError.toStdString();
+}
+
+// A player's session: two builds compared, then the shop ranked for the second.
+TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
+    AppFolder folder;
+    const VexasimRun first = runVexasim(folder, kClickedByHand);
+    const VexasimRun second = runVexasim(folder,
+                                         "tavern 9\nportrait 2\nshop 5\ngoods 7\n"
+                                         "level up\nlevel up\n");
+    const QString firstCode = codeOf(first);
+    const QString secondCode = codeOf(second);
+
+    const VexasimRun session =
+        runVexasim(folder, "build " + firstCode + "\nworkbench\npin\nbuild " + secondCode +
+                               "\ntarget-armour 5\nrank ehp\nlevel-table\n");
+    ASSERT_EQ(session.exitCode, 0) << session.standardError.toStdString();
+    EXPECT_FALSE(session.standardError.contains("nothing done"))
+        << session.standardError.toStdString();
+    const QJsonObject workbench = workbenchOf(session);
+    EXPECT_TRUE(workbench.value("visible").toBool());
+    EXPECT_EQ(workbench.value("code").toString(), secondCode);
+    const QJsonObject now = workbench.value("figures").toObject();
+
+    // The pin is the first build; every difference is pin - current, judged by the
+    // way its figure counts.
+    const QJsonArray pins = workbench.value("pins").toArray();
+    ASSERT_EQ(pins.size(), 1);
+    const QJsonObject pin = pins[0].toObject();
+    EXPECT_EQ(pin.value("code").toString(), firstCode);
+    const QJsonObject then = pin.value("figures").toObject();
+    const QJsonObject differences = pin.value("differences").toObject();
+    int judged = 0;
+    for (const QString& key : differences.keys()) {
+        const QJsonObject difference = differences.value(key).toObject();
+        if (difference.value("difference").isNull()) {
+            continue;
+        }
+        const double delta = figure(then, key.toUtf8()) - figure(now, key.toUtf8());
+        EXPECT_NEAR(difference.value("difference").toDouble(), delta, 1e-9) << key.toStdString();
+        const QString better = difference.value("better").toString();
+        const QString verdict = difference.value("verdict").toString();
+        if (delta == 0 || better == "neither") {
+            EXPECT_EQ(verdict, "same") << key.toStdString();
+        } else {
+            EXPECT_EQ(verdict, (better == "higher") == (delta > 0) ? "better" : "worse")
+                << key.toStdString();
+            ++judged;
+        }
+    }
+    EXPECT_GT(judged, 5);
+    EXPECT_EQ(differences.value("attack-interval").toObject().value("better").toString(), "lower");
+    // Each derived figure's formula is written out with the build's own numbers and ends
+    // in the figure's text; the others have none.
+    const QJsonObject hero = session.hero();
+    const QString ehpFormula = now.value("ehp").toObject().value("formula").toString();
+    EXPECT_TRUE(ehpFormula.contains(QString::number(hero["intHeroHPX"].toInt()) +
+                                    QStringLiteral(" × (1 + 0.06 × ")))
+        << ehpFormula.toStdString();
+    EXPECT_TRUE(ehpFormula.endsWith(" = " + now.value("ehp").toObject().value("text").toString()))
+        << ehpFormula.toStdString();
+    const QString dpsFormula = now.value("dps-target").toObject().value("formula").toString();
+    EXPECT_TRUE(dpsFormula.contains(QStringLiteral("((%1 + %2) ÷ 2 + %3)")
+                                        .arg(hero["intHeroAtakX"].toInt())
+                                        .arg(hero["intHeroAtakY"].toInt())
+                                        .arg(hero["intHeroAtakE"].toInt())))
+        << dpsFormula.toStdString();
+    EXPECT_TRUE(dpsFormula.contains(QStringLiteral("÷ (1 + 0.06 × 5)")))
+        << dpsFormula.toStdString();
+    EXPECT_FALSE(now.value("hp").toObject().contains("formula"));
+    // Against 5 armour the damage per second is that against none over 1 + 0.06 x 5.
+    EXPECT_NEAR(figure(now, "dps-target"), figure(now, "dps") / 1.3, 1e-9);
+
+    // The growth table's row at the build's level shows what the figures show.
+    const QJsonArray table = workbench.value("levelTable").toArray();
+    ASSERT_EQ(table.size(), 25);
+    const QJsonObject row = table[2].toObject();
+    for (const QString& key : row.keys()) {
+        EXPECT_EQ(row.value(key).toString(), now.value(key).toObject().value("text").toString())
+            << key.toStdString();
+    }
+
+    // The best item for effective hit points, bought by hand, gains what the ranking says.
+    const QJsonObject ranking = workbench.value("ranking").toObject();
+    EXPECT_EQ(ranking.value("figure").toString(), "ehp");
+    const QJsonArray items = ranking.value("items").toArray();
+    ASSERT_GT(items.size(), 100);
+    for (int i = 1; i < items.size(); ++i) {
+        if (!items[i].toObject().value("gain").isNull()) {
+            EXPECT_GE(items[i - 1].toObject().value("gain").toDouble(),
+                      items[i].toObject().value("gain").toDouble());
+        }
+    }
+    const QJsonObject best = items[0].toObject();
+    const int serial = best.value("serial").toInt();
+    const VexasimRun bought =
+        runVexasim(folder, QStringLiteral("build %1\nshop %2\ngoods %3\nworkbench\n")
+                               .arg(secondCode)
+                               .arg((serial - 1) / 12 + 1)
+                               .arg((serial - 1) % 12 + 1));
+    EXPECT_DOUBLE_EQ(figure(workbenchOf(bought).value("figures").toObject(), "ehp"),
+                     best.value("value").toDouble());
+    EXPECT_NEAR(best.value("gain").toDouble(), best.value("value").toDouble() - figure(now, "ehp"),
+                1e-9);
+}
+
+TEST(WorkbenchScript, WithAFullInventoryRanksByReplacingTheSlotGiven) {
+    AppFolder folder;
+    const QString full = kClickedByHand + "goods 1\ngoods 1\ngoods 1\n";
+    const VexasimRun run = runVexasim(folder, full + "workbench\nrank hp 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QJsonObject ranking = workbenchOf(run).value("ranking").toObject();
+    EXPECT_EQ(ranking.value("slot").toInt(), 2);
+    const QJsonArray items = ranking.value("items").toArray();
+    ASSERT_GT(items.size(), 100);
+    const QJsonObject best = items[0].toObject();
+    const int serial = best.value("serial").toInt();
+    // By hand: empty slot 2, then buy the item, which goes into the slot just freed.
+    const VexasimRun bought = runVexasim(folder, full + QStringLiteral("slot 2\nshop %1\ngoods %2\n"
+                                                                       "workbench\n")
+                                                            .arg((serial - 1) / 12 + 1)
+                                                            .arg((serial - 1) % 12 + 1));
+    EXPECT_EQ(bought.state.value("intItemSlot").toArray()[1].toInt(), serial);
+    EXPECT_DOUBLE_EQ(figure(workbenchOf(bought).value("figures").toObject(), "hp"),
+                     best.value("value").toDouble());
+}
+
+TEST(WorkbenchScript, WorkbenchActionsNeedTheOpenWorkbench) {
+    AppFolder folder;
+    const VexasimRun run = runVexasim(folder, "pin\nrank dps\nlevel-table\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.state.contains("workbench"));
+    EXPECT_EQ(run.standardError.count("the workbench is not open"), 3)
+        << run.standardError.toStdString();
+    const VexasimRun unknown = runVexasim(folder, "workbench\nrank beauty\n");
+    EXPECT_EQ(unknown.exitCode, 2);
+}
+
+TEST(WorkbenchScript, ExportsTheGrowthTableAndItsChart) {
+    AppFolder folder;
+    const QString csvPath = folder.path() + "/growth.csv";
+    const QString pngPath = folder.path() + "/growth.png";
+    const VexasimRun run = runVexasim(folder, kClickedByHand + "workbench\nexport-csv " + csvPath +
+                                                  "\nexport-chart " + pngPath + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 27);  // header, 25 levels, nothing after the last CRLF
+    EXPECT_TRUE(lines[0].startsWith("level,strength,"));
+    EXPECT_TRUE(lines[26].isEmpty());
+    // The row of the build's level holds the texts the workbench shows.
+    const QJsonObject figures = workbenchOf(run).value("figures").toObject();
+    const QList<QByteArray> keys = lines[0].trimmed().split(',');
+    const QList<QByteArray> cells = lines[4].trimmed().split(',');
+    ASSERT_EQ(keys.size(), cells.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(QString::fromUtf8(cells[i]),
+                  figures.value(QString::fromUtf8(keys[i])).toObject().value("text").toString())
+            << keys[i].toStdString();
+    }
+    const QImage chart(pngPath);
+    ASSERT_FALSE(chart.isNull());
+    EXPECT_GT(chart.width(), 100);
+
+    // A file that cannot be written is reported and nothing else changes.
+    const VexasimRun refused = runVexasim(
+        folder, kClickedByHand + "workbench\nexport-csv " + folder.path() + "/no/such/dir/x.csv\n");
+    EXPECT_TRUE(refused.standardError.contains("cannot write"))
+        << refused.standardError.toStdString();
+}
+
+TEST(WorkbenchScript, SavesABuildUnderAName) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    AppFolder folder;
+    const VexasimRun run = runVexasim(folder, kClickedByHand + "workbench\nsave-build 法师\n");
+    qunsetenv("XDG_CONFIG_HOME");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    QFile file(config.path() + "/vexasim/builds.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray builds = saved.value("builds").toArray();
+    ASSERT_EQ(builds.size(), 1);
+    EXPECT_EQ(builds[0].toObject().value("name").toString(), QStringLiteral("法师"));
+    EXPECT_EQ(builds[0].toObject().value("code").toString(), codeOf(run));
+    // A scripted run records no last build.
+    EXPECT_EQ(saved.value("last").toString(), QString());
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <variant>
+
+#include "model/BuildCode.h"
+#include "tests/support/HeroDataRows.h"
+
+namespace {
+
+using builds::Build;
+using builds::CodeError;
+using builds::CodeProblem;
+
+std::variant<Build, CodeError> decode(const std::string& text) {
+    return builds::decodeBuildCode(text);
+}
+
+// Heroes and items 1 to 144; those whose serial number is a multiple of 10 are not
+// available.
+jet::Table availability(const char* name, const char* key, const char* available) {
+    std::vector<test_fixtures::Row> rows;
+    for (int serial = 1; serial <= 150; ++serial) {
+        rows.push_back({{key, jet::Value::ofInteger(serial)},
+                        {available, jet::Value::ofBoolean(serial % 10 != 0)}});
+    }
+    return test_fixtures::tableOf(name, rows);
+}
+
+TEST(BuildCode, RoundTripsEveryKindOfBuild) {
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<std::int32_t> anyInt(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<std::int32_t> level(1, 25);
+    std::uniform_int_distribution<std::int32_t> item(0, 144);
+    std::vector<Build> cases = {
+        {1, 1, {}, {}},
+        {144, 25, {144, 144, 144, 144, 144, 144}, {}},
+        {39, 12, {0, 0, 0, 0, 0, 98}, {0, 0, 0, 0, 0, -1}},
+        {7, 3, {105, 0, 105, 0, 107, 107}, {INT32_MIN, INT32_MAX, 0, -7, 100, 0}},
+    };
+    for (int n = 0; n < 500; ++n) {
+        Build build{item(random), level(random), {}, {}};
+        for (auto& slot : build.slots) {
+            slot = n % 3 == 0 ? 0 : item(random);
+        }
+        for (auto& extra : build.extras) {
+            extra = n % 2 == 0 ? anyInt(random) % 100 : anyInt(random);
+        }
+        cases.push_back(build);
+    }
+    for (const Build& build : cases) {
+        const std::string code = builds::encodeBuildCode(build);
+        ASSERT_EQ(code.substr(0, 4), "VX1-");
+        EXPECT_EQ(code.find_first_not_of("VXHLIECN0123456789ABCDEFn.-"), std::string::npos) << code;
+        const auto decoded = decode(code);
+        ASSERT_TRUE(std::holds_alternative<Build>(decoded)) << code;
+        EXPECT_EQ(std::get<Build>(decoded), build) << code;
+    }
+}
+
+TEST(BuildCode, HasTheDocumentedForm) {
+    const Build build{39, 12, {98, 102, 105, 0, 0, 0}, {0, 0, 0, 5, 0, -10}};
+    const std::string code = builds::encodeBuildCode(build);
+    EXPECT_EQ(code.substr(0, code.size() - 4), "VX1-H39-L12-I98.102.105-E0.0.0.5.0.n10-C");
+    // Spaces around it, and letters in either case, read the same.
+    EXPECT_EQ(std::get<Build>(decode("  " + code + "\n")), build);
+    std::string lower = code;
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    EXPECT_EQ(std::get<Build>(decode(lower)), build);
+    EXPECT_EQ(std::get<Build>(decode(builds::encodeBuildCode(Build{5, 1, {}, {}}))),
+              (Build{5, 1, {}, {}}));
+}
+
+// Every single mistyped character and every swap of two neighbours is caught.
+TEST(BuildCode, CatchesEveryMistypedOrSwappedCharacter) {
+    const std::string code =
+        builds::encodeBuildCode(Build{39, 12, {98, 102, 105, 7, 0, 3}, {1, 0, 0, 5, 0, -10}});
+    const std::string alphabet = "0123456789ABCDEFHILNVX.-";
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        for (const char c : alphabet) {
+            // A letter in the other case is the same character.
+            if (c == std::toupper(static_cast<unsigned char>(code[at]))) {
+                continue;
+            }
+            std::string typo = code;
+            typo[at] = c;
+            EXPECT_TRUE(std::holds_alternative<CodeError>(decode(typo))) << typo;
+        }
+        if (at + 1 < code.size() && code[at] != code[at + 1]) {
+            std::string swapped = code;
+            std::swap(swapped[at], swapped[at + 1]);
+            EXPECT_TRUE(std::holds_alternative<CodeError>(decode(swapped))) << swapped;
+        }
+    }
+}
+
+// A code with a right check over a body of our choice.
+std::string withCheck(const std::string& body) {
+    // The check of a body is what the encoder writes for it: found by encoding a
+    // build whose code has that body, or else recomputed as documented.
+    std::uint16_t crc = 0xFFFF;
+    for (const char c : body) {
+        crc ^= static_cast<std::uint16_t>(static_cast<unsigned char>(c) << 8);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc & 0x8000) ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021)
+                                 : static_cast<std::uint16_t>(crc << 1);
+        }
+    }
+    char check[5];
+    std::snprintf(check, sizeof check, "%04X", crc);
+    return body + "-C" + check;
+}
+
+TEST(BuildCode, RefusesDamagedCodesWithTheReason) {
+    const std::string good = builds::encodeBuildCode(Build{39, 12, {98}, {0, 0, 0, 5}});
+    std::string badCheck = good;
+    badCheck.back() = badCheck.back() == '0' ? '1' : '0';
+    const struct {
+        std::string text;
+        CodeError expected;
+    } cases[] = {
+        {"", {CodeProblem::NotACode, 0}},
+        {"hello", {CodeProblem::NotACode, 0}},
+        {"VX2-H39-L12-I-E-C0000", {CodeProblem::UnknownVersion, 0}},
+        {badCheck, {CodeProblem::BadCheck, 0}},
+        {good.substr(0, good.size() - 1), {CodeProblem::NotACode, 0}},
+        {good + "-X", {CodeProblem::NotACode, 0}},
+        {withCheck("VX1-H39-L0-I-E"), {CodeProblem::LevelOutOfRange, 0}},
+        {withCheck("VX1-H39-L26-I-E"), {CodeProblem::LevelOutOfRange, 26}},
+        {withCheck("VX1-H39-LN3-I-E"), {CodeProblem::LevelOutOfRange, -3}},
+        {withCheck("VX1-H39-L12-I1.2.3.4.5.6.7-E"), {CodeProblem::NotACode, 0}},
+        {withCheck("VX1-H39-L12-I1..2-E"), {CodeProblem::NotACode, 0}},
+        {withCheck("VX1-H39-L12-I-E2147483648"), {CodeProblem::NotACode, 0}},
+        {withCheck("VX1-H39-L12-I+5-E"), {CodeProblem::NotACode, 0}},
+        {withCheck("VX1-L12-H39-I-E"), {CodeProblem::NotACode, 0}},
+        {withCheck("VX1-H-L12-I-E"), {CodeProblem::NotACode, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto decoded = decode(c.text);
+        ASSERT_TRUE(std::holds_alternative<CodeError>(decoded)) << c.text;
+        EXPECT_EQ(std::get<CodeError>(decoded), c.expected) << c.text;
+        EXPECT_FALSE(builds::problemText(c.expected).empty());
+        EXPECT_EQ(builds::problemTextEnglish(c.expected).find('\n'), std::string::npos);
+    }
+    EXPECT_TRUE(std::holds_alternative<Build>(decode(withCheck("VX1-H39-L12-I1.0.0-E"))));
+}
+
+TEST(BuildCode, ChecksTheHeroAndItemsAgainstTheData) {
+    const jet::Table heroes = availability("HeroData", "HeroSN", "Available");
+    const jet::Table items = availability("ItemData", "ItemSN", "ItemAvailable");
+    const struct {
+        Build build;
+        std::optional<CodeError> expected;
+    } cases[] = {
+        {{39, 1, {98, 0, 144}, {}}, std::nullopt},
+        {{0, 1, {}, {}}, CodeError{CodeProblem::UnknownHero, 0}},
+        {{40, 1, {}, {}}, CodeError{CodeProblem::UnknownHero, 40}},
+        {{145, 1, {}, {}}, CodeError{CodeProblem::UnknownHero, 145}},
+        {{39, 1, {98, 20}, {}}, CodeError{CodeProblem::UnknownItem, 20}},
+        {{39, 1, {0, 0, 0, 0, 0, 147}, {}}, CodeError{CodeProblem::UnknownItem, 147}},
+        {{39, 1, {-3}, {}}, CodeError{CodeProblem::UnknownItem, -3}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(builds::checkAgainstData(c.build, heroes, items), c.expected)
+            << builds::encodeBuildCode(c.build);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "platform/jet/Table.h"
+
+// The sample data set's tables as the data store holds them, read from its CSV files
+// with the column types of the store, without the reader process.
+namespace sample_data {
+
+jet::Table heroes();
+jet::Table items();
+
+}  // namespace sample_data

@@ -1,0 +1,288 @@
+// The build workbench on the sample data, in process with the real main window: the
+// growth table's rows are the main window's panel at each level, the ranking is what
+// buying each item in the main window gives, and the keys and menu reach the builds.
+#include <random>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "datamodule/DataAccess.h"
+#include "display/BuildSheet.h"
+#include "model/BuildCode.h"
+#include "model/CommonHero.h"
+#include "model/CommonItem.h"
+#include "model/ItemRanking.h"
+#include "model/ModelContext.h"
+#include "model/TotalArmour.h"
+#include "platform/jet/Value.h"
+#include "ui/Form1.h"
+#include "ui/MessageSink.h"
+#include "ui/widgets/CaptionGroup.h"
+#include "ui/widgets/ChangeEdit.h"
+#include "ui/widgets/ControlProps.h"
+#include "ui/widgets/MultiLineButton.h"
+#include "ui/widgets/PictureBox.h"
+#include "ui/widgets/StaticLabel.h"
+#include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/WorkbenchHost.h"
+#include "ui/workbench/WorkbenchWindow.h"
+
+namespace {
+
+std::string text(const QString& value) {
+    return value.toStdString();
+}
+
+class Workbench : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFile::link(QStringLiteral(VEXA_SAMPLE_DATA), appDir_.filePath("Data")));
+        const std::string folder = appDir_.path().toStdString();
+        DataMo = TDataMo([folder] { return folder; });
+        TForm1::Options options;
+        options.appDir = folder;
+        options.seed = 3;
+        options.messages = &messages_;
+        form_ = std::make_unique<TForm1>(std::move(options));
+        Form1 = form_.get();
+        form_->FormCreate();
+        ASSERT_FALSE(form_->endRequested());
+        form_->show();
+    }
+
+    void TearDown() override {
+        Form1 = nullptr;
+        form_.reset();
+        intItemSlot.fill(0);
+        objHero = CHero{};
+        objItem = CItem{};
+    }
+
+    const jet::Table& heroes() const { return modelContext.heroData->table(); }
+    const jet::Table& items() const { return modelContext.itemData->table(); }
+
+    // Random builds of available heroes and items, with random extras.
+    std::vector<builds::Build> randomBuilds(std::size_t count, std::uint32_t seed) const {
+        std::mt19937 random(seed);
+        std::uniform_int_distribution<int> serial(1, 144);
+        std::uniform_int_distribution<int> extra(-5, 40);
+        std::vector<builds::Build> out;
+        while (out.size() < count) {
+            builds::Build build{serial(random), 1, {}, {}};
+            const int filled = static_cast<int>(out.size() % 7);
+            for (int s = 0; s < filled && s < 6; ++s) {
+                build.slots[s] = serial(random);
+            }
+            for (auto& value : build.extras) {
+                value = out.size() % 2 == 0 ? 0 : extra(random);
+            }
+            if (!builds::checkAgainstData(build, heroes(), items())) {
+                out.push_back(build);
+            }
+        }
+        return out;
+    }
+
+    QTemporaryDir appDir_;
+    ui::RecordingMessageSink messages_;
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(Workbench, GrowthRowAtEachLevelIsTheMainWindowsPanelAtThatLevel) {
+    for (builds::Build build : randomBuilds(6, 11)) {
+        const CHero base = builds::readHero(heroes(), build.heroSN);
+        const std::vector<display::SheetRow> rows =
+            display::growthTable(base, build, items(), {0.0, display::userDecimalSeparator()});
+        ASSERT_EQ(rows.size(), 25u);
+        for (const std::int32_t level : {1, 2, 7, 13, 24, 25}) {
+            build.level = level;
+            ui::loadBuild(*form_, build);
+            ASSERT_EQ(ui::currentBuild(), build);
+            const display::SheetRow& row = rows[level - 1];
+            const std::string where = builds::encodeBuildCode(build);
+            const LivePanel& panel = row.panel;
+            EXPECT_EQ(panel.stxtLvlCaption, text(form_->stxtLvl->caption())) << where;
+            EXPECT_EQ(panel.stxtHPXCaption, text(form_->stxtHPX->caption())) << where;
+            EXPECT_EQ(panel.stxtMPXCaption, text(form_->stxtMPX->caption())) << where;
+            EXPECT_EQ(panel.stxtAtakCaption, text(form_->stxtAtak->caption())) << where;
+            EXPECT_EQ(panel.stxtArmrCaption, text(form_->stxtArmr->caption())) << where;
+            EXPECT_EQ(panel.stxtStreXCaption, text(form_->stxtStreX->caption())) << where;
+            EXPECT_EQ(panel.stxtAgilXCaption, text(form_->stxtAgilX->caption())) << where;
+            EXPECT_EQ(panel.stxtInteXCaption, text(form_->stxtInteX->caption())) << where;
+            EXPECT_EQ(panel.gboxItemCaption, text(form_->gboxItem->caption())) << where;
+            EXPECT_EQ(panel.staticText26Hint, text(ui::hintOf(form_->StaticText26))) << where;
+            EXPECT_EQ(panel.staticText28Hint, text(ui::hintOf(form_->StaticText28))) << where;
+            EXPECT_EQ(panel.staticText30Hint, text(ui::hintOf(form_->StaticText30))) << where;
+            EXPECT_EQ(panel.imgGongjiliHint, text(ui::hintOf(form_->imgGongjili))) << where;
+            EXPECT_EQ(panel.imgHujiaHint.value_or(""), text(ui::hintOf(form_->imgHujia))) << where;
+            // The figures come from the very records the main window holds.
+            EXPECT_EQ(row.stats.hero.intHeroHPX, objHero.intHeroHPX) << where;
+            EXPECT_EQ(row.stats.hero.sngHeroAtakTimeX, objHero.sngHeroAtakTimeX) << where;
+            EXPECT_EQ(row.stats.totalArmour, totalArmour(objHero, objItem)) << where;
+        }
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, RankingIsWhatBuyingEachItemInTheMainWindowGives) {
+    const struct {
+        builds::Build build;
+        builds::Figure figure;
+        double targetArmour;
+        std::size_t replaceSlot;
+    } cases[] = {
+        // The shared armour bonus, the once-only regeneration, the speed maximums and
+        // repeated copies all show in these.
+        {{39, 10, {98, 105, 107, 0, 0, 0}, {}}, builds::Figure::EffectiveHp, 0.0, 0},
+        {{39, 10, {98, 105, 107, 0, 0, 0}, {}}, builds::Figure::HpRegen, 0.0, 0},
+        {{17, 4, {1, 2, 3, 4, 5, 6}, {0, 3, 0, 0, 10, 5}}, builds::Figure::Dps, 5.0, 2},
+        {{120, 18, {73, 73, 0, 0, 0, 0}, {}}, builds::Figure::MoveSpeed, 0.0, 0},
+        {{120, 18, {102, 102, 0, 0, 0, 0}, {}}, builds::Figure::AttackSpeed, 0.0, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(builds::checkAgainstData(c.build, heroes(), items()));
+        const CHero base = builds::readHero(heroes(), c.build.heroSN);
+        const builds::FigureContext context{c.targetArmour};
+        const std::vector<builds::ItemGain> ranking =
+            builds::rankItems(base, c.build, items(), c.figure, context, c.replaceSlot);
+        ASSERT_FALSE(ranking.empty());
+        ui::loadBuild(*form_, c.build);
+        const auto now = builds::figureValue({objHero, objItem, totalArmour(objHero, objItem)},
+                                             c.figure, context);
+        for (std::size_t i = 0; i < ranking.size(); ++i) {
+            const builds::ItemGain& gain = ranking[i];
+            if (i > 0 && gain.gain && ranking[i - 1].gain) {
+                EXPECT_GE(*ranking[i - 1].gain, *gain.gain);
+            }
+            ui::loadBuild(*form_, c.build);
+            ui::buyItem(*form_, gain.serial, c.replaceSlot);
+            const auto bought = builds::figureValue(
+                {objHero, objItem, totalArmour(objHero, objItem)}, c.figure, context);
+            const std::string where =
+                builds::encodeBuildCode(c.build) + " + item " + std::to_string(gain.serial);
+            EXPECT_EQ(intItemSlot[gain.slot], gain.serial) << where;
+            ASSERT_TRUE(bought && now && gain.gain) << where;
+            EXPECT_EQ(*gain.value, *bought) << where;
+            EXPECT_EQ(*gain.gain, *bought - *now) << where;
+        }
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, KeysAndMenuCopyPasteAndOpenTheWorkbench) {
+    const int menuEntries = static_cast<int>(form_->pop1->actions().size());
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    // One entry more, the last; the others stay as they were.
+    ASSERT_EQ(form_->pop1->actions().size(), menuEntries + 1);
+    EXPECT_EQ(form_->pop1->actions().last()->objectName(), "pop1Workbench");
+
+    QApplication::setActiveWindow(form_.get());
+    form_->setFocus();
+    QTest::keyClick(form_.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              builds::encodeBuildCode(ui::currentBuild()));
+
+    const builds::Build wanted{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    QGuiApplication::clipboard()->setText(QString::fromStdString(builds::encodeBuildCode(wanted)));
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui::currentBuild(), wanted);
+
+    // A damaged code changes nothing and says why in one message of one line.
+    QGuiApplication::clipboard()->setText(QStringLiteral("VX1-H39-L9-I-E-C0000"));
+    QTest::keyClick(form_.get(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui::currentBuild(), wanted);
+    ASSERT_EQ(messages_.texts.size(), 1);
+    EXPECT_EQ(messages_.texts.front().toStdString(),
+              builds::problemText({builds::CodeProblem::BadCheck, 0}));
+    messages_.texts.clear();
+
+    // In a text field the keys keep their meaning: the edit gets the text.
+    QGuiApplication::clipboard()->setText(QStringLiteral("8"));
+    form_->editExtraStre->setFocus();
+    form_->editExtraStre->selectAll();
+    QTest::keyClick(form_->editExtraStre, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form_->editExtraStre->text(), "8");
+    EXPECT_EQ(objHero.intHeroExtraStre, 8);
+    EXPECT_EQ(objHero.intHeroSN, 39);
+
+    // F2 opens the workbench, which then follows the main window.
+    form_->setFocus();
+    QTest::keyClick(form_.get(), Qt::Key_F2);
+    ASSERT_NE(host.workbench(), nullptr);
+    EXPECT_TRUE(host.workbench()->isVisible());
+    Q_EMIT form_->bbtnHeroLvl2->clickedBy(form_->bbtnHeroLvl2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.workbench()->build(), ui::currentBuild());
+    EXPECT_EQ(host.workbench()->currentRow().panel.stxtLvlCaption, "10");
+    // The ranking table shows the best gain first.
+    const auto* ranking = host.workbench()->findChild<QTableWidget*>("WorkbenchRanking");
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_FALSE(host.workbench()->ranking().empty());
+    ASSERT_EQ(ranking->rowCount(), static_cast<int>(host.workbench()->ranking().size()));
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(ranking->item(row, 1)->text().toInt(),
+                  host.workbench()->ranking()[static_cast<std::size_t>(row)].serial);
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, TheBuildOfARunIsOfferedAsTheLastBuildOfTheNext) {
+    const std::string path = appDir_.filePath("builds.json").toStdString();
+    const builds::Build last{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    {
+        ui::WorkbenchHost run(*form_, {path, true});
+        ui::loadBuild(*form_, last);
+    }
+    ui::WorkbenchHost next(*form_, {path, false});
+    ui::loadBuild(*form_, builds::Build{17, 2, {}, {}});
+    ui::WorkbenchWindow* window = next.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* saved = window->findChild<QListWidget*>("WorkbenchSaved");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_GT(saved->count(), 0);
+    EXPECT_EQ(saved->item(0)->text().toStdString(), "上次的构建  " + builds::encodeBuildCode(last));
+    // A double click loads it into the main window, and the workbench follows.
+    saved->setCurrentRow(0);
+    Q_EMIT saved->itemDoubleClicked(saved->item(0));
+    EXPECT_EQ(ui::currentBuild(), last);
+    EXPECT_EQ(window->build(), last);
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, RemembersItsPositionForTheNextRun) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const std::string path = appDir_.filePath("builds.json").toStdString();
+    const QRect placed(123, 87, 1010, 700);
+    {
+        ui::WorkbenchHost run(*form_, {path, true});
+        ui::WorkbenchWindow* window = run.openWorkbench();
+        ASSERT_NE(window, nullptr);
+        window->setGeometry(placed);
+    }
+    EXPECT_TRUE(QFile::exists(config.filePath("vexasim/workbench.ini")));
+    {
+        ui::WorkbenchHost next(*form_, {path, true});
+        EXPECT_EQ(next.openWorkbench()->geometry(), placed);
+    }
+    // A run that is no session of the player's keeps no position.
+    QFile::remove(config.filePath("vexasim/workbench.ini"));
+    {
+        ui::WorkbenchHost scripted(*form_, {path, false});
+        scripted.openWorkbench()->setGeometry(placed);
+    }
+    EXPECT_FALSE(QFile::exists(config.filePath("vexasim/workbench.ini")));
+    qunsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace

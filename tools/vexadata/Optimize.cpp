@@ -1,0 +1,168 @@
+#include "tools/vexadata/Optimize.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+
+#include "model/BuildEvaluation.h"
+#include "model/optimizer/Optimizer.h"
+#include "model/optimizer/ProblemText.h"
+#include "model/optimizer/ResultReport.h"
+#include "platform/CasePath.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/Password.h"
+#include "tools/vexadata/Schema.h"
+
+namespace vexadata {
+
+namespace {
+
+namespace text = optimizer::text;
+
+constexpr const char* kUsage =
+    "usage: vexadata optimize --data DIR --hero N --level L --goal FIGURE\n"
+    "         [--weights FIGURE=WEIGHT,...] [--target-armour A] [--budget GOLD]\n"
+    "         [--keep LIST] [--exclude LIST] [--unique] [--all-items] [--top K]\n"
+    "         [--extras S,A,I,ARMOUR,PERCENT,FLAT] [--threads N] [--format text|json]\n"
+    "  FIGURE: ehp, dps, hp, mana, armour, damage, attack-speed, move-speed, hp-regen,"
+    " mp-regen\n";
+
+struct Arguments {
+    std::string data;
+    std::string format = "text";
+    unsigned threads = 0;
+    optimizer::Problem problem;
+};
+
+Arguments parse(const std::vector<std::string>& args) {
+    static const std::set<std::string> kFlags = {"--unique", "--all-items"};
+    static const std::set<std::string> kValued = {
+        "--data", "--hero",    "--level", "--goal",   "--weights", "--target-armour", "--budget",
+        "--keep", "--exclude", "--top",   "--extras", "--threads", "--format"};
+    std::map<std::string, std::string> values;
+    std::set<std::string> flags;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (kFlags.count(name)) {
+            flags.insert(name);
+        } else if (kValued.count(name)) {
+            if (i + 1 >= args.size()) {
+                throw std::invalid_argument(name + " needs a value");
+            }
+            if (!values.emplace(name, args[++i]).second) {
+                throw std::invalid_argument(name + " is given twice");
+            }
+        } else {
+            throw std::invalid_argument("unknown argument \"" + name + "\"");
+        }
+    }
+    const auto value = [&](const std::string& name) -> std::optional<std::string> {
+        const auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    for (const char* required : {"--data", "--hero"}) {
+        if (!value(required)) {
+            throw std::invalid_argument(std::string(required) + " is required");
+        }
+    }
+
+    Arguments parsed;
+    parsed.data = *value("--data");
+    optimizer::Problem& problem = parsed.problem;
+    problem.start.heroSN =
+        static_cast<std::int32_t>(text::whole(*value("--hero"), "the hero", 1, INT32_MAX));
+    problem.start.level = static_cast<std::int32_t>(text::whole(
+        value("--level").value_or("1"), "the level", builds::kMinLevel, builds::kMaxLevel));
+    problem.goal = text::goal(value("--goal"), value("--weights"));
+    if (const auto armour = value("--target-armour")) {
+        problem.goal.context.targetArmour = text::real(*armour, "the target armour");
+    }
+    if (const auto budget = value("--budget")) {
+        problem.constraints.budget = text::whole(*budget, "the budget", 0, INT32_MAX);
+    }
+    problem.constraints.keep = text::serials(value("--keep").value_or(""), "each kept item");
+    problem.constraints.exclude =
+        text::serials(value("--exclude").value_or(""), "each excluded item");
+    problem.constraints.unique = flags.count("--unique") > 0;
+    problem.constraints.availableOnly = flags.count("--all-items") == 0;
+    problem.top = static_cast<int>(text::whole(value("--top").value_or("5"), "--top", 1, 100));
+    if (const auto extras = value("--extras")) {
+        problem.start.extras = text::extras(*extras);
+    }
+    parsed.threads =
+        static_cast<unsigned>(text::whole(value("--threads").value_or("0"), "--threads", 0, 64));
+    parsed.format = value("--format").value_or("text");
+    if (parsed.format != "text" && parsed.format != "json") {
+        throw std::invalid_argument("--format must be text or json, not \"" + parsed.format + "\"");
+    }
+    return parsed;
+}
+
+// One line on standard error, rewritten in place on a terminal.
+void showProgress(const optimizer::Progress& progress) {
+    if (!isatty(STDERR_FILENO)) {
+        return;
+    }
+    std::fprintf(stderr, "\roptimize: %3d%% searched, %llu builds considered",
+                 static_cast<int>(progress.fraction * 100.0),
+                 static_cast<unsigned long long>(progress.considered));
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+int runOptimize(const std::vector<std::string>& args) {
+    Arguments arguments;
+    try {
+        arguments = parse(args);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "vexadata optimize: " << error.what() << '\n' << kUsage;
+        return 2;
+    }
+    jet::Database database;
+    try {
+        jet::OpenOptions options;
+        options.password = jet::databasePassword();
+        options.tables = {kHeroTable, kItemTable};
+        database =
+            jet::openDatabase(platform::locateDataFile(arguments.data, "\\hsdata.mdb"), options);
+    } catch (const std::exception& error) {
+        std::cerr << "vexadata optimize: " << error.what() << '\n';
+        return 1;
+    }
+    const jet::Table* heroes = database.table(kHeroTable);
+    const jet::Table* items = database.table(kItemTable);
+    if (!heroes || !items) {
+        std::cerr << "vexadata optimize: the data store has no " << kHeroTable << " or "
+                  << kItemTable << " table\n";
+        return 1;
+    }
+    try {
+        optimizer::Control control;
+        control.threads = arguments.threads;
+        control.progress = showProgress;
+        const optimizer::Result result =
+            optimizer::optimize(*heroes, *items, arguments.problem, control);
+        if (isatty(STDERR_FILENO)) {
+            std::cerr << '\n';
+        }
+        const optimizer::Report report =
+            optimizer::reportOf(*heroes, *items, arguments.problem, result);
+        std::cout << (arguments.format == "json" ? optimizer::reportJson(report) + "\n"
+                                                 : optimizer::reportText(report));
+    } catch (const optimizer::ProblemError& error) {
+        std::cerr << "vexadata optimize: " << error.what() << '\n';
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "vexadata optimize: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace vexadata

@@ -1,0 +1,293 @@
+#include "ui/script/WorkbenchScript.h"
+
+#include <charconv>
+
+#include "display/NumberText.h"
+#include "model/BuildCode.h"
+#include "ui/script/StateJsonWriter.h"
+#include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/WorkbenchHost.h"
+#include "ui/workbench/WorkbenchWindow.h"
+
+namespace ui {
+
+namespace {
+
+void writeNumber(JsonWriter& json, std::optional<long double> value) {
+    if (value) {
+        json.value(static_cast<double>(*value));
+    } else {
+        json.null();
+    }
+}
+
+std::string_view betterKey(display::Better better) {
+    switch (better) {
+        case display::Better::Higher:
+            return "higher";
+        case display::Better::Lower:
+            return "lower";
+        case display::Better::Neither:
+            break;
+    }
+    return "neither";
+}
+
+// Every measure of a row: its text, its value and, for the derived ones, the formula.
+void writeRow(JsonWriter& json, const display::SheetRow& row, double targetArmour) {
+    json.beginObject();
+    for (const display::MeasureInfo& info : display::allMeasures()) {
+        json.key(info.key);
+        json.beginObject();
+        json.key("text");
+        json.value(display::cellText(row, info.measure));
+        json.key("value");
+        writeNumber(json, display::cellValue(row, info.measure));
+        if (info.derived) {
+            json.key("formula");
+            json.value(display::formulaText(row, info.measure, targetArmour));
+        }
+        json.endObject();
+    }
+    json.endObject();
+}
+
+// A pinned build against the current one: per measure the difference pin - current,
+// which way the measure counts and whether the pin is better, worse or the same.
+void writeDifferences(JsonWriter& json, const display::SheetRow& pin,
+                      const display::SheetRow& current) {
+    json.beginObject();
+    for (const display::MeasureInfo& info : display::allMeasures()) {
+        const std::optional<long double> then = display::cellValue(pin, info.measure);
+        const std::optional<long double> now = display::cellValue(current, info.measure);
+        json.key(info.key);
+        json.beginObject();
+        json.key("better");
+        json.value(betterKey(info.better));
+        json.key("difference");
+        writeNumber(json, then && now ? std::optional<long double>(*then - *now) : std::nullopt);
+        json.key("verdict");
+        std::string verdict = "unknown";
+        if (then && now) {
+            const long double delta = *then - *now;
+            if (delta == 0 || info.better == display::Better::Neither) {
+                verdict = "same";
+            } else {
+                const bool better = info.better == display::Better::Higher ? delta > 0 : delta < 0;
+                verdict = better ? "better" : "worse";
+            }
+        }
+        json.value(verdict);
+        json.endObject();
+    }
+    json.endObject();
+}
+
+}  // namespace
+
+bool WorkbenchScript::handles(ScriptActionKind kind) {
+    switch (kind) {
+        case ScriptActionKind::Build:
+        case ScriptActionKind::CopyBuild:
+        case ScriptActionKind::Workbench:
+        case ScriptActionKind::Pin:
+        case ScriptActionKind::Unpin:
+        case ScriptActionKind::Rank:
+        case ScriptActionKind::LevelTable:
+        case ScriptActionKind::TargetArmour:
+        case ScriptActionKind::SaveBuild:
+        case ScriptActionKind::ExportCsv:
+        case ScriptActionKind::ExportChart:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
+    switch (action.kind) {
+        case ScriptActionKind::Build:
+            if (const std::optional<builds::CodeError> error = host_.pasteCode(action.text)) {
+                why = builds::problemTextEnglish(*error);
+                return false;
+            }
+            return true;
+        case ScriptActionKind::CopyBuild:
+            copied_.push_back(host_.copyBuild());
+            return true;
+        case ScriptActionKind::Workbench:
+            if (host_.openWorkbench() == nullptr) {
+                why = "the workbench needs the data store";
+                return false;
+            }
+            return true;
+        default:
+            break;
+    }
+    WorkbenchWindow* window = host_.workbench();
+    if (window == nullptr || !window->isVisible()) {
+        why = "the workbench is not open";
+        return false;
+    }
+    host_.refreshNow();
+    switch (action.kind) {
+        case ScriptActionKind::Pin:
+            if (!window->pin()) {
+                why = "four builds are pinned already";
+                return false;
+            }
+            window->showTab(WorkbenchWindow::Tab::Compare);
+            return true;
+        case ScriptActionKind::Unpin:
+            if (!window->unpin(static_cast<std::size_t>(action.number))) {
+                why = "there is no pin " + std::to_string(action.number);
+                return false;
+            }
+            return true;
+        case ScriptActionKind::Rank:
+            if (action.number > 0) {
+                window->setReplaceSlot(static_cast<std::size_t>(action.number - 1));
+            }
+            window->setRankFigure(*builds::figureByKey(action.text));
+            window->showTab(WorkbenchWindow::Tab::Ranking);
+            ranking_ =
+                Ranking{action.text, window->ranking().empty() ? 0 : window->ranking().front().slot,
+                        window->ranking()};
+            return true;
+        case ScriptActionKind::TargetArmour: {
+            double armour = 0.0;
+            std::from_chars(action.text.data(), action.text.data() + action.text.size(), armour);
+            window->setTargetArmour(armour);
+            return true;
+        }
+        case ScriptActionKind::LevelTable: {
+            std::vector<std::vector<std::string>> table;
+            for (const display::SheetRow& row : window->growthRows()) {
+                std::vector<std::string> cells;
+                for (const display::MeasureInfo& info : display::allMeasures()) {
+                    cells.push_back(display::cellText(row, info.measure));
+                }
+                table.push_back(std::move(cells));
+            }
+            levelTable_ = std::move(table);
+            window->showTab(WorkbenchWindow::Tab::Growth);
+            return true;
+        }
+        case ScriptActionKind::SaveBuild:
+            if (const std::optional<std::string> error = host_.savedBuilds().save(
+                    action.text, builds::encodeBuildCode(window->build()))) {
+                why = *error;
+                return false;
+            }
+            window->refresh();
+            window->showTab(WorkbenchWindow::Tab::Saved);
+            return true;
+        case ScriptActionKind::ExportCsv:
+            if (!window->exportCsv(QString::fromStdString(action.text))) {
+                why = "cannot write " + action.text;
+                return false;
+            }
+            return true;
+        case ScriptActionKind::ExportChart:
+            if (!window->exportChart(QString::fromStdString(action.text))) {
+                why = "cannot write " + action.text;
+                return false;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void WorkbenchScript::writeJson(JsonWriter& json) const {
+    host_.refreshNow();
+    json.key("build");
+    json.beginObject();
+    json.key("code");
+    json.value(builds::encodeBuildCode(currentBuild()));
+    json.key("copied");
+    json.beginArray();
+    for (const std::string& code : copied_) {
+        json.value(code);
+    }
+    json.endArray();
+    json.endObject();
+
+    const WorkbenchWindow* window = host_.workbench();
+    if (window == nullptr) {
+        return;
+    }
+    const double armour = window->targetArmour();
+    json.key("workbench");
+    json.beginObject();
+    json.key("visible");
+    json.value(window->isVisible());
+    json.key("status");
+    json.value(window->statusText().toStdString());
+    json.key("targetArmour");
+    json.value(armour);
+    json.key("code");
+    json.value(builds::encodeBuildCode(window->build()));
+    json.key("figures");
+    writeRow(json, window->currentRow(), armour);
+
+    json.key("pins");
+    json.beginArray();
+    for (std::size_t p = 0; p < window->pins().size(); ++p) {
+        json.beginObject();
+        json.key("code");
+        json.value(builds::encodeBuildCode(window->pins()[p]));
+        json.key("figures");
+        writeRow(json, window->pinRows()[p], armour);
+        json.key("differences");
+        writeDifferences(json, window->pinRows()[p], window->currentRow());
+        json.endObject();
+    }
+    json.endArray();
+
+    if (ranking_) {
+        json.key("ranking");
+        json.beginObject();
+        json.key("figure");
+        json.value(ranking_->figure);
+        json.key("slot");
+        json.value(static_cast<std::int32_t>(ranking_->slot + 1));
+        json.key("items");
+        json.beginArray();
+        for (const builds::ItemGain& gain : ranking_->items) {
+            json.beginObject();
+            json.key("serial");
+            json.value(gain.serial);
+            json.key("name");
+            json.value(window->itemName(gain.serial));
+            json.key("price");
+            json.value(gain.price);
+            json.key("value");
+            writeNumber(json, gain.value);
+            json.key("gain");
+            writeNumber(json, gain.gain);
+            json.key("gainPer1000");
+            writeNumber(json, gain.gainPer1000);
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    if (levelTable_) {
+        json.key("levelTable");
+        json.beginArray();
+        for (const std::vector<std::string>& cells : *levelTable_) {
+            json.beginObject();
+            std::size_t c = 0;
+            for (const display::MeasureInfo& info : display::allMeasures()) {
+                json.key(info.key);
+                json.value(cells[c++]);
+            }
+            json.endObject();
+        }
+        json.endArray();
+    }
+    json.endObject();
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ItemRanking.h"
+#include "ui/script/ScriptParser.h"
+
+namespace ui {
+
+class JsonWriter;
+class WorkbenchHost;
+
+// The build and workbench actions of a script, performed as a player would: build
+// pastes a code (Ctrl+V), copy-build copies one (Ctrl+C), workbench opens the window
+// (F2); pin, unpin, rank, target-armour, level-table, save-build and the exports
+// act on the open workbench. What they produce goes into the state JSON.
+class WorkbenchScript {
+  public:
+    explicit WorkbenchScript(WorkbenchHost& host) : host_(host) {}
+
+    static bool handles(ScriptActionKind kind);
+
+    // False when the action could not be performed (the workbench is not open, four
+    // builds are pinned, no such pin, a refused code, a file not written), with the
+    // reason in `why`.
+    bool perform(const ScriptAction& action, std::string& why);
+
+    // "build" (the main window's build code and the codes copied) and, once the
+    // workbench is open, "workbench": its figures, pins with their differences, the
+    // last ranking and growth table asked for.
+    void writeJson(JsonWriter& json) const;
+
+  private:
+    struct Ranking {
+        std::string figure;
+        std::size_t slot = 0;
+        std::vector<builds::ItemGain> items;
+    };
+
+    WorkbenchHost& host_;
+    std::vector<std::string> copied_;
+    std::optional<Ranking> ranking_;
+    std::optional<std::vector<std::vector<std::string>>> levelTable_;
+};
+
+}  // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// Ctrl+C and Ctrl+V on `window` copy and paste a build, except in a text field,
+// where the keys keep their usual meaning.
+void installBuildShortcuts(QWidget* window, std::function<void()> copy,
+                           std::function<void()> paste);
+
+// Whether the widget with the keyboard focus is a text field.
+bool textFieldHasFocus();
+
+}  // namespace ui

@@ -1,0 +1,293 @@
+#include "ui/workbench/OptimizerTab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+#include "model/ItemColumns.h"
+#include "model/optimizer/Optimizer.h"
+#include "model/optimizer/ProblemText.h"
+
+namespace ui {
+
+namespace {
+
+constexpr const char* kWeighted = "weighted";
+
+QString number(long double value) {
+    return QString::number(static_cast<double>(value), 'g', 8);
+}
+
+}  // namespace
+
+OptimizerTab::OptimizerTab(const jet::Table& heroes, const jet::Table& items,
+                           std::function<builds::Build()> currentBuild, QWidget* parent)
+    : QWidget(parent), heroes_(heroes), items_(items), currentBuild_(std::move(currentBuild)) {
+    // The item sums keep the item table's column indices in one cache for the whole
+    // program; it is filled here, on the windows' thread, so that the searching
+    // threads only ever read it.
+    ItemColumns::of(items_);
+    build();
+}
+
+OptimizerTab::~OptimizerTab() {
+    cancel_ = true;
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+void OptimizerTab::build() {
+    goal_ = new QComboBox(this);
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        goal_->addItem(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())),
+                       QString::fromUtf8(info.key.data(), qsizetype(info.key.size())));
+    }
+    goal_->addItem(QStringLiteral("加权组合"), QString::fromLatin1(kWeighted));
+    weights_ = new QLineEdit(this);
+    weights_->setPlaceholderText(QStringLiteral("dps=40,ehp=1"));
+    weights_->setToolTip(
+        QStringLiteral("每个数值一个单位的权重，例如 dps=40 表示 1 点每秒伤害值 40"));
+    targetArmour_ = new QDoubleSpinBox(this);
+    targetArmour_->setRange(-20.0, 1000.0);
+    budgetOn_ = new QCheckBox(QStringLiteral("预算"), this);
+    budget_ = new QSpinBox(this);
+    budget_->setRange(0, 1000000);
+    budget_->setValue(5000);
+    budget_->setSuffix(QStringLiteral(" 金"));
+    keep_ = new QLineEdit(this);
+    keep_->setPlaceholderText(QStringLiteral("98,102"));
+    exclude_ = new QLineEdit(this);
+    unique_ = new QCheckBox(QStringLiteral("每件物品至多一件"), this);
+    allItems_ = new QCheckBox(QStringLiteral("包括商店不出售的物品"), this);
+    top_ = new QSpinBox(this);
+    top_->setRange(1, 100);
+    top_->setValue(5);
+
+    auto* budgetRow = new QHBoxLayout;
+    budgetRow->addWidget(budgetOn_);
+    budgetRow->addWidget(budget_, 1);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("目标"), goal_);
+    form->addRow(QStringLiteral("权重"), weights_);
+    form->addRow(QStringLiteral("目标护甲"), targetArmour_);
+    form->addRow(QStringLiteral("金钱"), budgetRow);
+    form->addRow(QStringLiteral("保留物品"), keep_);
+    form->addRow(QStringLiteral("排除物品"), exclude_);
+    form->addRow(QString(), unique_);
+    form->addRow(QString(), allItems_);
+    form->addRow(QStringLiteral("配装数"), top_);
+
+    start_ = new QPushButton(QStringLiteral("开始搜索"), this);
+    cancel_button_ = new QPushButton(QStringLiteral("取消"), this);
+    cancel_button_->setEnabled(false);
+    load_ = new QPushButton(QStringLiteral("载入所选配装"), this);
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, 1000);
+    progress_->setTextVisible(false);
+    status_ = new QLabel(this);
+    status_->setTextFormat(Qt::PlainText);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(start_);
+    buttons->addWidget(cancel_button_);
+    buttons->addWidget(progress_, 1);
+    buttons->addWidget(load_);
+
+    results_ = new QTableWidget(0, 5, this);
+    results_->setHorizontalHeaderLabels({QStringLiteral("名次"), QStringLiteral("目标值"),
+                                         QStringLiteral("价格"), QStringLiteral("物品"),
+                                         QStringLiteral("变化")});
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results_->setSelectionMode(QAbstractItemView::SingleSelection);
+    results_->horizontalHeader()->setStretchLastSection(true);
+    results_->verticalHeader()->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addWidget(status_);
+    layout->addWidget(results_, 1);
+
+    connect(start_, &QPushButton::clicked, this, &OptimizerTab::startSearch);
+    connect(cancel_button_, &QPushButton::clicked, this, &OptimizerTab::cancelSearch);
+    connect(load_, &QPushButton::clicked, this, [this] { chooseRow(results_->currentRow()); });
+    connect(results_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { chooseRow(row); });
+}
+
+OptimizeArguments OptimizerTab::argumentsFromControls() const {
+    namespace parse = optimizer::text;
+    OptimizeArguments arguments;
+    const std::string goal = goal_->currentData().toString().toStdString();
+    const std::string weights = weights_->text().trimmed().toStdString();
+    const bool weighted = goal == kWeighted;
+    arguments.goal = parse::goal(weighted ? std::nullopt : std::optional(goal),
+                                 weights.empty() ? std::nullopt : std::optional(weights));
+    arguments.goal.context.targetArmour = targetArmour_->value();
+    if (budgetOn_->isChecked()) {
+        arguments.constraints.budget = budget_->value();
+    }
+    arguments.constraints.keep =
+        parse::serials(keep_->text().trimmed().toStdString(), "each kept item");
+    arguments.constraints.exclude =
+        parse::serials(exclude_->text().trimmed().toStdString(), "each excluded item");
+    arguments.constraints.unique = unique_->isChecked();
+    arguments.constraints.availableOnly = !allItems_->isChecked();
+    arguments.top = top_->value();
+    return arguments;
+}
+
+void OptimizerTab::startSearch() {
+    try {
+        launch(problemOf(argumentsFromControls(), currentBuild_()));
+    } catch (const std::invalid_argument& error) {
+        status_->setText(QString::fromStdString(error.what()));
+    }
+}
+
+void OptimizerTab::cancelSearch() {
+    cancel_ = true;
+}
+
+void OptimizerTab::launch(const optimizer::Problem& problem) {
+    cancelSearch();
+    if (worker_.joinable()) {
+        worker_.join();
+        finish();
+    }
+    cancel_ = false;
+    start_->setEnabled(false);
+    cancel_button_->setEnabled(true);
+    progress_->setValue(0);
+    status_->setText(QStringLiteral("正在搜索……"));
+    worker_ = std::thread([this, problem] {
+        Outcome outcome;
+        try {
+            optimizer::Control control;
+            control.cancel = &cancel_;
+            control.progress = [this](const optimizer::Progress& progress) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, fraction = progress.fraction, considered = progress.considered] {
+                        showProgress(fraction, considered);
+                    },
+                    Qt::QueuedConnection);
+            };
+            const optimizer::Result result = optimizer::optimize(heroes_, items_, problem, control);
+            outcome.report = optimizer::reportOf(heroes_, items_, problem, result);
+        } catch (const std::exception& error) {
+            outcome.error = error.what();
+        }
+        {
+            std::lock_guard lock(outcomeMutex_);
+            outcome_ = std::move(outcome);
+        }
+        QMetaObject::invokeMethod(
+            this, [this] { finish(); }, Qt::QueuedConnection);
+    });
+}
+
+void OptimizerTab::runAndWait(const OptimizeArguments& arguments) {
+    launch(problemOf(arguments, currentBuild_()));
+    worker_.join();
+    std::string error;
+    {
+        std::lock_guard lock(outcomeMutex_);
+        if (outcome_) {
+            error = outcome_->error;
+        }
+    }
+    finish();
+    if (!error.empty()) {
+        throw std::runtime_error(error);
+    }
+}
+
+void OptimizerTab::showProgress(double fraction, unsigned long long considered) {
+    if (!worker_.joinable()) {
+        return;
+    }
+    progress_->setValue(static_cast<int>(fraction * 1000.0));
+    status_->setText(QStringLiteral("正在搜索……已考察 %1 套配装").arg(considered));
+}
+
+void OptimizerTab::finish() {
+    std::optional<Outcome> outcome;
+    {
+        std::lock_guard lock(outcomeMutex_);
+        outcome.swap(outcome_);
+    }
+    if (!outcome) {
+        return;  // taken already
+    }
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    start_->setEnabled(true);
+    cancel_button_->setEnabled(false);
+    if (!outcome->error.empty()) {
+        status_->setText(QString::fromStdString(outcome->error));
+        return;
+    }
+    report_ = std::move(outcome->report);
+    showReport();
+}
+
+void OptimizerTab::showReport() {
+    const optimizer::Report& report = *report_;
+    progress_->setValue(report.result.proven ? 1000 : progress_->value());
+    status_->setText((report.result.proven
+                          ? QStringLiteral("已证明最优")
+                          : QStringLiteral("已取消：目前找到的最好配装，未证明最优")) +
+                     QStringLiteral("；考察 %1 套配装，精确计算 %2 套")
+                         .arg(report.result.considered)
+                         .arg(report.result.evaluated));
+    results_->setRowCount(static_cast<int>(report.builds.size()));
+    for (int row = 0; row < results_->rowCount(); ++row) {
+        const optimizer::ReportedBuild& found = report.builds[static_cast<std::size_t>(row)];
+        QStringList names;
+        for (const std::string& name : found.itemNames) {
+            names << QString::fromStdString(name);
+        }
+        QStringList changes;
+        for (const optimizer::FigureChange& change : found.figures) {
+            if (change.value && change.before && *change.value != *change.before) {
+                const long double delta = *change.value - *change.before;
+                const auto caption = builds::figureInfo(change.figure).caption;
+                changes << QString::fromUtf8(caption.data(), qsizetype(caption.size())) +
+                               (delta > 0 ? QStringLiteral(" +") : QStringLiteral(" ")) +
+                               number(delta);
+            }
+        }
+        const QStringList cells = {QString::number(row + 1), number(found.candidate.value),
+                                   QString::number(found.candidate.price),
+                                   names.join(QStringLiteral("、")),
+                                   changes.join(QStringLiteral("，"))};
+        for (int column = 0; column < cells.size(); ++column) {
+            results_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        }
+    }
+    results_->resizeColumnsToContents();
+}
+
+void OptimizerTab::chooseRow(int row) {
+    if (!report_ || row < 0 || row >= static_cast<int>(report_->builds.size())) {
+        return;
+    }
+    Q_EMIT buildChosen(report_->builds[static_cast<std::size_t>(row)].candidate.build);
+}
+
+}  // namespace ui

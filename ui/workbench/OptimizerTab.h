@@ -1,0 +1,102 @@
+#pragma once
+
+// The build records name a member "slots", which Qt's keyword macros would replace:
+// they come first, and this tab's sources use Q_SIGNALS and Q_EMIT.
+#include "model/Build.h"
+#include "model/optimizer/ResultReport.h"
+#include "platform/jet/Table.h"
+#include "ui/workbench/OptimizerScript.h"
+
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+namespace ui {
+
+// The workbench tab "最优配装": the best builds for a goal and constraints on the
+// current hero, level and extras, searched on other threads with progress and cancel.
+// A double click on a result (or the load button) offers that build to the main window.
+class OptimizerTab : public QWidget {
+    Q_OBJECT
+
+  public:
+    // The tab searches on copies of the tables, so that its threads never share them
+    // with the windows.
+    OptimizerTab(const jet::Table& heroes, const jet::Table& items,
+                 std::function<builds::Build()> currentBuild, QWidget* parent = nullptr);
+    ~OptimizerTab() override;
+
+    static QString title() { return QStringLiteral("最优配装"); }
+
+    // For the scripted mode: searches for `arguments` on the current build and waits
+    // for the end; the results show in the tab and in lastReport(). Throws
+    // std::invalid_argument or std::runtime_error with the message the tab shows.
+    void runAndWait(const OptimizeArguments& arguments);
+    const std::optional<optimizer::Report>& lastReport() const { return report_; }
+    bool searching() const { return worker_.joinable(); }
+
+    // Starts a search with the tab's settings; stops the one running.
+    void startSearch();
+    void cancelSearch();
+
+  Q_SIGNALS:
+    void buildChosen(const builds::Build& build);
+
+  private:
+    struct Outcome {
+        std::optional<optimizer::Report> report;
+        std::string error;
+    };
+
+    void build();
+    OptimizeArguments argumentsFromControls() const;
+    void launch(const optimizer::Problem& problem);
+    void showProgress(double fraction, unsigned long long considered);
+    void finish();
+    void showReport();
+    void chooseRow(int row);
+
+    jet::Table heroes_;
+    jet::Table items_;
+    std::function<builds::Build()> currentBuild_;
+
+    std::thread worker_;
+    std::atomic<bool> cancel_{false};
+    std::mutex outcomeMutex_;
+    std::optional<Outcome> outcome_;  // set by the worker, taken by finish()
+    std::optional<optimizer::Report> report_;
+
+    QComboBox* goal_ = nullptr;
+    QLineEdit* weights_ = nullptr;
+    QDoubleSpinBox* targetArmour_ = nullptr;
+    QCheckBox* budgetOn_ = nullptr;
+    QSpinBox* budget_ = nullptr;
+    QLineEdit* keep_ = nullptr;
+    QLineEdit* exclude_ = nullptr;
+    QCheckBox* unique_ = nullptr;
+    QCheckBox* allItems_ = nullptr;
+    QSpinBox* top_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* cancel_button_ = nullptr;
+    QPushButton* load_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTableWidget* results_ = nullptr;
+};
+
+}  // namespace ui

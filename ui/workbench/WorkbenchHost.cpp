@@ -1,0 +1,157 @@
+#include "ui/workbench/WorkbenchHost.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QShortcut>
+
+#include "model/ModelContext.h"
+#include "platform/CasePath.h"
+#include "ui/DataStoreAccess.h"
+#include "ui/Form1.h"
+#include "ui/workbench/BuildShortcuts.h"
+#include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/WorkbenchWindow.h"
+
+namespace ui {
+
+namespace {
+
+QString u8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+WorkbenchHost::WorkbenchHost(TForm1& form, Options options)
+    : form_(form),
+      options_(std::move(options)),
+      saved_(options_.savedBuildsPath.empty() ? SavedBuilds::defaultPath()
+                                              : options_.savedBuildsPath) {
+    savedReport_ = saved_.load();
+    previousLast_ = saved_.lastBuild();
+
+    heroView = this;
+    installBuildShortcuts(
+        &form_, [this] { copyBuild(); }, [this] { pasteFromClipboard(false); });
+    auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), &form_);
+    connect(f2, &QShortcut::activated, this, [this] { openWorkbench(); });
+    QAction* entry = form_.pop1->addAction(QStringLiteral("构建工作台(F2)"));
+    entry->setObjectName(QStringLiteral("pop1Workbench"));
+    connect(entry, &QAction::triggered, this, [this] { openWorkbench(); });
+}
+
+WorkbenchHost::~WorkbenchHost() {
+    if (options_.rememberSession && !form_.endRequested() && modelContext.heroData != nullptr) {
+        saved_.setLastBuild(builds::encodeBuildCode(currentBuild()));
+    }
+    window_.reset();
+    if (heroView == this) {
+        heroView = &form_;
+    }
+}
+
+std::string WorkbenchHost::copyBuild() {
+    const std::string code = builds::encodeBuildCode(currentBuild());
+    QGuiApplication::clipboard()->setText(u8(code));
+    if (window_) {
+        window_->report(QStringLiteral("已复制 ") + u8(code));
+    }
+    return code;
+}
+
+std::optional<builds::CodeError> WorkbenchHost::pasteCode(const std::string& text) {
+    const std::optional<builds::CodeError> error = loadBuildCode(form_, text);
+    refreshNow();
+    return error;
+}
+
+void WorkbenchHost::pasteFromClipboard(bool inWorkbench) {
+    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    const std::optional<builds::CodeError> error = pasteCode(text);
+    if (!error) {
+        return;
+    }
+    if (inWorkbench) {
+        window_->report(u8(builds::problemText(*error)));
+    } else {
+        form_.showMessage(builds::problemText(*error));
+    }
+}
+
+WorkbenchWindow* WorkbenchHost::openWorkbench() {
+    if (modelContext.heroData == nullptr || modelContext.itemData == nullptr) {
+        return nullptr;
+    }
+    if (!window_) {
+        WorkbenchLinks links;
+        links.currentBuild = [] { return currentBuild(); };
+        links.loadBuild = [this](const builds::Build& build) {
+            loadBuild(form_, build);
+            refreshNow();
+        };
+        links.buyItem = [this](std::int32_t serial, std::size_t slot) {
+            buyItem(form_, serial, slot);
+            refreshNow();
+        };
+        links.dataPath = [](const std::string& relative) {
+            return u8(platform::locateDataFile(ui::appPath(), relative));
+        };
+        window_ = std::make_unique<WorkbenchWindow>(modelContext.heroData->table(),
+                                                    modelContext.itemData->table(),
+                                                    std::move(links), saved_, previousLast_);
+        window_->setRemembersPosition(options_.rememberSession);
+        installBuildShortcuts(
+            window_.get(), [this] { copyBuild(); }, [this] { pasteFromClipboard(true); });
+        connect(window_.get(), &WorkbenchWindow::copyRequested, this, [this] { copyBuild(); });
+        connect(window_.get(), &WorkbenchWindow::pasteRequested, this,
+                [this] { pasteFromClipboard(true); });
+        if (savedReport_) {
+            window_->report(u8(*savedReport_));
+        }
+    }
+    // A hidden workbench is not kept up to date: it catches up as it opens.
+    window_->refresh();
+    window_->show();
+    window_->raise();
+    return window_.get();
+}
+
+void WorkbenchHost::refreshNow() {
+    refreshPending_ = false;
+    if (window_ && window_->isVisible()) {
+        window_->refresh();
+    }
+}
+
+void WorkbenchHost::scheduleRefresh() {
+    // A build loaded click by click displays many times; the workbench follows once.
+    if (!window_ || !window_->isVisible() || refreshPending_) {
+        return;
+    }
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (refreshPending_)
+                refreshNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void WorkbenchHost::showStaticPanel(const StaticPanel& panel) {
+    form_.showStaticPanel(panel);
+    scheduleRefresh();
+}
+
+void WorkbenchHost::showLivePanel(const LivePanel& panel) {
+    form_.showLivePanel(panel);
+    scheduleRefresh();
+}
+
+std::string WorkbenchHost::stxtAtakRnge2Caption() const {
+    return form_.stxtAtakRnge2Caption();
+}
+
+}  // namespace ui

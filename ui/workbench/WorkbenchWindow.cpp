@@ -1,0 +1,729 @@
+#include "ui/workbench/WorkbenchWindow.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <variant>
+
+#include "display/NumberText.h"
+#include "model/BuildCode.h"
+#include "platform/AtomicFile.h"
+#include "platform/jet/Value.h"
+#include "ui/workbench/SavedBuilds.h"
+
+namespace ui {
+
+namespace {
+
+QString u8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString u8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString directionText(display::Better better) {
+    switch (better) {
+        case display::Better::Higher:
+            return QStringLiteral("越大越好");
+        case display::Better::Lower:
+            return QStringLiteral("越小越好");
+        case display::Better::Neither:
+            break;
+    }
+    return QStringLiteral("—");
+}
+
+// A cell that sorts by its number rather than by its text; cells without a number
+// sort below all others.
+class NumberCell : public QTableWidgetItem {
+  public:
+    NumberCell(const QString& text, std::optional<long double> value)
+        : QTableWidgetItem(text), value_(value) {
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        const auto* number = dynamic_cast<const NumberCell*>(&other);
+        if (number == nullptr) {
+            return QTableWidgetItem::operator<(other);
+        }
+        if (!value_ || !number->value_) {
+            return !value_ && number->value_;
+        }
+        return *value_ < *number->value_;
+    }
+
+  private:
+    std::optional<long double> value_;
+};
+
+QTableWidget* makeTable(QWidget* parent, const QStringList& headings) {
+    auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
+    table->setHorizontalHeaderLabels(headings);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->setVisible(false);
+    return table;
+}
+
+void setCell(QTableWidget* table, int row, int column, QTableWidgetItem* cell) {
+    table->setItem(row, column, cell);
+}
+
+std::string signedText(long double value) {
+    const std::string text = display::fixedText(value, 0, 2, display::userDecimalSeparator());
+    return value > 0 ? "+" + text : text;
+}
+
+QString settingsPath() {
+    return u8(SavedBuilds::configFolder() + "/workbench.ini");
+}
+
+}  // namespace
+
+WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& items,
+                                 WorkbenchLinks links, SavedBuilds& saved, std::string previousLast,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      heroes_(heroes),
+      items_(items),
+      links_(std::move(links)),
+      saved_(saved),
+      previousLast_(std::move(previousLast)) {
+    setObjectName(QStringLiteral("Workbench"));
+    setWindowTitle(QStringLiteral("构建工作台"));
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("WorkbenchTabs"));
+    tabs_->addTab(makeFiguresTab(), QStringLiteral("当前构建"));
+    tabs_->addTab(makeGrowthTab(), QStringLiteral("成长"));
+    tabs_->addTab(makeCompareTab(), QStringLiteral("对比"));
+    tabs_->addTab(makeRankingTab(), QStringLiteral("物品排行"));
+    tabs_->addTab(makeSavedTab(), QStringLiteral("已存构建"));
+    layout->addWidget(tabs_);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("WorkbenchStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    layout->addWidget(status_);
+    resize(1000, 760);
+    restorePosition();
+}
+
+WorkbenchWindow::~WorkbenchWindow() {
+    if (isVisible()) {
+        savePosition();
+    }
+}
+
+QWidget* WorkbenchWindow::makeFiguresTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* codeRow = new QHBoxLayout;
+    codeRow->addWidget(new QLabel(QStringLiteral("构建代码:")));
+    codeEdit_ = new QLineEdit;
+    codeEdit_->setObjectName(QStringLiteral("WorkbenchCode"));
+    codeEdit_->setReadOnly(true);
+    codeRow->addWidget(codeEdit_, 1);
+    auto* copy = new QPushButton(QStringLiteral("复制(Ctrl+C)"));
+    auto* paste = new QPushButton(QStringLiteral("粘贴(Ctrl+V)"));
+    auto* pinButton = new QPushButton(QStringLiteral("固定当前构建"));
+    connect(copy, &QPushButton::clicked, this, [this] { Q_EMIT copyRequested(); });
+    connect(paste, &QPushButton::clicked, this, [this] { Q_EMIT pasteRequested(); });
+    connect(pinButton, &QPushButton::clicked, this, [this] {
+        if (!pin()) {
+            report(QStringLiteral("最多只能固定 4 个构建"));
+        }
+    });
+    codeRow->addWidget(copy);
+    codeRow->addWidget(paste);
+    codeRow->addWidget(pinButton);
+    layout->addLayout(codeRow);
+
+    auto* armourRow = new QHBoxLayout;
+    armourRow->addWidget(new QLabel(QStringLiteral("目标护甲:")));
+    targetArmourEdit_ = new QDoubleSpinBox;
+    targetArmourEdit_->setObjectName(QStringLiteral("WorkbenchTargetArmour"));
+    targetArmourEdit_->setRange(-100.0, 1000.0);
+    targetArmourEdit_->setDecimals(1);
+    connect(targetArmourEdit_, &QDoubleSpinBox::valueChanged, this,
+            [this](double value) { setTargetArmour(value); });
+    armourRow->addWidget(targetArmourEdit_);
+    armourRow->addStretch(1);
+    layout->addLayout(armourRow);
+
+    figuresTable_ =
+        makeTable(page, {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("方向")});
+    figuresTable_->setObjectName(QStringLiteral("WorkbenchFigures"));
+    figuresTable_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(figuresTable_, 1);
+    return page;
+}
+
+QWidget* WorkbenchWindow::makeGrowthTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    QStringList headings;
+    for (const display::MeasureInfo& info : display::allMeasures()) {
+        headings << u8(info.caption);
+    }
+    growthTable_ = makeTable(page, headings);
+    growthTable_->setObjectName(QStringLiteral("WorkbenchGrowth"));
+    layout->addWidget(growthTable_, 1);
+
+    auto* chartRow = new QHBoxLayout;
+    chartChoice_ = new QListWidget;
+    chartChoice_->setObjectName(QStringLiteral("WorkbenchChartChoice"));
+    for (const display::MeasureInfo& info : display::allMeasures()) {
+        if (info.measure == display::Measure::Level) {
+            continue;
+        }
+        auto* entry = new QListWidgetItem(u8(info.caption), chartChoice_);
+        entry->setData(Qt::UserRole, static_cast<int>(info.measure));
+        const bool ticked =
+            info.measure == display::Measure::EffectiveHp || info.measure == display::Measure::Dps;
+        entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    connect(chartChoice_, &QListWidget::itemChanged, this, [this] { showChart(); });
+    chartChoice_->setMaximumWidth(180);
+    chartRow->addWidget(chartChoice_);
+    chartView_ = new QChartView(new QChart);
+    chartView_->setObjectName(QStringLiteral("WorkbenchChart"));
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumHeight(320);
+    chartRow->addWidget(chartView_, 1);
+    layout->addLayout(chartRow, 2);
+
+    auto* buttons = new QHBoxLayout;
+    auto* csv = new QPushButton(QStringLiteral("导出CSV..."));
+    auto* png = new QPushButton(QStringLiteral("导出图表PNG..."));
+    connect(csv, &QPushButton::clicked, this, [this] { exportCsvAsked(); });
+    connect(png, &QPushButton::clicked, this, [this] { exportChartAsked(); });
+    buttons->addWidget(csv);
+    buttons->addWidget(png);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* WorkbenchWindow::makeCompareTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    compareTable_ = makeTable(page, {});
+    compareTable_->setObjectName(QStringLiteral("WorkbenchCompare"));
+    layout->addWidget(compareTable_, 1);
+
+    auto* row = new QHBoxLayout;
+    auto* choice = new QComboBox;
+    for (std::size_t n = 1; n <= kMaxPins; ++n) {
+        choice->addItem(QStringLiteral("固定%1").arg(n));
+    }
+    const auto chosen = [choice] { return static_cast<std::size_t>(choice->currentIndex()); };
+    auto* pinButton = new QPushButton(QStringLiteral("固定当前构建"));
+    auto* load = new QPushButton(QStringLiteral("载入"));
+    auto* copy = new QPushButton(QStringLiteral("复制代码"));
+    auto* save = new QPushButton(QStringLiteral("保存"));
+    auto* remove = new QPushButton(QStringLiteral("取消固定"));
+    connect(pinButton, &QPushButton::clicked, this, [this] {
+        if (!pin()) {
+            report(QStringLiteral("最多只能固定 4 个构建"));
+        }
+    });
+    connect(load, &QPushButton::clicked, this, [this, chosen] {
+        if (chosen() < pins_.size()) {
+            links_.loadBuild(pins_[chosen()]);
+        }
+    });
+    connect(copy, &QPushButton::clicked, this, [this, chosen] {
+        if (chosen() < pins_.size()) {
+            const QString code = u8(builds::encodeBuildCode(pins_[chosen()]));
+            QGuiApplication::clipboard()->setText(code);
+            report(QStringLiteral("已复制 ") + code);
+        }
+    });
+    connect(save, &QPushButton::clicked, this, [this, chosen] {
+        if (chosen() < pins_.size()) {
+            const std::string code = builds::encodeBuildCode(pins_[chosen()]);
+            const std::optional<std::string> error =
+                saved_.save("固定" + std::to_string(chosen() + 1) + " " + code, code);
+            report(error ? u8(*error) : QStringLiteral("已保存"));
+            showSaved();
+        }
+    });
+    connect(remove, &QPushButton::clicked, this, [this, chosen] { unpin(chosen() + 1); });
+    row->addWidget(pinButton);
+    row->addWidget(choice);
+    for (QPushButton* button : {load, copy, save, remove}) {
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    layout->addLayout(row);
+    return page;
+}
+
+QWidget* WorkbenchWindow::makeRankingTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("项目:")));
+    rankFigureBox_ = new QComboBox;
+    rankFigureBox_->setObjectName(QStringLiteral("WorkbenchRankFigure"));
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        rankFigureBox_->addItem(u8(info.caption), static_cast<int>(info.figure));
+    }
+    connect(rankFigureBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        setRankFigure(static_cast<builds::Figure>(rankFigureBox_->itemData(index).toInt()));
+    });
+    row->addWidget(rankFigureBox_);
+    row->addWidget(new QLabel(QStringLiteral("物品栏满时替换:")));
+    replaceSlotBox_ = new QComboBox;
+    for (int slot = 1; slot <= 6; ++slot) {
+        replaceSlotBox_->addItem(QStringLiteral("第%1格").arg(slot));
+    }
+    replaceSlotBox_->setCurrentIndex(static_cast<int>(replaceSlot_));
+    connect(replaceSlotBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        replaceSlot_ = static_cast<std::size_t>(index);
+        refresh();
+    });
+    row->addWidget(replaceSlotBox_);
+    row->addStretch(1);
+    layout->addLayout(row);
+
+    rankingTable_ = makeTable(
+        page, {QStringLiteral("物品"), QStringLiteral("编号"), QStringLiteral("价格"),
+               QStringLiteral("数值"), QStringLiteral("增益"), QStringLiteral("每1000金增益")});
+    rankingTable_->setObjectName(QStringLiteral("WorkbenchRanking"));
+    rankingTable_->setIconSize(QSize(24, 24));
+    // Best gain first until the player sorts by another column.
+    rankingTable_->horizontalHeader()->setSortIndicator(4, Qt::DescendingOrder);
+    rankingTable_->setToolTip(QStringLiteral("双击: 在主窗口买下该物品"));
+    connect(rankingTable_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        const QTableWidgetItem* serial = rankingTable_->item(row, 1);
+        if (serial != nullptr) {
+            links_.buyItem(serial->text().toInt(), replaceSlot_);
+        }
+    });
+    layout->addWidget(rankingTable_, 1);
+    return page;
+}
+
+QWidget* WorkbenchWindow::makeSavedTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    savedList_ = new QListWidget;
+    savedList_->setObjectName(QStringLiteral("WorkbenchSaved"));
+    connect(savedList_, &QListWidget::itemDoubleClicked, this, [this] { loadSelectedSaved(); });
+    layout->addWidget(savedList_, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("名称:")));
+    saveNameEdit_ = new QLineEdit;
+    saveNameEdit_->setObjectName(QStringLiteral("WorkbenchSaveName"));
+    row->addWidget(saveNameEdit_, 1);
+    auto* save = new QPushButton(QStringLiteral("保存当前构建"));
+    auto* rename = new QPushButton(QStringLiteral("重命名"));
+    auto* remove = new QPushButton(QStringLiteral("删除"));
+    auto* load = new QPushButton(QStringLiteral("载入"));
+    connect(save, &QPushButton::clicked, this, [this] { saveCurrent(); });
+    connect(rename, &QPushButton::clicked, this, [this] { renameSelectedSaved(); });
+    connect(remove, &QPushButton::clicked, this, [this] { deleteSelectedSaved(); });
+    connect(load, &QPushButton::clicked, this, [this] { loadSelectedSaved(); });
+    for (QPushButton* button : {save, rename, remove, load}) {
+        row->addWidget(button);
+    }
+    layout->addLayout(row);
+    return page;
+}
+
+void WorkbenchWindow::refresh() {
+    build_ = links_.currentBuild();
+    try {
+        if (!base_ || base_->intHeroSN != build_.heroSN) {
+            base_ = builds::readHero(heroes_, build_.heroSN);
+        }
+        const display::SheetOptions options{targetArmour_, display::userDecimalSeparator()};
+        currentRow_ = display::sheetRow(*base_, build_, items_, options);
+        growthRows_ = display::growthTable(*base_, build_, items_, options);
+        pinRows_.clear();
+        for (const builds::Build& pinned : pins_) {
+            pinRows_.push_back(display::sheetRow(builds::readHero(heroes_, pinned.heroSN), pinned,
+                                                 items_, options));
+        }
+        ranking_ = builds::rankItems(*base_, build_, items_, rankFigure_,
+                                     builds::FigureContext{targetArmour_}, replaceSlot_);
+    } catch (const builds::EvaluationError& error) {
+        base_.reset();
+        report(u8(std::string(error.what())));
+        return;
+    }
+    codeEdit_->setText(u8(builds::encodeBuildCode(build_)));
+    showFigures();
+    showGrowth();
+    showComparison();
+    showRanking();
+    showSaved();
+}
+
+void WorkbenchWindow::showFigures() {
+    const auto measures = display::allMeasures();
+    figuresTable_->setRowCount(static_cast<int>(measures.size()));
+    const std::string separator = display::userDecimalSeparator();
+    for (int r = 0; r < static_cast<int>(measures.size()); ++r) {
+        const display::MeasureInfo& info = measures[r];
+        auto* value = new NumberCell(u8(display::cellText(currentRow_, info.measure, separator)),
+                                     display::cellValue(currentRow_, info.measure));
+        if (info.derived) {
+            value->setToolTip(
+                u8(display::formulaText(currentRow_, info.measure, targetArmour_, separator)));
+        }
+        setCell(figuresTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
+        setCell(figuresTable_, r, 1, value);
+        setCell(figuresTable_, r, 2, new QTableWidgetItem(directionText(info.better)));
+    }
+}
+
+void WorkbenchWindow::showGrowth() {
+    const auto measures = display::allMeasures();
+    growthTable_->setRowCount(static_cast<int>(growthRows_.size()));
+    const std::string separator = display::userDecimalSeparator();
+    for (int r = 0; r < static_cast<int>(growthRows_.size()); ++r) {
+        for (int c = 0; c < static_cast<int>(measures.size()); ++c) {
+            const display::Measure measure = measures[c].measure;
+            auto* cell = new NumberCell(u8(display::cellText(growthRows_[r], measure, separator)),
+                                        display::cellValue(growthRows_[r], measure));
+            if (measures[c].derived) {
+                cell->setToolTip(
+                    u8(display::formulaText(growthRows_[r], measure, targetArmour_, separator)));
+            }
+            setCell(growthTable_, r, c, cell);
+        }
+    }
+    showChart();
+}
+
+void WorkbenchWindow::showChart() {
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("成长(等级 1-25)"));
+    auto* xAxis = new QValueAxis;
+    xAxis->setRange(builds::kMinLevel, builds::kMaxLevel);
+    xAxis->setLabelFormat(QStringLiteral("%d"));
+    xAxis->setTickCount(7);
+    xAxis->setTitleText(QStringLiteral("等级"));
+    auto* yAxis = new QValueAxis;
+    yAxis->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    double low = 0.0;
+    double high = 1.0;
+    bool first = true;
+    for (int i = 0; i < chartChoice_->count(); ++i) {
+        const QListWidgetItem* entry = chartChoice_->item(i);
+        if (entry->checkState() != Qt::Checked) {
+            continue;
+        }
+        const auto measure = static_cast<display::Measure>(entry->data(Qt::UserRole).toInt());
+        auto* series = new QLineSeries;
+        series->setName(entry->text());
+        for (const display::SheetRow& row : growthRows_) {
+            if (const std::optional<long double> value = display::cellValue(row, measure)) {
+                const double y = static_cast<double>(*value);
+                series->append(row.level, y);
+                low = first ? y : std::min(low, y);
+                high = first ? y : std::max(high, y);
+                first = false;
+            }
+        }
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    yAxis->setRange(std::min(low, 0.0), high > low ? high * 1.05 : low + 1.0);
+    QChart* old = chartView_->chart();
+    chartView_->setChart(chart);
+    delete old;
+}
+
+void WorkbenchWindow::showComparison() {
+    const auto measures = display::allMeasures();
+    QStringList headings{QStringLiteral("项目"), QStringLiteral("方向"), QStringLiteral("当前")};
+    for (std::size_t n = 1; n <= pins_.size(); ++n) {
+        headings << QStringLiteral("固定%1").arg(n) << QStringLiteral("差值%1(固定-当前)").arg(n);
+    }
+    compareTable_->clear();
+    compareTable_->setColumnCount(static_cast<int>(headings.size()));
+    compareTable_->setHorizontalHeaderLabels(headings);
+    compareTable_->setRowCount(static_cast<int>(measures.size()));
+    const std::string separator = display::userDecimalSeparator();
+    for (int r = 0; r < static_cast<int>(measures.size()); ++r) {
+        const display::MeasureInfo& info = measures[r];
+        setCell(compareTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
+        setCell(compareTable_, r, 1, new QTableWidgetItem(directionText(info.better)));
+        setCell(compareTable_, r, 2,
+                new QTableWidgetItem(u8(display::cellText(currentRow_, info.measure, separator))));
+        const std::optional<long double> now = display::cellValue(currentRow_, info.measure);
+        for (std::size_t p = 0; p < pinRows_.size(); ++p) {
+            const int column = 3 + 2 * static_cast<int>(p);
+            setCell(
+                compareTable_, r, column,
+                new QTableWidgetItem(u8(display::cellText(pinRows_[p], info.measure, separator))));
+            const std::optional<long double> then = display::cellValue(pinRows_[p], info.measure);
+            auto* difference = new QTableWidgetItem(QStringLiteral("—"));
+            if (now && then) {
+                const long double delta = *then - *now;
+                difference->setText(u8(signedText(delta)));
+                const bool better = info.better == display::Better::Higher ? delta > 0 : delta < 0;
+                const bool worse = info.better == display::Better::Higher ? delta < 0 : delta > 0;
+                if (info.better != display::Better::Neither && (better || worse)) {
+                    difference->setForeground(better ? QColor(0, 128, 0) : QColor(192, 0, 0));
+                }
+            }
+            setCell(compareTable_, r, column + 1, difference);
+        }
+    }
+}
+
+void WorkbenchWindow::showRanking() {
+    rankingTable_->setSortingEnabled(false);
+    rankingTable_->setRowCount(static_cast<int>(ranking_.size()));
+    const std::string separator = display::userDecimalSeparator();
+    const auto number = [&](std::optional<long double> value) {
+        return new NumberCell(
+            value ? u8(display::fixedText(*value, 0, 2, separator)) : QStringLiteral("—"), value);
+    };
+    for (int r = 0; r < static_cast<int>(ranking_.size()); ++r) {
+        const builds::ItemGain& gain = ranking_[r];
+        auto* name = new QTableWidgetItem(itemIcon(gain.serial), u8(itemName(gain.serial)));
+        setCell(rankingTable_, r, 0, name);
+        setCell(rankingTable_, r, 1, new NumberCell(QString::number(gain.serial), gain.serial));
+        setCell(rankingTable_, r, 2, new NumberCell(QString::number(gain.price), gain.price));
+        setCell(rankingTable_, r, 3, number(gain.value));
+        setCell(rankingTable_, r, 4, number(gain.gain));
+        setCell(rankingTable_, r, 5, number(gain.gainPer1000));
+    }
+    rankingTable_->setSortingEnabled(true);
+}
+
+const QIcon& WorkbenchWindow::itemIcon(std::int32_t serial) {
+    const auto found = itemIcons_.constFind(serial);
+    if (found != itemIcons_.constEnd()) {
+        return *found;
+    }
+    const QPixmap picture(
+        links_.dataPath("\\Data\\Image\\Item\\" + std::to_string(serial) + ".jpg"));
+    return *itemIcons_.insert(serial, picture.isNull() ? QIcon() : QIcon(picture));
+}
+
+void WorkbenchWindow::showSaved() {
+    const int selected = savedList_->currentRow();
+    savedList_->clear();
+    if (!previousLast_.empty()) {
+        auto* last = new QListWidgetItem(u8("上次的构建  " + previousLast_), savedList_);
+        last->setData(Qt::UserRole, u8(previousLast_));
+        last->setData(Qt::UserRole + 1, QString());
+    }
+    for (const NamedBuild& entry : saved_.builds()) {
+        auto* item = new QListWidgetItem(u8(entry.name + "  " + entry.code), savedList_);
+        item->setData(Qt::UserRole, u8(entry.code));
+        item->setData(Qt::UserRole + 1, u8(entry.name));
+    }
+    savedList_->setCurrentRow(std::min(selected, savedList_->count() - 1));
+}
+
+void WorkbenchWindow::saveCurrent() {
+    const QString name = saveNameEdit_->text().trimmed();
+    if (name.isEmpty()) {
+        report(QStringLiteral("请先输入名称"));
+        return;
+    }
+    const std::optional<std::string> error =
+        saved_.save(name.toStdString(), builds::encodeBuildCode(build_));
+    report(error ? u8(*error) : QStringLiteral("已保存 ") + name);
+    showSaved();
+}
+
+void WorkbenchWindow::loadSelectedSaved() {
+    const QListWidgetItem* item = savedList_->currentItem();
+    if (item == nullptr) {
+        return;
+    }
+    const std::string code = item->data(Qt::UserRole).toString().toStdString();
+    const std::variant<builds::Build, builds::CodeError> decoded = builds::decodeBuildCode(code);
+    if (const auto* error = std::get_if<builds::CodeError>(&decoded)) {
+        report(u8(builds::problemText(*error)));
+        return;
+    }
+    if (const std::optional<builds::CodeError> error =
+            builds::checkAgainstData(std::get<builds::Build>(decoded), heroes_, items_)) {
+        report(u8(builds::problemText(*error)));
+        return;
+    }
+    links_.loadBuild(std::get<builds::Build>(decoded));
+}
+
+void WorkbenchWindow::renameSelectedSaved() {
+    const QListWidgetItem* item = savedList_->currentItem();
+    const QString to = saveNameEdit_->text().trimmed();
+    if (item == nullptr || item->data(Qt::UserRole + 1).toString().isEmpty() || to.isEmpty()) {
+        report(QStringLiteral("请选择一个已存构建并输入新名称"));
+        return;
+    }
+    const std::optional<std::string> error =
+        saved_.rename(item->data(Qt::UserRole + 1).toString().toStdString(), to.toStdString());
+    report(error ? u8(*error) : QStringLiteral("已重命名为 ") + to);
+    showSaved();
+}
+
+void WorkbenchWindow::deleteSelectedSaved() {
+    const QListWidgetItem* item = savedList_->currentItem();
+    if (item == nullptr || item->data(Qt::UserRole + 1).toString().isEmpty()) {
+        report(QStringLiteral("请选择一个已存构建"));
+        return;
+    }
+    const std::optional<std::string> error =
+        saved_.remove(item->data(Qt::UserRole + 1).toString().toStdString());
+    report(error ? u8(*error) : QStringLiteral("已删除"));
+    showSaved();
+}
+
+bool WorkbenchWindow::pin() {
+    if (pins_.size() >= kMaxPins) {
+        return false;
+    }
+    pins_.push_back(links_.currentBuild());
+    refresh();
+    return true;
+}
+
+bool WorkbenchWindow::unpin(std::size_t number) {
+    if (number < 1 || number > pins_.size()) {
+        return false;
+    }
+    pins_.erase(pins_.begin() + static_cast<std::ptrdiff_t>(number - 1));
+    refresh();
+    return true;
+}
+
+void WorkbenchWindow::setRankFigure(builds::Figure figure) {
+    rankFigure_ = figure;
+    const int index = rankFigureBox_->findData(static_cast<int>(figure));
+    if (rankFigureBox_->currentIndex() != index) {
+        rankFigureBox_->setCurrentIndex(index);  // comes back here through the signal
+        return;
+    }
+    refresh();
+}
+
+void WorkbenchWindow::setReplaceSlot(std::size_t slot) {
+    replaceSlot_ = slot;
+    if (replaceSlotBox_->currentIndex() != static_cast<int>(slot)) {
+        replaceSlotBox_->setCurrentIndex(static_cast<int>(slot));  // refreshes through the signal
+        return;
+    }
+    refresh();
+}
+
+void WorkbenchWindow::setTargetArmour(double armour) {
+    targetArmour_ = armour;
+    if (targetArmourEdit_->value() != armour) {
+        targetArmourEdit_->setValue(armour);
+        return;
+    }
+    refresh();
+}
+
+void WorkbenchWindow::showTab(Tab tab) {
+    tabs_->setCurrentIndex(static_cast<int>(tab));
+}
+
+void WorkbenchWindow::report(const QString& text) {
+    status_->setText(text);
+}
+
+QString WorkbenchWindow::statusText() const {
+    return status_->text();
+}
+
+std::string WorkbenchWindow::itemName(std::int32_t serial) const {
+    const auto key = items_.columnIndex("ItemSN");
+    const auto name = items_.columnIndex("ItenNameCN");
+    if (!key || !name) {
+        return {};
+    }
+    const std::optional<std::size_t> row = items_.findRow(*key, serial);
+    return row ? jet::toText(items_.rows()[*row][*name]) : std::string();
+}
+
+bool WorkbenchWindow::exportCsv(const QString& path) {
+    if (!base_) {
+        return false;
+    }
+    const std::string csv = display::growthCsv(*base_, build_, items_, targetArmour_);
+    return platform::writeFileAtomically(path.toStdString(), csv);
+}
+
+bool WorkbenchWindow::exportChart(const QString& path) {
+    if (chartView_->size().isEmpty() || !chartView_->isVisible()) {
+        chartView_->resize(800, 400);
+    }
+    return chartView_->grab().save(path, "PNG");
+}
+
+void WorkbenchWindow::exportCsvAsked() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), QStringLiteral("growth.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty()) {
+        report(exportCsv(path) ? QStringLiteral("已导出 ") + path
+                               : QStringLiteral("无法写入 ") + path);
+    }
+}
+
+void WorkbenchWindow::exportChartAsked() {
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("导出图表"), QStringLiteral("growth.png"),
+                                     QStringLiteral("PNG (*.png)"));
+    if (!path.isEmpty()) {
+        report(exportChart(path) ? QStringLiteral("已导出 ") + path
+                                 : QStringLiteral("无法写入 ") + path);
+    }
+}
+
+void WorkbenchWindow::restorePosition() {
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    const QByteArray geometry = settings.value(QStringLiteral("workbench/geometry")).toByteArray();
+    if (!geometry.isEmpty()) {
+        restoreGeometry(geometry);
+    }
+}
+
+void WorkbenchWindow::savePosition() {
+    if (!remembersPosition_) {
+        return;
+    }
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("workbench/geometry"), saveGeometry());
+}
+
+void WorkbenchWindow::closeEvent(QCloseEvent* event) {
+    savePosition();
+    event->accept();
+}
+
+}  // namespace ui

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QHash>
+#include <QIcon>
+#include <QWidget>
+
+#include "display/BuildSheet.h"
+#include "model/Build.h"
+#include "model/BuildFigures.h"
+#include "model/ItemRanking.h"
+#include "platform/jet/Table.h"
+
+class QChartView;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
+class QTableWidget;
+
+namespace ui {
+
+class SavedBuilds;
+
+// What the workbench asks of the main window.
+struct WorkbenchLinks {
+    std::function<builds::Build()> currentBuild;
+    std::function<void(const builds::Build&)> loadBuild;
+    std::function<void(std::int32_t serial, std::size_t replaceSlot)> buyItem;
+    // A picture file under the data folder by its backslash-separated relative path.
+    std::function<QString(const std::string&)> dataPath;
+};
+
+// The build workbench: the current build with its derived figures, its growth over
+// levels 1 to 25 with a chart, up to four pinned builds side by side, the items
+// ranked by what they add to a figure, and the saved builds. It follows the main
+// window: refresh() recomputes everything from the main window's build.
+class WorkbenchWindow : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr std::size_t kMaxPins = 4;
+
+    WorkbenchWindow(const jet::Table& heroes, const jet::Table& items, WorkbenchLinks links,
+                    SavedBuilds& saved, std::string previousLast, QWidget* parent = nullptr);
+    ~WorkbenchWindow() override;
+
+    // Recomputes every table from the main window's build.
+    void refresh();
+
+    // Pins the current build; false when four are pinned already.
+    bool pin();
+    // Removes pin `number` (1 to 4); false when there is none.
+    bool unpin(std::size_t number);
+    void setRankFigure(builds::Figure figure);
+    // The slot (0 to 5) a ranked item replaces when the inventory is full.
+    void setReplaceSlot(std::size_t slot);
+    void setTargetArmour(double armour);
+    // Whether the window's position is saved for the next run (yes by default).
+    void setRemembersPosition(bool remembers) { remembersPosition_ = remembers; }
+    // Brings a tab to the top, as a click on it would.
+    enum class Tab { Figures, Growth, Compare, Ranking, Saved };
+    void showTab(Tab tab);
+    // A one-line report in the window's status line.
+    void report(const QString& text);
+
+    // Exports of the growth table and of its chart; false when the file could not be
+    // written.
+    bool exportCsv(const QString& path);
+    bool exportChart(const QString& path);
+
+    const builds::Build& build() const { return build_; }
+    const std::vector<builds::Build>& pins() const { return pins_; }
+    const display::SheetRow& currentRow() const { return currentRow_; }
+    const std::vector<display::SheetRow>& pinRows() const { return pinRows_; }
+    const std::vector<display::SheetRow>& growthRows() const { return growthRows_; }
+    const std::vector<builds::ItemGain>& ranking() const { return ranking_; }
+    builds::Figure rankFigure() const { return rankFigure_; }
+    double targetArmour() const { return targetArmour_; }
+    QString statusText() const;
+    // The item's name in the shops.
+    std::string itemName(std::int32_t serial) const;
+
+  Q_SIGNALS:
+    void copyRequested();
+    void pasteRequested();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* makeFiguresTab();
+    QWidget* makeGrowthTab();
+    QWidget* makeCompareTab();
+    QWidget* makeRankingTab();
+    QWidget* makeSavedTab();
+
+    void showFigures();
+    void showGrowth();
+    void showChart();
+    void showComparison();
+    void showRanking();
+    void showSaved();
+    void saveCurrent();
+    void loadSelectedSaved();
+    void renameSelectedSaved();
+    void deleteSelectedSaved();
+    void exportCsvAsked();
+    void exportChartAsked();
+    const QIcon& itemIcon(std::int32_t serial);
+    void restorePosition();
+    void savePosition();
+
+    const jet::Table& heroes_;
+    const jet::Table& items_;
+    WorkbenchLinks links_;
+    SavedBuilds& saved_;
+    std::string previousLast_;
+
+    builds::Build build_;
+    std::optional<CHero> base_;  // the hero record of build_.heroSN
+    std::vector<builds::Build> pins_;
+    display::SheetRow currentRow_;
+    std::vector<display::SheetRow> pinRows_;
+    std::vector<display::SheetRow> growthRows_;
+    std::vector<builds::ItemGain> ranking_;
+    builds::Figure rankFigure_ = builds::Figure::EffectiveHp;
+    double targetArmour_ = 0.0;
+    std::size_t replaceSlot_ = 5;
+    bool remembersPosition_ = true;
+    // The item pictures of the ranking, read once.
+    QHash<std::int32_t, QIcon> itemIcons_;
+
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit* codeEdit_ = nullptr;
+    QDoubleSpinBox* targetArmourEdit_ = nullptr;
+    QTableWidget* figuresTable_ = nullptr;
+    QTableWidget* growthTable_ = nullptr;
+    QListWidget* chartChoice_ = nullptr;
+    QChartView* chartView_ = nullptr;
+    QTableWidget* compareTable_ = nullptr;
+    QComboBox* rankFigureBox_ = nullptr;
+    QComboBox* replaceSlotBox_ = nullptr;
+    QTableWidget* rankingTable_ = nullptr;
+    QListWidget* savedList_ = nullptr;
+    QLineEdit* saveNameEdit_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+}  // namespace ui
