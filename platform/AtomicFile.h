@@ -19,7 +19,9 @@ struct WriteResult {
 // Writes `bytes` to `path` whole or not at all: the bytes go to a new file in
 // the same folder, which is flushed to disk and then renamed over `path`. On
 // any failure the temporary file is removed and an existing file at `path` is
-// left exactly as it was. The new file is readable by everyone (mode 0644).
+// left exactly as it was. The new file gets the mode of any new file, 0666 less
+// the umask (0644 under the usual umask 022, 0600 under 077), whatever mode a
+// replaced file had.
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/CaseFold.h"
 #include "platform/CodePage.h"
+#include "platform/FileLimits.h"
 #include "platform/TextFile.h"
 
 namespace platform {
@@ -49,7 +50,7 @@ std::string limitLength(std::string_view value) {
 
 IniFile IniFile::load(const std::string& path) {
     try {
-        return parse(decodeText(readFileBytes(path)));
+        return parse(decodeText(readFileBytes(path, kMaxSettingsBytes)));
     } catch (const TextFileError&) {
         return {};
     }

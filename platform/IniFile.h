@@ -23,8 +23,8 @@ class IniFile {
   public:
     static constexpr std::size_t kMaxValueLength = 2047;
 
-    // A missing or unreadable file gives an empty settings file: every read
-    // returns its default.
+    // A missing or unreadable file, or one larger than kMaxSettingsBytes, gives an
+    // empty settings file: every read returns its default.
     static IniFile load(const std::string& path);
     // The settings in already decoded UTF-8 text.
     static IniFile parse(std::string_view text);

@@ -1,32 +1,16 @@
 #include "platform/TextFile.h"
 
-#include <sys/stat.h>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 
 namespace platform {
 
-std::string readFileBytes(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        throw TextFileError("cannot open " + path + ": " + std::strerror(errno));
+std::string readFileBytes(const std::string& path, std::uint64_t maxBytes) {
+    try {
+        return readRegularFile(path, maxBytes);
+    } catch (const RegularFileError& error) {
+        throw TextFileError(error.what());
     }
-    if (S_ISDIR(info.st_mode)) {
-        throw TextFileError("cannot read " + path + ": it is a folder");
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw TextFileError("cannot open " + path);
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        throw TextFileError("cannot read " + path);
-    }
-    return bytes;
 }
 
 std::string decodeText(std::string_view bytes) {
@@ -59,8 +43,8 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string> readTextLines(const std::string& path) {
-    std::string text = decodeText(readFileBytes(path));
+std::vector<std::string> readTextLines(const std::string& path, std::uint64_t maxBytes) {
+    std::string text = decodeText(readFileBytes(path, maxBytes));
     if (text.empty()) {
         return {};
     }

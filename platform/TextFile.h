@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@ class TextFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The whole content of a file, byte for byte. Throws TextFileError.
-std::string readFileBytes(const std::string& path);
+// The whole content of a regular file of at most `maxBytes`, byte for byte.
+// Throws TextFileError, also for a larger file or one that is no regular file.
+std::string readFileBytes(const std::string& path, std::uint64_t maxBytes);
 
 // File bytes to UTF-8 by their byte-order mark: EF BB BF is UTF-8, FF FE UTF-16
 // little endian, FE FF UTF-16 big endian; without a mark the bytes are in the
@@ -28,7 +30,8 @@ std::vector<std::string> splitLines(std::string_view text);
 // The lines of a text file, decoded by decodeText. An empty file has no lines,
 // and a line break at the very end closes the last line rather than starting an
 // empty one ("a\r\nb\r\n" is two lines), as a text control loading a file does.
-// Throws TextFileError when the file is missing or unreadable.
-std::vector<std::string> readTextLines(const std::string& path);
+// Throws TextFileError when the file is missing, unreadable or larger than
+// `maxBytes`.
+std::vector<std::string> readTextLines(const std::string& path, std::uint64_t maxBytes);
 
 }  // namespace platform

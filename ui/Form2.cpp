@@ -11,6 +11,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/CasePath.h"
+#include "platform/FileLimits.h"
 #include "platform/TextFile.h"
 #include "resources/Resources.h"
 #include "ui/Fonts.h"
@@ -154,7 +155,8 @@ void TForm2::Image2Click(QObject* Sender) {
             throw platform::TextFileError("the sender is not a spell picture");
         }
         QStringList lines;
-        for (const std::string& line : platform::readTextLines(spellTextPath(ui::tagOf(picture)))) {
+        for (const std::string& line : platform::readTextLines(spellTextPath(ui::tagOf(picture)),
+                                                               platform::kMaxSpellTextBytes)) {
             lines << u8(line);
         }
         Memo1->setPlainText(lines.join(QLatin1Char('\n')));

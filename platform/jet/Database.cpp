@@ -14,6 +14,7 @@
 #include "platform/jet/Header.h"
 #include "platform/jet/ReaderPath.h"
 #include "platform/jet/ReaderProcess.h"
+#include "platform/jet/ReaderSanitizer.h"
 #include "platform/jet/RecordStream.h"
 
 namespace jet {
@@ -77,7 +78,7 @@ const Table* Database::table(std::string_view name) const {
 }
 
 Database openDatabase(const std::string& path, const OpenOptions& options) {
-    platform::Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    platform::Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         throw OpenError("cannot open " + path + ": " + std::strerror(errno));
     }
@@ -99,6 +100,7 @@ Database openDatabase(const std::string& path, const OpenOptions& options) {
         throw OpenError(std::string("cannot start the database reader: ") + e.what());
     }
 
+    stopOnSanitizerReport(outcome);
     switch (outcome.ending) {
         case ReaderOutcome::Ending::TimedOut:
             throw OpenError(withDetail(

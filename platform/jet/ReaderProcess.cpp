@@ -14,6 +14,8 @@
 
 #include "platform/Descriptor.h"
 
+#include "platform/jet/ReaderSanitizer.h"
+
 namespace jet {
 
 namespace {
@@ -28,6 +30,9 @@ constexpr int kSetupFailedExit = 126;
 constexpr int kExecFailedExit = 127;
 constexpr int kFirstFreeFd = 10;
 constexpr int kStreamPipeBytes = 1 << 20;
+// The largest file the reader may write. It writes none; libmdb's complaints go to
+// an in-memory file, which the memory limit does not cover.
+constexpr rlim_t kMaxReaderFileBytes = 16 << 20;
 
 [[noreturn]] void systemError(const char* what) {
     throw std::system_error(errno, std::generic_category(), what);
@@ -48,8 +53,9 @@ void setLimit(int resource, rlim_t value) {
 }
 
 // In the child between fork and exec: only async-signal-safe calls.
-[[noreturn]] void execChild(const char* program, char* const* argv, int inputFd, int outFd,
-                            int errFd, int nullFd, const ReaderLimits& limits) {
+[[noreturn]] void execChild(const char* program, char* const* argv, char* const* environment,
+                            int inputFd, int outFd, int errFd, int nullFd,
+                            const ReaderLimits& limits) {
     // Move the descriptors out of the way first, so that no dup2 overwrites a source.
     int in = ::fcntl(inputFd, F_DUPFD, kFirstFreeFd);
     int out = ::fcntl(outFd, F_DUPFD, kFirstFreeFd);
@@ -61,16 +67,17 @@ void setLimit(int resource, rlim_t value) {
     }
     ::close_range(4, ~0U, 0);
     setLimit(RLIMIT_CORE, 0);
-    if (limits.memoryBytes) {
+    setLimit(RLIMIT_FSIZE, kMaxReaderFileBytes);
+    if (limits.memoryBytes && !kSanitizerBuild) {
         setLimit(RLIMIT_AS, limits.memoryBytes);
     }
     if (limits.cpuSeconds) {
         setLimit(RLIMIT_CPU, limits.cpuSeconds);
     }
-    // The reader's own default dispositions, whatever the program had set.
+    // The reader's own default dispositions, whatever the program had set; a write
+    // past the file size limit fails instead of ending the reader.
     ::signal(SIGPIPE, SIG_DFL);
-    char localeC[] = "LC_ALL=C";
-    char* const environment[] = {localeC, nullptr};
+    ::signal(SIGXFSZ, SIG_IGN);
     ::execve(program, argv, environment);
     const char message[] = "cannot start the database reader\n";
     [[maybe_unused]] auto ignored = ::write(2, message, sizeof message - 1);
@@ -109,14 +116,24 @@ RunningReader startReader(const std::string& program, const std::vector<std::str
         argv.push_back(a.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> environmentStore{"LC_ALL=C"};
+    if (kSanitizerBuild) {
+        environmentStore.push_back(readerAsanOptions(limits.memoryBytes));
+        environmentStore.push_back(readerUbsanOptions());
+    }
+    std::vector<char*> environment;
+    for (auto& e : environmentStore) {
+        environment.push_back(e.data());
+    }
+    environment.push_back(nullptr);
 
     reader.pid = ::fork();
     if (reader.pid < 0) {
         systemError("fork");
     }
     if (reader.pid == 0) {
-        execChild(program.c_str(), argv.data(), inputFd, outWrite.get(), errWrite.get(),
-                  devNull.get(), limits);
+        execChild(program.c_str(), argv.data(), environment.data(), inputFd, outWrite.get(),
+                  errWrite.get(), devNull.get(), limits);
     }
     return reader;
 }

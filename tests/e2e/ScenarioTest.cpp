@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/VexasimRun.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/support/SampleTables.h"
 
 namespace {
@@ -112,7 +113,8 @@ TEST(StartUp, SeedsChooseDifferentHeroes) {
 TEST(StartUp, WithoutADataStoreTheMessageIsRecordedAndTheWindowStaysHidden) {
     AppFolder empty(false);
     const VexasimRun run = runVexasim(empty, QStringLiteral("level up\n"));
-    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    // The program ended on a failure: the state is written and the run says so.
+    ASSERT_EQ(run.exitCode, 1) << run.standardError.toStdString();
     const QJsonArray messages = run.state["messages"].toArray();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].toString().startsWith(QString::fromUtf8("程序初始化错误\r")));
@@ -120,6 +122,19 @@ TEST(StartUp, WithoutADataStoreTheMessageIsRecordedAndTheWindowStaysHidden) {
     EXPECT_FALSE(run.state["window"]["Form1"]["visible"].toBool(true));
     // The program had ended: the level button was never pressed.
     EXPECT_EQ(run.hero()["intHeroLvl"].toInt(), 1);
+}
+
+TEST(StartUp, AFifoForTheDataStoreFailsLikeAMissingOne) {
+    AppFolder folder(false);
+    const QString data = folder.path() + QStringLiteral("/Data");
+    ASSERT_TRUE(QDir().mkpath(data));
+    test_support::makeHostile((data + QStringLiteral("/hsdata.mdb")).toStdString(),
+                              test_support::HostileKind::Fifo);
+    const VexasimRun run = runVexasim(folder, QStringLiteral("level up\n"));
+    EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
+    const QJsonArray messages = run.state["messages"].toArray();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].toString().startsWith(QString::fromUtf8("程序初始化错误\r")));
 }
 
 TEST(PickHero, ReadsTheHeroOfTheChosenPortrait) {

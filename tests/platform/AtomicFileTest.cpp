@@ -96,4 +96,40 @@ TEST(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 
+// Sets the process's umask and restores the previous one after.
+class ScopedUmask {
+  public:
+    explicit ScopedUmask(mode_t mask) : saved_(::umask(mask)) {}
+    ~ScopedUmask() { ::umask(saved_); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+  private:
+    mode_t saved_;
+};
+
+TEST(AtomicFileTest, TheNewFileHasTheModeTheUmaskAllows) {
+    struct UmaskCase {
+        mode_t umask;
+        mode_t mode;
+    };
+    const UmaskCase cases[] = {{022, 0644}, {077, 0600}, {002, 0664}};
+    TempDir dir;
+    for (const UmaskCase& c : cases) {
+        SCOPED_TRACE(c.umask);
+        const std::string path = dir / ("file-" + std::to_string(c.umask) + ".txt");
+        // A file being replaced keeps none of its own, wider mode.
+        writeBytes(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        {
+            ScopedUmask mask(c.umask);
+            ASSERT_TRUE(platform::writeFileAtomically(path, "new"));
+        }
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, c.mode);
+        EXPECT_EQ(readBytes(path), "new");
+    }
+}
+
 }  // namespace

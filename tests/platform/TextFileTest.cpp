@@ -50,15 +50,16 @@ TEST(TextFileTest, ReadsEveryEncodingAndLineEnding) {
         SCOPED_TRACE(c.name);
         const std::string path = dir / (std::string(c.name) + ".txt");
         writeBytes(path, c.bytes);
-        EXPECT_EQ(platform::readTextLines(path), c.lines);
+        EXPECT_EQ(platform::readTextLines(path, 1024), c.lines);
     }
 }
 
 TEST(TextFileTest, MissingOrUnreadableFilesAreReported) {
     TempDir dir;
-    EXPECT_THROW(platform::readTextLines(dir / "missing.txt"), platform::TextFileError);
-    EXPECT_THROW(platform::readTextLines(dir.path()), platform::TextFileError);
-    EXPECT_THROW(platform::readFileBytes(dir / "no/such/folder.txt"), platform::TextFileError);
+    EXPECT_THROW(platform::readTextLines(dir / "missing.txt", 1024), platform::TextFileError);
+    EXPECT_THROW(platform::readTextLines(dir.path(), 1024), platform::TextFileError);
+    EXPECT_THROW(platform::readFileBytes(dir / "no/such/folder.txt", 1024),
+                 platform::TextFileError);
 }
 
 TEST(TextFileTest, DecodeTextChoosesTheEncodingByTheMark) {

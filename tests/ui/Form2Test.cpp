@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "platform/FileLimits.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/support/TempDir.h"
 #include "ui/Form2.h"
@@ -160,6 +162,27 @@ TEST_F(SkillListWindow, UnreadableFileShowsTheErrorLine) {
     // A folder where the file should be cannot be read as text.
     std::filesystem::create_directories(folder / "Data/Image/Hero/39/5.txt");
     clickSpell(5);
+    EXPECT_EQ(memoText(), kErrorLine);
+}
+
+TEST_F(SkillListWindow, AnythingButAnOrdinaryFileShowsTheErrorLine) {
+    for (const test_support::HostileCase& c : test_support::kHostileCases) {
+        SCOPED_TRACE(c.name);
+        writeSpell(1, "shown before");
+        clickSpell(1);
+        const std::string path = folder / "Data/Image/Hero/39/6.txt";
+        std::filesystem::remove_all(path);
+        test_support::makeHostile(path, c.kind);
+        clickSpell(6);
+        EXPECT_EQ(memoText(), kErrorLine);
+    }
+}
+
+TEST_F(SkillListWindow, ATextAboveItsCapShowsTheErrorLine) {
+    writeSpell(7, "shown before");
+    clickSpell(7);
+    writeSpell(7, std::string(platform::kMaxSpellTextBytes + 1, '\n'));
+    clickSpell(7);
     EXPECT_EQ(memoText(), kErrorLine);
 }
 

@@ -1,7 +1,7 @@
 #include "tools/vexadata/Csv.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/FileLimits.h"
+#include "platform/RegularFile.h"
 
 namespace vexadata {
 
@@ -91,16 +91,13 @@ std::vector<CsvRecord> parseCsv(std::string_view text, const std::string& source
 }
 
 std::vector<CsvRecord> readCsvFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw CsvError(path + ": cannot be read");
+    std::string content;
+    try {
+        content = platform::readRegularFile(path, platform::kMaxCsvBytes);
+    } catch (const platform::RegularFileError& error) {
+        throw CsvError(path + ": cannot be read (" + error.what() + ")");
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) {
-        throw CsvError(path + ": cannot be read");
-    }
-    return parseCsv(content.str(), path);
+    return parseCsv(content, path);
 }
 
 std::string csvField(std::string_view text, bool quote) {

@@ -169,6 +169,11 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
         }
     }
     suspendPainting(form, skillWindow, false);
+    // A program that ended on a failure (not by the user's quit) says so, once its
+    // state is written.
+    if (form.endRequested() && form.exitCode() != 0) {
+        code = 1;
+    }
     if (!command.screenshot.empty()) {
         const QByteArray png = screenshotPng(form, skillWindow, workbenchWindow(workbench));
         const auto failure =

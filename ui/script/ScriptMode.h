@@ -30,9 +30,10 @@ void useOffscreenPlatform();
 // Runs after the windows' creation: shows the main window unless the program was
 // told to end, performs the script and writes the outputs. `messages` must be the
 // recorder the main window was given; `workbench`, when given, performs the build
-// and workbench actions and adds their state. Exit code: 0 when the script ran and the
-// outputs were written, 1 when an output could not be written, 2 for a script
-// that cannot be read or has a line that is not understood.
+// and workbench actions and adds their state. Exit code: 0 when the script ran and
+// the outputs were written, 1 when the program ended on a failure (its outputs are
+// written all the same) or an output could not be written, 2 for a script that
+// cannot be read or has a line that is not understood.
 int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessageSink& messages,
               WorkbenchHost* workbench = nullptr);
 

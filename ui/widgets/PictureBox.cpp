@@ -1,7 +1,7 @@
 #include "ui/widgets/PictureBox.h"
 
+#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
@@ -13,24 +13,14 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 PictureBox::~PictureBox() = default;
 
 void PictureBox::loadFromFile(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        throw PictureError("picture file not found: " + path.toStdString());
-    }
+    const QByteArray bytes = readPictureFile(path);
     const bool gif =
         QFileInfo(path).suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
     if (gif) {
-        startMovie(path);
+        startMovie(bytes, path);
         return;
     }
-    // The extension decides the decoder, as the file names promise a JPEG; a file
-    // of another kind under a ".jpg" name is damaged for this program.
-    QImageReader reader(path, "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        throw PictureError("cannot load picture " + path.toStdString() + ": " +
-                           reader.errorString().toStdString());
-    }
+    const QImage image = decodeJpeg(bytes, pictureBox(), autoSize_, path);
     stopMovie();
     still_ = QPixmap::fromImage(image);
     source_ = path;
@@ -38,13 +28,28 @@ void PictureBox::loadFromFile(const QString& path) {
     update();
 }
 
-void PictureBox::startMovie(const QString& path) {
-    auto movie = std::make_unique<QMovie>(path, QByteArray("gif"));
+void PictureBox::startMovie(const QByteArray& bytes, const QString& path) {
+    const QSize declared = declaredGifSize(bytes);
+    if (!declared.isValid()) {
+        throw PictureError("cannot load animation " + path.toStdString());
+    }
+    const QSize size = decodeSize(declared, pictureBox(), autoSize_, path);
+    auto device = std::make_unique<QBuffer>();
+    device->setData(bytes);
+    device->open(QIODevice::ReadOnly);
+    auto movie = std::make_unique<QMovie>(device.get(), QByteArray("gif"));
+    if (size != declared) {
+        movie->setScaledSize(size);
+    }
+    // Every frame is decoded once, on the first pass, and then only drawn.
+    movie->setCacheMode(QMovie::CacheAll);
     if (!movie->isValid() || !movie->jumpToFrame(0) || movie->currentPixmap().isNull()) {
         throw PictureError("cannot load animation " + path.toStdString());
     }
     stopMovie();
     still_ = QPixmap();
+    movieBytes_ = bytes;
+    movieDevice_ = std::move(device);
     movie_ = std::move(movie);
     source_ = path;
     connect(movie_.get(), &QMovie::frameChanged, this, [this] { update(); });
@@ -58,6 +63,18 @@ void PictureBox::stopMovie() {
         movie_->stop();
         movie_.reset();
     }
+    movieDevice_.reset();
+    movieBytes_.clear();
+}
+
+void PictureBox::setAutoSize(bool on) {
+    autoSize_ = on;
+    autoSizeBox_ = size();
+}
+
+QSize PictureBox::pictureBox() const {
+    const QSize box = autoSize_ ? autoSizeBox_ : size();
+    return (QSizeF(box) * devicePixelRatioF()).toSize();
 }
 
 void PictureBox::setPicture(const QPixmap& picture) {
@@ -73,7 +90,7 @@ void PictureBox::assignPicture(const PictureBox& source) {
         return;
     }
     if (source.movie_) {
-        startMovie(source.movie_->fileName());
+        startMovie(source.movieBytes_, source.source_);
     } else {
         setPicture(source.still_);
     }

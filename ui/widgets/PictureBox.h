@@ -1,20 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QWidget>
 
+#include "ui/widgets/PictureDecode.h"
+
+class QBuffer;
 class QMovie;
 
 namespace ui {
-
-// A picture file that is missing or cannot be decoded as its extension says.
-class PictureError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // A picture control: shows a still picture or an animated GIF, stretched to its
 // size (or, with auto-size on, sizes itself to the picture), and reports a left
@@ -26,8 +23,8 @@ class PictureBox : public QWidget {
     ~PictureBox() override;
 
     // Loads by the file's extension: ".gif" as an animation that starts playing,
-    // anything else as a JPEG still. On failure throws PictureError and keeps the
-    // previous picture.
+    // anything else as a JPEG still, decoded at no more than the box's size (see
+    // decodeSize). On failure throws PictureError and keeps the previous picture.
     void loadFromFile(const QString& path);
     void setPicture(const QPixmap& picture);
     // Takes over another control's picture, animation included.
@@ -40,7 +37,9 @@ class PictureBox : public QWidget {
     // Where the picture came from ("" for a built-in or copied picture).
     QString sourcePath() const { return source_; }
 
-    void setAutoSize(bool on) { autoSize_ = on; }
+    // The box of an auto-sized control, for the picture size limit, is its size
+    // when auto-size is switched on.
+    void setAutoSize(bool on);
 
   Q_SIGNALS:
     void clicked(QObject* sender);
@@ -52,14 +51,21 @@ class PictureBox : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    void startMovie(const QString& path);
+    void startMovie(const QByteArray& bytes, const QString& path);
     void stopMovie();
     void fitToPicture(QSize size);
+    // The box a picture is decoded for, in device pixels.
+    QSize pictureBox() const;
 
     QPixmap still_;
+    // The animation's file and the device it plays from, declared before the movie
+    // so that the movie goes first.
+    QByteArray movieBytes_;
+    std::unique_ptr<QBuffer> movieDevice_;
     std::unique_ptr<QMovie> movie_;
     QString source_;
     bool autoSize_ = false;
+    QSize autoSizeBox_;
     bool pressed_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,10 @@
 
 #include "platform/Descriptor.h"
 #include "platform/jet/reader/MdbDump.h"
+
+#if defined(VEXA_SANITIZE)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace {
 
@@ -52,6 +57,14 @@ std::string firstCapturedLine(int capture) {
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
+// A sanitizer report goes to the program's stderr, not to libmdb's capture, so
+// that the program can show it.
+void reportSanitizerFindingsTo([[maybe_unused]] int fd) {
+#if defined(VEXA_SANITIZE)
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::uintptr_t>(fd)));
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +77,7 @@ int main(int argc, char** argv) {
     const int data = ::dup(1);
     const int report = ::dup(2);
     const int capture = ::memfd_create("libmdb-diagnostics", MFD_CLOEXEC);
+    reportSanitizerFindingsTo(report);
     if (data < 0 || report < 0 || capture < 0 || ::dup2(capture, 1) < 0 || ::dup2(capture, 2) < 0) {
         std::fprintf(stderr, "cannot set up output\n");
         return 3;

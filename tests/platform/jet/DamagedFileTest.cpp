@@ -9,7 +9,9 @@
 #include <fstream>
 #include <functional>
 
+#include "platform/jet/ReaderSanitizer.h"
 #include "platform/jet/reader/MdbDump.h"
+#include "tests/support/HostileFiles.h"
 #include "tests/support/JetFixtures.h"
 
 namespace {
@@ -271,6 +273,12 @@ TEST(DamagedFile, PathsThatAreNoDatabaseFile) {
     test_support::TempDir dir;
     EXPECT_THROW(jet::openDatabase(dir / "missing.mdb", test_support::options()), jet::OpenError);
     EXPECT_THROW(jet::openDatabase(dir.path(), test_support::options()), jet::OpenError);
+    for (const test_support::HostileCase& c : test_support::kHostileCases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / ("hostile" + std::to_string(static_cast<int>(c.kind)));
+        test_support::makeHostile(path, c.kind);
+        EXPECT_THROW(jet::openDatabase(path, test_support::options()), jet::OpenError);
+    }
     auto small = test_support::options();
     small.maxFileBytes = kPage;
     const auto file = baseFile();
@@ -330,15 +338,33 @@ TEST_F(MisbehavingReader, TheReaderGetsACleanEnvironmentAndLimits) {
     ::setenv("MDBOPTS", "debug_all", 1);
     ::setenv("MDBPATH", "/tmp", 1);
     const std::string error = failWith(
-        "echo \"$(env | grep -v '^PWD=\\|^SHLVL=\\|^_=' | tr '\\n' ' ')"
-        "core=$(ulimit -c) as=$(ulimit -v) cpu=$(ulimit -t) in=$(cat | wc -c)"
+        "echo \"$(env | grep -v '^PWD=\\|^SHLVL=\\|^_=' | sort | tr '\\n' ' ')"
+        "core=$(ulimit -c) as=$(ulimit -v) cpu=$(ulimit -t) fsize=$(ulimit -f)"
+        " xfsz=$(( 0x$(grep SigIgn /proc/$$/status | cut -f2) >> 24 & 1 )) in=$(cat | wc -c)"
         " fd3=$(head -c 15 <&3 | tail -c 11)\" >&2; exit 1");
     ::unsetenv("MDBOPTS");
     ::unsetenv("MDBPATH");
-    EXPECT_NE(error.find("(LC_ALL=C core=0 as=524288 cpu=2 in=0 fd3=Standard Je)"),
-              std::string::npos)
+    // A sanitizer build bounds the memory by the sanitizer's own limit instead.
+    const std::string expected = jet::kSanitizerBuild
+                                     ? "(" + jet::readerAsanOptions(512ull << 20) + " LC_ALL=C " +
+                                           jet::readerUbsanOptions() + " core=0 as=unlimited cpu=2"
+                                     : std::string("(LC_ALL=C core=0 as=524288 cpu=2");
+    EXPECT_NE(error.find(expected + " fsize=32768 xfsz=1 in=0 fd3=Standard Je)"), std::string::npos)
         << error;
     EXPECT_EQ(error.find("quorbinake"), std::string::npos);
+}
+
+// A sanitizer build makes a finding in the reader a fault of the program, so that
+// no test counts it as a refused file; elsewhere the status means nothing special.
+TEST_F(MisbehavingReader, ASanitizerFindingInTheReaderStopsASanitizerBuild) {
+    const std::string script = "echo 'ERROR: AddressSanitizer: heap-buffer-overflow' >&2; exit " +
+                               std::to_string(jet::kSanitizerExitStatus);
+    if (jet::kSanitizerBuild) {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_DEATH(failWith(script), "sanitizer report:.*heap-buffer-overflow");
+    } else {
+        EXPECT_NE(failWith(script).find("heap-buffer-overflow"), std::string::npos);
+    }
 }
 
 TEST_F(MisbehavingReader, AMissingReaderProgramIsAnOpenError) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +18,7 @@ std::vector<unsigned char> page0With(std::size_t at, const std::vector<unsigned 
     std::memcpy(page.data(), start, 4);
     std::memcpy(page.data() + 4, "Standard Jet DB", 16);
     page[0x14] = 0x01;
-    std::memcpy(page.data() + at, bytes.data(), bytes.size());
+    std::copy(bytes.begin(), bytes.end(), page.begin() + static_cast<std::ptrdiff_t>(at));
     return page;
 }
 

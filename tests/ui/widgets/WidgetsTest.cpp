@@ -1,6 +1,7 @@
 // The small controls the windows are made of.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -8,6 +9,11 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <string>
+#include <vector>
+
+#include "tests/support/HostileFiles.h"
+#include "tools/artwork/GifWriter.h"
 #include "ui/MessageSink.h"
 #include "ui/widgets/ChangeEdit.h"
 #include "ui/widgets/ControlProps.h"
@@ -119,8 +125,8 @@ TEST(MultiLineButtonTest, CaptionKeepsItsLineBreaksAndClickNamesTheButton) {
 
 class PictureBoxTest : public ::testing::Test {
   protected:
-    QString write(const char* name, const char* format) {
-        QImage image(4, 3, QImage::Format_RGB32);
+    QString write(const char* name, const char* format, QSize size = QSize(4, 3)) {
+        QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::blue);
         const QString path = dir.filePath(QString::fromLatin1(name));
         EXPECT_TRUE(image.save(path, format));
@@ -152,6 +158,75 @@ TEST_F(PictureBoxTest, AutoSizeFollowsThePictureAndStretchKeepsTheBox) {
     sized.setAutoSize(true);
     sized.loadFromFile(write("b.jpg", "JPEG"));
     EXPECT_EQ(sized.size(), QSize(4, 3));
+}
+
+TEST_F(PictureBoxTest, AnythingButAnOrdinaryFileIsAPictureFailure) {
+    ui::PictureBox box;
+    const QString good = write("good.jpg", "JPEG");
+    box.loadFromFile(good);
+    int n = 0;
+    for (const test_support::HostileCase& c : test_support::kHostileCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* extension : {".jpg", ".gif"}) {
+            const QString path =
+                dir.filePath(QStringLiteral("hostile%1%2").arg(++n).arg(QLatin1String(extension)));
+            test_support::makeHostile(path.toStdString(), c.kind);
+            EXPECT_THROW(box.loadFromFile(path), ui::PictureError);
+        }
+    }
+    EXPECT_EQ(box.sourcePath(), good);
+}
+
+TEST_F(PictureBoxTest, APictureIsDecodedAtTheSizeOfItsBox) {
+    ui::PictureBox box;
+    box.resize(20, 10);
+    box.loadFromFile(write("large.jpg", "JPEG", QSize(200, 40)));
+    EXPECT_EQ(box.currentPicture().size(), QSize(20, 10));
+    // A smaller picture keeps its own size; drawing stretches it.
+    box.loadFromFile(write("small.jpg", "JPEG", QSize(8, 40)));
+    EXPECT_EQ(box.currentPicture().size(), QSize(8, 10));
+}
+
+TEST_F(PictureBoxTest, AnAnimationIsDecodedAtTheSizeOfItsBox) {
+    std::vector<QImage> frames;
+    for (const Qt::GlobalColor colour : {Qt::red, Qt::green}) {
+        QImage frame(160, 160, QImage::Format_RGB32);
+        frame.fill(colour);
+        frames.push_back(frame);
+    }
+    const QString path = dir.filePath(QStringLiteral("figure.gif"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(artwork::encodeAnimatedGif(frames, 10));
+    file.close();
+    ui::PictureBox box;
+    box.resize(40, 30);
+    box.loadFromFile(path);
+    EXPECT_TRUE(box.isAnimated());
+    EXPECT_EQ(box.currentPicture().size(), QSize(40, 30));
+    // A copy plays from the same bytes at the size of its own box.
+    ui::PictureBox copy;
+    copy.resize(16, 16);
+    copy.assignPicture(box);
+    EXPECT_EQ(copy.currentPicture().size(), QSize(16, 16));
+    EXPECT_EQ(copy.sourcePath(), path);
+}
+
+TEST_F(PictureBoxTest, APictureFarLargerThanItsBoxIsRefusedAsTooLarge) {
+    ui::PictureBox box;
+    box.resize(10, 10);
+    const QString fits = write("fits.jpg", "JPEG", QSize(10 * ui::kMaxPictureScale, 10));
+    box.loadFromFile(fits);
+    const QString wide = write("wide.jpg", "JPEG", QSize(10 * ui::kMaxPictureScale + 1, 10));
+    try {
+        box.loadFromFile(wide);
+        ADD_FAILURE() << "a picture 17 times its box was shown";
+    } catch (const ui::PictureError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(wide.toStdString()), std::string::npos) << message;
+        EXPECT_NE(message.find("too large"), std::string::npos) << message;
+    }
+    EXPECT_EQ(box.sourcePath(), fits);
 }
 
 TEST_F(PictureBoxTest, ClickOnlyForALeftButtonReleasedInside) {
