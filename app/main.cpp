@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     const std::string folder = data.folder;
     DataMo = TDataMo([folder] { return folder; });
     // The reader process reads what the data module will open while Qt starts and
-    // the windows are built.
-    const jet::EarlyOpen dataStore(DataMo.dataStorePath(), DataMo.connectionOptions());
+    // the windows are built; the data module takes the result when it connects.
+    jet::EarlyOpen dataStore(DataMo.dataStorePath(), DataMo.connectionOptions());
+    DataMo.earlyRead = &dataStore;
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(TForm1::kAppTitle));
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     }
     Form2 = nullptr;
     Form1 = nullptr;
+    DataMo.earlyRead = nullptr;
     strAppPath.clear();
     return code;
 }

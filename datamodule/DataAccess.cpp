@@ -39,7 +39,14 @@ void TDataMo::ADOConnectHeroBeforeConnect() {
 
 void TDataMo::connect() {
     ADOConnectHeroBeforeConnect();
-    database_ = jet::openDatabase(dataSource_, connectionOptions());
+    const jet::OpenOptions options = connectionOptions();
+    if (earlyRead != nullptr) {
+        if (std::unique_ptr<jet::Database> early = earlyRead->take(dataSource_, options)) {
+            database_ = std::move(*early);
+            return;
+        }
+    }
+    database_ = jet::openDatabase(dataSource_, options);
 }
 
 void TDataMo::openDataSet(std::unique_ptr<jet::Cursor>& cursor, const char* tableName) {

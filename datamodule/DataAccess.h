@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/jet/Database.h"
+#include "platform/jet/EarlyOpen.h"
 #include "platform/jet/Table.h"
 
 // The folder that holds the executable, without a trailing separator (except at
@@ -47,6 +48,11 @@ class TDataMo {
     // Reader process settings of the connection (path, limits); the password and
     // the tables are filled in when connecting.
     jet::OpenOptions readerOptions;
+
+    // A read of the data store started at start-up, or null. The connection takes
+    // its result when it is of the same file with the same options; the owner
+    // keeps it alive until the connection is made, or clears this first.
+    jet::EarlyOpen* earlyRead = nullptr;
 
   private:
     void connect();

@@ -142,7 +142,7 @@ Build withoutItems(Build build) {
 
 // The attack range as the detail tab shows it, which the attack tooltip quotes.
 std::string rangeCaption(const CHero& base, const SheetOptions& options) {
-    return computeStaticPanel(base, options.separator).stxtAtakRnge2Caption;
+    return computeStaticPanel(base, options.separator).detail.stxtAtakRnge2;
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ void CHero::HeroShowData() {
     const std::string range =
         heroView != nullptr ? heroView->stxtAtakRnge2Caption() : std::string();
     const LivePanel panel = computeLivePanel(*this, objItem, range);
+    // The record keeps the total armour, with or without a window to show it.
+    dblHeroArmrS = panel.totalArmour;
     if (heroView != nullptr) {
         heroView->showLivePanel(panel);
     }

@@ -92,7 +92,7 @@ std::optional<std::string> primaryAttributeText(int attributeCode) {
     return text;
 }
 
-LivePanel computeLivePanel(CHero& hero, const CItem& item, std::string_view atakRnge2Caption,
+LivePanel computeLivePanel(const CHero& hero, const CItem& item, std::string_view atakRnge2Caption,
                            std::string_view separator) {
     LivePanel p;
     p.gboxItemCaption = "物品栏(" + decimalText(item.intItemSumMoney) + ")";
@@ -125,9 +125,9 @@ LivePanel computeLivePanel(CHero& hero, const CItem& item, std::string_view atak
         "对虚无单位造成100%的伤害",
     });
 
-    hero.dblHeroArmrS = totalArmour(hero, item);
+    p.totalArmour = totalArmour(hero, item);
     const std::string base = generalRealText(baseArmour(hero), separator);
-    if (const std::optional<std::int64_t> reduction = damageReduction(hero.dblHeroArmrS)) {
+    if (const std::optional<std::int64_t> reduction = damageReduction(p.totalArmour)) {
         p.imgHujiaHint = joinLines({
             "护甲:" + p.stxtArmrCaption + "(" + base + ")",
             "伤害减少:" + decimalText(*reduction) + "%",

@@ -40,12 +40,15 @@ struct LivePanel {
     std::optional<LabelColour> staticText26Colour;  // strength
     std::optional<LabelColour> staticText30Colour;  // agility
     std::optional<LabelColour> staticText28Colour;  // intelligence
+    // The total armour the armour tooltip is computed from; HeroShowData keeps it
+    // in the hero record (dblHeroArmrS).
+    double totalArmour = 0.0;
 };
 
-// The live texts of a hero whose statistics are computed. Stores the total armour
-// in hero.dblHeroArmrS on the way. `atakRnge2Caption` is the attack range text the
-// detail tab shows, which the attack tooltip quotes.
-LivePanel computeLivePanel(CHero& hero, const CItem& item, std::string_view atakRnge2Caption,
+// The live texts of a hero whose statistics are computed, and its total armour.
+// `atakRnge2Caption` is the attack range text the detail tab shows, which the
+// attack tooltip quotes.
+LivePanel computeLivePanel(const CHero& hero, const CItem& item, std::string_view atakRnge2Caption,
                            std::string_view separator = display::userDecimalSeparator());
 
 // Base armour of the tooltip: agility x 0.14 + fixed armour - 1, unrounded.

@@ -66,22 +66,22 @@ StaticPanel computeStaticPanel(const CHero& hero, std::string_view separator) {
     p.stxtAtakRnge1Caption =
         hero.intHeroAtakRnge == 0 ? meleeText : decimalText(hero.intHeroAtakRnge);
     p.stxtArmr00Caption = fixedText("%2.1f", hero.sngHeroArmr0, separator);
-    p.stxtAtak2Caption = decimalText(hero.intHeroAtak0) + " - " + decimalText(hero.intHeroAtak1);
-    p.stxtStre2Caption =
+    p.detail.stxtAtak2 = decimalText(hero.intHeroAtak0) + " - " + decimalText(hero.intHeroAtak1);
+    p.detail.stxtStre2 =
         decimalText(hero.intHeroStre0) + " + " + generalRealText(hero.dblHeroStreG, separator);
-    p.stxtAgil2Caption =
+    p.detail.stxtAgil2 =
         decimalText(hero.intHeroAgil0) + " + " + generalRealText(hero.dblHeroAgilG, separator);
-    p.stxtInte2Caption =
+    p.detail.stxtInte2 =
         decimalText(hero.intHeroInte0) + " + " + generalRealText(hero.dblHeroInteG, separator);
-    p.stxtArmr01Caption = fixedText("%2.1f", hero.sngHeroArmr0, separator);
-    p.stxtMoveSpedCaption = decimalText(hero.intHeroMoveSped);
-    p.stxtAtakRnge2Caption = decimalText(hero.intHeroAtakRnge);
-    p.stxtMislSpedCaption =
+    p.detail.stxtArmr01 = fixedText("%2.1f", hero.sngHeroArmr0, separator);
+    p.detail.stxtMoveSped = decimalText(hero.intHeroMoveSped);
+    p.detail.stxtAtakRnge2 = decimalText(hero.intHeroAtakRnge);
+    p.detail.stxtMislSped =
         hero.intHeroMislSped == 0 ? meleeText : decimalText(hero.intHeroMislSped);
-    p.stxtAtakAnimCaption = hero.strHeroAtakAnim;
-    p.stxtCastAnimCaption = hero.strHeroCastAnim;
-    p.stxtAtakTime0Caption = fixedText("%3.2f", hero.sngHeroAtakTime, separator);
-    p.stxtsighCaption = hero.strHeroSigh;
+    p.detail.stxtAtakAnim = hero.strHeroAtakAnim;
+    p.detail.stxtCastAnim = hero.strHeroCastAnim;
+    p.detail.stxtAtakTime0 = fixedText("%3.2f", hero.sngHeroAtakTime, separator);
+    p.detail.stxtsigh = hero.strHeroSigh;
     p.skillTabCaptions = {hero.strHeroSkill1Name, hero.strHeroSkill2Name, hero.strHeroSkill3Name,
                           hero.strHeroSkill4Name};
     p.skillMemos = {

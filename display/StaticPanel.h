@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/DetailCaptions.h"
 #include "display/NumberText.h"
 
 class CHero;
@@ -32,18 +33,7 @@ struct StaticPanel {
     std::string stxtAtak1Caption;      // "38-44"
     std::string stxtAtakRnge1Caption;  // "近战" for range 0
     std::string stxtArmr00Caption;
-    std::string stxtAtak2Caption;  // "38 - 44"
-    std::string stxtStre2Caption;  // "16 + 1.5"
-    std::string stxtAgil2Caption;
-    std::string stxtInte2Caption;
-    std::string stxtArmr01Caption;
-    std::string stxtMoveSpedCaption;
-    std::string stxtAtakRnge2Caption;  // always the number, also 0
-    std::string stxtMislSpedCaption;   // "近战" for speed 0
-    std::string stxtAtakAnimCaption;
-    std::string stxtCastAnimCaption;
-    std::string stxtAtakTime0Caption;  // "1.70"
-    std::string stxtsighCaption;
+    DetailCaptions detail;
     std::array<std::string, 4> skillTabCaptions;  // TabSheet3 to TabSheet6
     std::array<SkillMemoLines, 4> skillMemos;     // skills 1 to 4
 };

@@ -22,14 +22,14 @@ std::vector<std::string> logicalLines(const HeroInfoInput& in) {
         "---------------------------",
         in.hero.strHeroTitlCN + tabs(2) + in.hero.strHeroTitlEN,
         in.hero.strHeroNameCN + tabs(2) + in.hero.strHeroNameEN,
-        "初始攻击力: " + in.stxtAtak2 + tabs(2) + "|初始护甲:" + in.stxtArmr01 + tabs(4) +
-            "|攻击前/后摇:" + in.stxtAtakAnim,
-        "力量:" + in.stxtStre2 + tabs(4) + "|移动速度:" + in.stxtMoveSped + tabs(4) +
-            "|施法前/后摇摆:" + in.stxtCastAnim,
-        "敏捷:" + in.stxtAgil2 + tabs(4) + "|射程:" + in.stxtAtakRnge2 + tabs(6) +
-            "|白天/夜间视野:" + in.stxtsigh,
-        "智力:" + in.stxtInte2 + tabs(4) + "|基础攻击间隔:" + in.stxtAtakTime0 + kTab +
-            "|射速:" + in.stxtMislSped,
+        "初始攻击力: " + in.detail.stxtAtak2 + tabs(2) + "|初始护甲:" + in.detail.stxtArmr01 +
+            tabs(4) + "|攻击前/后摇:" + in.detail.stxtAtakAnim,
+        "力量:" + in.detail.stxtStre2 + tabs(4) + "|移动速度:" + in.detail.stxtMoveSped + tabs(4) +
+            "|施法前/后摇摆:" + in.detail.stxtCastAnim,
+        "敏捷:" + in.detail.stxtAgil2 + tabs(4) + "|射程:" + in.detail.stxtAtakRnge2 + tabs(6) +
+            "|白天/夜间视野:" + in.detail.stxtsigh,
+        "智力:" + in.detail.stxtInte2 + tabs(4) + "|基础攻击间隔:" + in.detail.stxtAtakTime0 +
+            kTab + "|射速:" + in.detail.stxtMislSped,
         "",
         "【技能】",
         in.hero.strHeroSkill1Name,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "display/DetailCaptions.h"
 #include "model/CommonHero.h"
 
 namespace hero_export {
@@ -14,19 +15,8 @@ struct HeroInfoInput {
     // The hero whose titles, names and skill texts the file holds.
     CHero hero;
 
-    // Captions of the detail tab's labels.
-    std::string stxtAtak2;
-    std::string stxtArmr01;
-    std::string stxtAtakAnim;
-    std::string stxtStre2;
-    std::string stxtMoveSped;
-    std::string stxtCastAnim;
-    std::string stxtAgil2;
-    std::string stxtAtakRnge2;
-    std::string stxtsigh;
-    std::string stxtInte2;
-    std::string stxtAtakTime0;
-    std::string stxtMislSped;
+    // The captions the detail tab shows.
+    DetailCaptions detail;
 
     // The game-version line of the about menu, leading spaces and all.
     std::string pop1no2Caption;

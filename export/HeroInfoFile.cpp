@@ -42,11 +42,12 @@ SaveResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input
     // The folder usually exists already; when it cannot be made the write below
     // fails and reports it.
     ::mkdir(folder.c_str(), 0777);
-    errno = 0;
-    result.saved = platform::writeFileAtomically(result.path, heroInfoFileBytes(input));
+    const platform::WriteResult written =
+        platform::writeFileAtomically(result.path, heroInfoFileBytes(input));
+    result.saved = written.ok();
     if (!result.saved) {
-        result.reason = "无法写入 " + result.path +
-                        (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+        result.error = written.error;
+        result.reason = "无法写入 " + result.path + ": " + std::strerror(written.error);
     }
     return result;
 }

@@ -25,6 +25,7 @@ struct SaveResult {
     bool saved = false;
     std::string path;    // the file written (or meant to be written)
     std::string reason;  // why the export failed; empty when saved
+    int error = 0;       // the error number of a failed write; 0 otherwise
 
     explicit operator bool() const { return saved; }
 };

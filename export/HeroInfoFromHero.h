@@ -5,14 +5,13 @@
 #include "export/HeroInfo.h"
 
 class CHero;
-struct StaticPanel;
 
 namespace hero_export {
 
 // The export's input for the hero on show: its titles and skill texts from the
-// record, the detail tab's captions as the static panel wrote them, the about
+// record, the captions the detail tab shows, the about
 // menu's game-version line and the export's date and time.
-HeroInfoInput heroInfoInput(const CHero& hero, const StaticPanel& detailCaptions,
+HeroInfoInput heroInfoInput(const CHero& hero, const DetailCaptions& detailCaptions,
                             const std::string& pop1no2Caption, const std::string& dateTimeText);
 
 }  // namespace hero_export

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
         {Value::ofInteger(1), Value::ofText(repeat("三国演义", 2500))}};
     struct Seed {
         const char* name;
-        std::vector<jet4::TableSpec> tables;
+        std::vector<jet4::TableContents> tables;
         std::optional<std::string> password;
     };
     const Seed seeds[] = {

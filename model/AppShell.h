@@ -6,7 +6,7 @@
 // fails or must show something outside the record: the main window, the modal
 // message box and the request to end. The main window implements it; tests record.
 class AppShell {
-public:
+  public:
     virtual ~AppShell() = default;
 
     virtual void hideMainWindow() = 0;

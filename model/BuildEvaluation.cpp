@@ -43,7 +43,7 @@ CItem itemSums(const Build& build, const jet::Table& items) {
     jet::Cursor cursor(items);
     ThrowingShell shell;
     try {
-        ItemCalc(item, build.slots, &cursor, shell);
+        ItemCalc(item, build.slots, ItemTable(&cursor), shell);
     } catch (const jet::DataError& error) {
         throw EvaluationError(error.what());
     }

@@ -44,7 +44,7 @@ class CHero {
     float sngHeroArmr0 = 0.0f;
     std::int32_t intHeroArmrX = 0;
     float sngHeroArmrE = 0.0f;
-    double dblHeroArmrS = 0.0;  // total armour, written and read back by the live panel
+    double dblHeroArmrS = 0.0;  // total armour, kept by HeroShowData
     std::int32_t intHeroDef = 0;
     std::int32_t intHeroAtak0 = 0;
     std::int32_t intHeroAtak1 = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/AppShell.h"
+#include "model/ItemColumns.h"
 #include "platform/jet/Table.h"
 
 // The combined bonuses of the items the hero carries.
@@ -39,5 +40,5 @@ extern std::array<std::int32_t, 6> intItemSlot;
 // The working form behind CItem::ItemCalc. A failure of a guarded read shows the
 // database message, hides the main window, asks to end and carries on; a failure
 // of another read throws jet::DataError with the partial sums kept.
-void ItemCalc(CItem& item, const std::array<std::int32_t, 6>& slots, jet::Cursor* itemData,
+void ItemCalc(CItem& item, const std::array<std::int32_t, 6>& slots, const ItemTable& itemData,
               AppShell& shell);

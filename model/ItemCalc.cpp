@@ -16,8 +16,7 @@ using Slots = std::array<std::int32_t, 6>;
 // The ItemData cursor with the reads the item sums make; no cursor is a read error.
 class ItemReader {
   public:
-    explicit ItemReader(jet::Cursor* cursor)
-        : cursor_(cursor), columns_(cursor ? &ItemColumns::of(cursor->table()) : nullptr) {}
+    explicit ItemReader(const ItemTable& table) : cursor_(table.cursor), columns_(table.columns) {}
 
     // A serial number without a row leaves the cursor where it stood.
     void locate(std::int32_t serial) { open().locate("ItemSN", serial); }
@@ -32,10 +31,10 @@ class ItemReader {
         }
         return *cursor_;
     }
-    const jet::Value& value(ItemColumn column) { return columns_->field(open(), column); }
+    const jet::Value& value(ItemColumn column) { return columns_.field(open(), column); }
 
     jet::Cursor* cursor_;
-    const ItemColumns* columns_;
+    const ItemColumns& columns_;
 };
 
 // A real bonus is summed in double precision and kept in single precision.
@@ -160,7 +159,7 @@ void applyMoveSpeed(CItem& item, const Slots& slots) {
 
 }  // namespace
 
-void ItemCalc(CItem& item, const Slots& slots, jet::Cursor* itemData, AppShell& shell) {
+void ItemCalc(CItem& item, const Slots& slots, const ItemTable& itemData, AppShell& shell) {
     ItemReader reader(itemData);
     sumBonuses(item, slots, reader, shell);
     sumArmour(item, slots, reader, shell);

@@ -1,6 +1,7 @@
 #include "model/ItemColumns.h"
 
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -13,34 +14,11 @@ static_assert(std::size(kNames) == static_cast<std::size_t>(ItemColumn::Count));
 
 }  // namespace
 
-const ItemColumns& ItemColumns::of(const jet::Table& table) {
-    // The program has one ItemData table; tests build many, so the cache checks the
-    // layout rather than trusting the table's address.
-    static ItemColumns cached;
-    if (!cached.matches(table)) {
-        cached.resolve(table);
-    }
-    return cached;
+ItemColumns::ItemColumns() {
+    index_.fill(kMissing);
 }
 
-bool ItemColumns::matches(const jet::Table& table) const {
-    const auto& columns = table.columns();
-    if (columns.size() != layout_.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        if (columns[i].name != layout_[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void ItemColumns::resolve(const jet::Table& table) {
-    layout_.clear();
-    for (const auto& column : table.columns()) {
-        layout_.push_back(column.name);
-    }
+ItemColumns::ItemColumns(const jet::Table& table) {
     for (std::size_t c = 0; c < index_.size(); ++c) {
         index_[c] = table.columnIndex(kNames[c]).value_or(kMissing);
     }

@@ -2,13 +2,11 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
-#include <vector>
 
 #include "platform/jet/Table.h"
 
-// The ItemData columns that the item sums read, resolved to indices once per column
-// layout so that each read of the recalculation is a plain index into the row.
+// The ItemData columns that the item sums read, resolved to indices when the table
+// is opened, so that each read of the recalculation is a plain index into the row.
 enum class ItemColumn : std::size_t {
     Price,
     Strength,
@@ -27,9 +25,10 @@ enum class ItemColumn : std::size_t {
 
 class ItemColumns {
   public:
-    // The indices for `table`, resolved again only when its column names differ from
-    // those of the last table resolved.
-    static const ItemColumns& of(const jet::Table& table);
+    // Every column missing: each read is a jet::DataError.
+    ItemColumns();
+    // The indices of the columns in `table`.
+    explicit ItemColumns(const jet::Table& table);
 
     // The value of `column` in the cursor's current row; a missing column is a
     // jet::DataError.
@@ -38,9 +37,16 @@ class ItemColumns {
   private:
     static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
 
-    bool matches(const jet::Table& table) const;
-    void resolve(const jet::Table& table);
+    std::array<std::size_t, static_cast<std::size_t>(ItemColumn::Count)> index_;
+};
 
-    std::vector<std::string> layout_;  // the column names the indices belong to
-    std::array<std::size_t, static_cast<std::size_t>(ItemColumn::Count)> index_{};
+// The ItemData table as the item sums read it: its cursor (null when the table is
+// not open), and the column indices resolved once, when the table was opened.
+struct ItemTable {
+    ItemTable() = default;
+    explicit ItemTable(jet::Cursor* cursor)
+        : cursor(cursor), columns(cursor ? ItemColumns(cursor->table()) : ItemColumns()) {}
+
+    jet::Cursor* cursor = nullptr;
+    ItemColumns columns;
 };

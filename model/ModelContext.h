@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/AppShell.h"
+#include "model/ItemColumns.h"
 #include "platform/jet/Table.h"
 
 // The process-wide things the argument-less record methods reach for: the two
@@ -8,7 +9,7 @@
 // sets them; each stays null until then, and a null cursor reads as a failure.
 struct ModelContext {
     jet::Cursor* heroData = nullptr;  // table HeroData
-    jet::Cursor* itemData = nullptr;  // table ItemData
+    ItemTable itemData;               // table ItemData, with its column indices
     AppShell* shell = nullptr;
 };
 

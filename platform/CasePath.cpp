@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CaseFold.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -14,14 +16,6 @@ namespace {
 bool exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::path(path), ec);
-}
-
-bool sameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    const auto fold = [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 // The entry of `folder` whose name equals `name` without regard to case, the
@@ -38,7 +32,7 @@ std::optional<std::string> findEntry(const std::string& folder, const std::strin
             break;
         }
         std::string entry = it->path().filename().string();
-        if (sameIgnoringAsciiCase(entry, name)) {
+        if (equalIgnoringAsciiCase(entry, name)) {
             matches.push_back(std::move(entry));
         }
     }

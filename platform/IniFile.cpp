@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/CaseFold.h"
 #include "platform/CodePage.h"
 #include "platform/TextFile.h"
 
@@ -18,15 +19,6 @@ std::string_view trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-char foldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return foldCase(x) == foldCase(y); });
 }
 
 std::string_view stripQuotes(std::string_view value) {
@@ -95,13 +87,14 @@ IniFile IniFile::parse(std::string_view text) {
 
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
-    auto sectionIt = std::find_if(sections_.begin(), sections_.end(),
-                                  [&](const Section& s) { return sameName(s.name, section); });
+    auto sectionIt = std::find_if(sections_.begin(), sections_.end(), [&](const Section& s) {
+        return equalIgnoringAsciiCase(s.name, section);
+    });
     if (sectionIt == sections_.end()) {
         return limitLength(defaultValue);
     }
     auto entryIt = std::find_if(sectionIt->entries.begin(), sectionIt->entries.end(),
-                                [&](const Entry& e) { return sameName(e.key, key); });
+                                [&](const Entry& e) { return equalIgnoringAsciiCase(e.key, key); });
     if (entryIt == sectionIt->entries.end()) {
         return limitLength(defaultValue);
     }

@@ -9,7 +9,7 @@ packages=(
     mdbtools mdbtools-dev libglib2.0-dev
     libgif-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang clang-format libclang-rt-14-dev
     fonts-noto-cjk locales
     appstream desktop-file-utils lintian dpkg-dev file python3
 )

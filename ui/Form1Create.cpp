@@ -55,32 +55,30 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    // 1. The control tables were filled, in number order, as the layout was built.
-    // 2. The executable's folder, or the folder that stands for it.
+    // The control tables were filled, in number order, as the layout was built.
+    // Every data path starts from the executable's folder, or the folder that
+    // stands for it.
     ui::setAppPath(options_.appDir.empty() ? platform::executableFolder() : options_.appDir);
     modelContext.shell = this;
     heroView = this;
-    // 3.
     openDataStore();
-    // 4.
     applySettings();
-    // 5. Hints stay up for 100 seconds.
+    // Hints stay up for 100 seconds.
     setToolTipDuration(ui::kHintHidePauseMs);
     for (QWidget* control : findChildren<QWidget*>()) {
         control->setToolTipDuration(ui::kHintHidePauseMs);
     }
-    // 6.
+    // The first tavern, hero and shop are chosen at random: from the given seed,
+    // or from the clock.
     random_.seed(options_.seed ? *options_.seed
                                : static_cast<std::uint32_t>(
                                      std::chrono::system_clock::now().time_since_epoch().count()));
-    // 7. and 8.
     setFixedCaptionsAndHints();
-    // 9.
     makeFirstSelection();
-    // 10. and 11. Clicking the hidden buttons runs their handlers.
+    // The hidden buttons' handlers name the taverns and set the cursors.
     bbtnPubNameClick(bbtnPubName);
     btnCURClick(btnCUR);
-    // 12.
+    // The pictures of the live panel and the author.
     loadPanelPictures();
 }
 
@@ -89,7 +87,7 @@ void TForm1::openDataStore() {
         const DataCursors cursors =
             options_.openDataStore ? options_.openDataStore() : ui::openDataModule();
         modelContext.heroData = cursors.heroData;
-        modelContext.itemData = cursors.itemData;
+        modelContext.itemData = ItemTable(cursors.itemData);
     } catch (const std::exception&) {
         hideMainWindow();
         std::string message = std::string(kDataStoreMessage) + "\r" + kHomeAddress;

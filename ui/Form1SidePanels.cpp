@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include "display/StaticPanel.h"
+#include "display/DetailCaptions.h"
 #include "export/HeroInfoFile.h"
 #include "export/HeroInfoFromHero.h"
 #include "model/CommonHero.h"
@@ -28,19 +28,19 @@ std::string captionOf(const ui::StaticLabel* label) {
 
 void TForm1::bbtnSaveClick(QObject*) {
     // The file says what the detail tab shows, so its texts come from the labels.
-    StaticPanel shown;
-    shown.stxtAtak2Caption = captionOf(stxtAtak2);
-    shown.stxtArmr01Caption = captionOf(stxtArmr01);
-    shown.stxtAtakAnimCaption = captionOf(stxtAtakAnim);
-    shown.stxtStre2Caption = captionOf(stxtStre2);
-    shown.stxtMoveSpedCaption = captionOf(stxtMoveSped);
-    shown.stxtCastAnimCaption = captionOf(stxtCastAnim);
-    shown.stxtAgil2Caption = captionOf(stxtAgil2);
-    shown.stxtAtakRnge2Caption = captionOf(stxtAtakRnge2);
-    shown.stxtsighCaption = captionOf(stxtsigh);
-    shown.stxtInte2Caption = captionOf(stxtInte2);
-    shown.stxtAtakTime0Caption = captionOf(stxtAtakTime0);
-    shown.stxtMislSpedCaption = captionOf(stxtMislSped);
+    DetailCaptions shown;
+    shown.stxtAtak2 = captionOf(stxtAtak2);
+    shown.stxtArmr01 = captionOf(stxtArmr01);
+    shown.stxtAtakAnim = captionOf(stxtAtakAnim);
+    shown.stxtStre2 = captionOf(stxtStre2);
+    shown.stxtMoveSped = captionOf(stxtMoveSped);
+    shown.stxtCastAnim = captionOf(stxtCastAnim);
+    shown.stxtAgil2 = captionOf(stxtAgil2);
+    shown.stxtAtakRnge2 = captionOf(stxtAtakRnge2);
+    shown.stxtsigh = captionOf(stxtsigh);
+    shown.stxtInte2 = captionOf(stxtInte2);
+    shown.stxtAtakTime0 = captionOf(stxtAtakTime0);
+    shown.stxtMislSped = captionOf(stxtMislSped);
     const hero_export::HeroInfoInput input = hero_export::heroInfoInput(
         objHero, shown, pop1no2->text().toStdString(), platform::currentDateTimeText());
 

@@ -41,18 +41,18 @@ void TForm1::showStaticPanel(const StaticPanel& panel) {
     stxtAtak1->setCaption(u8(panel.stxtAtak1Caption));
     stxtAtakRnge1->setCaption(u8(panel.stxtAtakRnge1Caption));
     stxtArmr00->setCaption(u8(panel.stxtArmr00Caption));
-    stxtAtak2->setCaption(u8(panel.stxtAtak2Caption));
-    stxtStre2->setCaption(u8(panel.stxtStre2Caption));
-    stxtAgil2->setCaption(u8(panel.stxtAgil2Caption));
-    stxtInte2->setCaption(u8(panel.stxtInte2Caption));
-    stxtArmr01->setCaption(u8(panel.stxtArmr01Caption));
-    stxtMoveSped->setCaption(u8(panel.stxtMoveSpedCaption));
-    stxtAtakRnge2->setCaption(u8(panel.stxtAtakRnge2Caption));
-    stxtMislSped->setCaption(u8(panel.stxtMislSpedCaption));
-    stxtAtakAnim->setCaption(u8(panel.stxtAtakAnimCaption));
-    stxtCastAnim->setCaption(u8(panel.stxtCastAnimCaption));
-    stxtAtakTime0->setCaption(u8(panel.stxtAtakTime0Caption));
-    stxtsigh->setCaption(u8(panel.stxtsighCaption));
+    stxtAtak2->setCaption(u8(panel.detail.stxtAtak2));
+    stxtStre2->setCaption(u8(panel.detail.stxtStre2));
+    stxtAgil2->setCaption(u8(panel.detail.stxtAgil2));
+    stxtInte2->setCaption(u8(panel.detail.stxtInte2));
+    stxtArmr01->setCaption(u8(panel.detail.stxtArmr01));
+    stxtMoveSped->setCaption(u8(panel.detail.stxtMoveSped));
+    stxtAtakRnge2->setCaption(u8(panel.detail.stxtAtakRnge2));
+    stxtMislSped->setCaption(u8(panel.detail.stxtMislSped));
+    stxtAtakAnim->setCaption(u8(panel.detail.stxtAtakAnim));
+    stxtCastAnim->setCaption(u8(panel.detail.stxtCastAnim));
+    stxtAtakTime0->setCaption(u8(panel.detail.stxtAtakTime0));
+    stxtsigh->setCaption(u8(panel.detail.stxtsigh));
     QWidget* skillSheets[4] = {TabSheet3, TabSheet4, TabSheet5, TabSheet6};
     for (int n = 0; n < 4; ++n) {
         PageControl1->setTabText(PageControl1->indexOf(skillSheets[n]),

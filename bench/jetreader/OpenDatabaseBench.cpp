@@ -19,8 +19,8 @@ using jet::ColumnType;
 using jet::Value;
 
 // A table of the data store with its known columns and 144 rows of sample values.
-jet4::TableSpec sampleTable(const char* name) {
-    jet4::TableSpec t{name, {}, {}};
+jet4::TableContents sampleTable(const char* name) {
+    jet4::TableContents t{name, {}, {}};
     for (const vexadata::KnownColumn& c : vexadata::knownColumns(name)) {
         t.columns.push_back({c.name, c.type});
     }

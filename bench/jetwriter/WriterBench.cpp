@@ -20,8 +20,8 @@ std::string repeat(const std::string& s, int times) {
 }
 
 // Rows shaped like the hero table: numbers, short texts and memos of a few hundred bytes.
-jet4::TableSpec heroLikeTable() {
-    jet4::TableSpec t{
+jet4::TableContents heroLikeTable() {
+    jet4::TableContents t{
         "HeroData", {{"HeroSN", ColumnType::Long}, {"Available", ColumnType::Boolean}}, {}};
     for (int c = 0; c < 20; ++c)
         t.columns.push_back({"N" + std::to_string(c), ColumnType::Double});
@@ -43,7 +43,7 @@ jet4::TableSpec heroLikeTable() {
 }
 
 void BuildHeroSizedDatabase(benchmark::State& state) {
-    const std::vector<jet4::TableSpec> tables = {heroLikeTable()};
+    const std::vector<jet4::TableContents> tables = {heroLikeTable()};
     const jet4::WriteOptions options{"quorbinake", 45000.5};
     for (auto _ : state) {
         auto bytes = jet4::buildDatabase(tables, options);

@@ -74,9 +74,10 @@ void RecalculationChain(benchmark::State& state) {
     hero.intHeroMoveSped = 300;
     hero.sngHeroAtakTime = 1.7f;
     CItem item;
+    const ItemTable items(&cursor);
     for (auto _ : state) {
         item.ItemClear();
-        ItemCalc(item, slots, &cursor, shell);
+        ItemCalc(item, slots, items, shell);
         HeroCalcData(hero, item);
         benchmark::DoNotOptimize(hero.intHeroAtakE);
         benchmark::DoNotOptimize(hero.sngHeroMpRegnX);

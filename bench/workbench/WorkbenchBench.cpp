@@ -21,7 +21,7 @@ const jet::Database& sampleData() {
         jet::OpenOptions options;
         options.password = jet::databasePassword();
         options.tables = {"HeroData", "ItemData"};
-        return jet::readDatabase(VEXA_SAMPLE_DATA "/hsdata.mdb", options);
+        return jet::openDatabase(VEXA_SAMPLE_DATA "/hsdata.mdb", options);
     }();
     return database;
 }

@@ -173,7 +173,7 @@ std::vector<PoolItem> readItems(const jet::Table& items) {
         throw ProblemError("the item table has no column ItemSN");
     }
     const auto availableColumn = items.columnIndex("ItemAvailable");
-    const ItemColumns& columns = ItemColumns::of(items);
+    const ItemColumns columns(items);
     jet::Cursor cursor(items);
     ThrowingShell shell;
     std::vector<PoolItem> pool;
@@ -195,7 +195,7 @@ std::vector<PoolItem> readItems(const jet::Table& items) {
             item.lower = item.table;
             item.ruled = isRuledItem(item.serial);
             applyRules(item);
-            ItemCalc(item.alone, {item.serial, 0, 0, 0, 0, 0}, &cursor, shell);
+            ItemCalc(item.alone, {item.serial, 0, 0, 0, 0, 0}, ItemTable(&cursor), shell);
             pool.push_back(item);
         }
     } catch (const jet::DataError& error) {

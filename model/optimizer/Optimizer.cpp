@@ -65,7 +65,13 @@ class Worker {
   public:
     Worker(const Setup& setup, const jet::Table& items, TopList& top, const std::atomic<bool>& stop,
            const std::atomic<bool>* cancel)
-        : setup_(setup), items_(items), cursor_(items_), top_(top), stop_(stop), cancel_(cancel) {}
+        : setup_(setup),
+          items_(items),
+          cursor_(items_),
+          itemTable_(&cursor_),
+          top_(top),
+          stop_(stop),
+          cancel_(cancel) {}
 
     // Ready to compute builds once the hero is set.
     void prepare() { stats_ = {setup_.hero, CItem{}, 0.0}; }
@@ -83,7 +89,7 @@ class Worker {
     const builds::BuildStats& compute(const builds::Build& build) {
         stats_.item.ItemClear();
         try {
-            ItemCalc(stats_.item, build.slots, &cursor_, shell_);
+            ItemCalc(stats_.item, build.slots, itemTable_, shell_);
         } catch (const jet::DataError& error) {
             throw builds::EvaluationError(error.what());
         }
@@ -194,6 +200,7 @@ class Worker {
     const Setup& setup_;
     jet::Table items_;
     jet::Cursor cursor_;
+    ItemTable itemTable_;  // this thread's cursor with the columns resolved once
     EvaluationShell shell_;
     builds::BuildStats stats_;
     builds::BuildStats scratch_;

@@ -9,7 +9,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/jet/EarlyOpen.h"
+#include "platform/CaseFold.h"
+#include "platform/Descriptor.h"
 #include "platform/jet/Header.h"
 #include "platform/jet/ReaderPath.h"
 #include "platform/jet/ReaderProcess.h"
@@ -18,29 +19,6 @@
 namespace jet {
 
 namespace {
-
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 // The last non-empty line the reader wrote to its diagnostics, to say why it failed.
 std::string lastLine(const std::string& text) {
@@ -77,19 +55,12 @@ void readHeader(int fd, const std::string& path, const OpenOptions& options) {
         throw OpenError(path + " is not a whole number of database pages");
     }
     unsigned char page0[kPageSize];
-    std::size_t got = 0;
-    while (got < kPageSize) {
-        const ssize_t n = ::pread(fd, page0 + got, kPageSize - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            throw OpenError("cannot read " + path + ": " + std::strerror(errno));
-        }
-        if (n == 0) {
-            throw OpenError(path + " is too short to be a database");
-        }
-        got += static_cast<std::size_t>(n);
+    const ssize_t got = platform::preadAll(fd, page0, kPageSize, 0);
+    if (got < 0) {
+        throw OpenError("cannot read " + path + ": " + std::strerror(errno));
+    }
+    if (static_cast<std::size_t>(got) < kPageSize) {
+        throw OpenError(path + " is too short to be a database");
     }
     checkHeader(page0, options.password);
 }
@@ -98,7 +69,7 @@ void readHeader(int fd, const std::string& path, const OpenOptions& options) {
 
 const Table* Database::table(std::string_view name) const {
     for (const Table& t : tables) {
-        if (sameNameIgnoringCase(t.name(), name)) {
+        if (platform::equalIgnoringAsciiCase(t.name(), name)) {
             return &t;
         }
     }
@@ -106,14 +77,7 @@ const Table* Database::table(std::string_view name) const {
 }
 
 Database openDatabase(const std::string& path, const OpenOptions& options) {
-    if (std::unique_ptr<Database> early = takeEarlyOpen(path, options)) {
-        return std::move(*early);
-    }
-    return readDatabase(path, options);
-}
-
-Database readDatabase(const std::string& path, const OpenOptions& options) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    platform::Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         throw OpenError("cannot open " + path + ": " + std::strerror(errno));
     }

@@ -42,11 +42,6 @@ struct Database {
 
 // Checks the file's header and password, then reads its tables in an isolated
 // reader process. Every failure, of the file or of the reader, is an OpenError.
-// When an EarlyOpen of the same file with the same options is pending, its
-// result is taken instead.
 Database openDatabase(const std::string& path, const OpenOptions& options);
-
-// As openDatabase, always with a reader of its own.
-Database readDatabase(const std::string& path, const OpenOptions& options);
 
 }  // namespace jet

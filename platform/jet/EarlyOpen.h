@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -8,10 +9,9 @@
 namespace jet {
 
 // Reads a data store in the background before anyone asks for it, so that the
-// reader process runs while the program builds its windows. The first
-// openDatabase of the same file with the same options takes this result (or its
-// error) instead of starting another reader; every other open reads as usual.
-// At most one early read is pending at a time; a second one is not started.
+// reader process runs while the program builds its windows. Whoever opens the
+// same file with the same options first takes the result (or its error) from
+// here instead of starting another reader.
 class EarlyOpen {
   public:
     EarlyOpen(const std::string& path, const OpenOptions& options);
@@ -20,14 +20,15 @@ class EarlyOpen {
     EarlyOpen(const EarlyOpen&) = delete;
     EarlyOpen& operator=(const EarlyOpen&) = delete;
 
-    struct Pending;
+    // The early read of this file with these options, waited for; its error is
+    // thrown here. Only once: nullptr after that, and for another file or other
+    // options.
+    std::unique_ptr<Database> take(const std::string& path, const OpenOptions& options);
 
   private:
-    std::shared_ptr<Pending> pending_;
+    std::string path_;
+    OpenOptions options_;
+    std::future<Database> result_;  // not valid when no read was started, or once taken
 };
-
-// For openDatabase: the early read of this file with these options, waited for,
-// or nullptr when there is none.
-std::unique_ptr<Database> takeEarlyOpen(const std::string& path, const OpenOptions& options);
 
 }  // namespace jet

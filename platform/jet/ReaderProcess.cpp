@@ -10,38 +10,30 @@
 #include <cerrno>
 #include <chrono>
 #include <system_error>
+#include <utility>
+
+#include "platform/Descriptor.h"
 
 namespace jet {
 
 namespace {
 
+using platform::Descriptor;
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t kDiagnosticsTail = 4096;
+// The child's exit codes when it cannot become the reader: its descriptors could
+// not be set up, or the program could not be executed.
+constexpr int kSetupFailedExit = 126;
+constexpr int kExecFailedExit = 127;
 constexpr int kFirstFreeFd = 10;
 constexpr int kStreamPipeBytes = 1 << 20;
-
-class Fd {
-  public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() { reset(); }
-    int get() const { return fd_; }
-    void reset(int fd = -1) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = fd;
-    }
-
-  private:
-    int fd_;
-};
 
 [[noreturn]] void systemError(const char* what) {
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-void makePipe(Fd& readEnd, Fd& writeEnd) {
+void makePipe(platform::Descriptor& readEnd, platform::Descriptor& writeEnd) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         systemError("pipe2");
@@ -65,7 +57,7 @@ void setLimit(int resource, rlim_t value) {
     int null = ::fcntl(nullFd, F_DUPFD, kFirstFreeFd);
     if (in < 0 || out < 0 || err < 0 || null < 0 || ::dup2(null, 0) < 0 || ::dup2(out, 1) < 0 ||
         ::dup2(err, 2) < 0 || ::dup2(in, 3) < 0) {
-        ::_exit(126);
+        ::_exit(kSetupFailedExit);
     }
     ::close_range(4, ~0U, 0);
     setLimit(RLIMIT_CORE, 0);
@@ -82,26 +74,29 @@ void setLimit(int resource, rlim_t value) {
     ::execve(program, argv, environment);
     const char message[] = "cannot start the database reader\n";
     [[maybe_unused]] auto ignored = ::write(2, message, sizeof message - 1);
-    ::_exit(127);
+    ::_exit(kExecFailedExit);
 }
 
-}  // namespace
+// The running reader: its process and the read ends of its two output pipes.
+struct RunningReader {
+    pid_t pid = -1;
+    Descriptor output;
+    Descriptor diagnostics;
+};
 
-ReaderOutcome runReader(const std::string& program, const std::vector<std::string>& arguments,
-                        int inputFd, const ReaderLimits& limits) {
-    using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(limits.wallMs);
-
-    Fd outRead, outWrite, errRead, errWrite;
-    makePipe(outRead, outWrite);
+RunningReader startReader(const std::string& program, const std::vector<std::string>& arguments,
+                          int inputFd, const ReaderLimits& limits) {
+    RunningReader reader;
+    Descriptor outWrite, errWrite;
+    makePipe(reader.output, outWrite);
     // Room for the whole stream of an ordinary data store, so that the reader
     // writes it in one go instead of waiting, 64 KiB at a time, for this process
     // to be scheduled and drain the pipe. Where the system refuses, the default
     // size only costs time.
-    ::fcntl(outRead.get(), F_SETPIPE_SZ, kStreamPipeBytes);
-    makePipe(errRead, errWrite);
-    Fd devNull(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    if (devNull.get() < 0) {
+    ::fcntl(reader.output.get(), F_SETPIPE_SZ, kStreamPipeBytes);
+    makePipe(reader.diagnostics, errWrite);
+    Descriptor devNull(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    if (!devNull.valid()) {
         systemError("open /dev/null");
     }
 
@@ -115,48 +110,50 @@ ReaderOutcome runReader(const std::string& program, const std::vector<std::strin
     }
     argv.push_back(nullptr);
 
-    const pid_t pid = ::fork();
-    if (pid < 0) {
+    reader.pid = ::fork();
+    if (reader.pid < 0) {
         systemError("fork");
     }
-    if (pid == 0) {
+    if (reader.pid == 0) {
         execChild(program.c_str(), argv.data(), inputFd, outWrite.get(), errWrite.get(),
                   devNull.get(), limits);
     }
-    outWrite.reset();
-    errWrite.reset();
+    return reader;
+}
 
-    ReaderOutcome outcome;
-    bool timedOut = false;
-    bool tooLarge = false;
-    pollfd fds[2] = {{outRead.get(), POLLIN, 0}, {errRead.get(), POLLIN, 0}};
+enum class PumpEnd { StreamsClosed, TimedOut, TooLarge };
+
+// Collects both output streams until both are closed, the deadline passes or the
+// output grows beyond its limit; the diagnostics keep only their tail.
+PumpEnd pumpOutput(RunningReader& reader, Clock::time_point deadline, std::uint64_t maxOutputBytes,
+                   ReaderOutcome& outcome) {
+    pollfd fds[2] = {{reader.output.get(), POLLIN, 0}, {reader.diagnostics.get(), POLLIN, 0}};
     char buffer[65536];
-    while ((fds[0].fd >= 0 || fds[1].fd >= 0) && !timedOut && !tooLarge) {
+    while (fds[0].fd >= 0 || fds[1].fd >= 0) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) {
-            timedOut = true;
-            break;
+            return PumpEnd::TimedOut;
         }
         const int ready = ::poll(fds, 2, static_cast<int>(left));
         if (ready < 0 && errno != EINTR) {
-            break;
+            return PumpEnd::StreamsClosed;
         }
         for (int i = 0; i < 2 && ready > 0; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0) {
                 continue;
             }
-            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
+            const ssize_t n = platform::retryOnInterrupt(
+                [&] { return ::read(fds[i].fd, buffer, sizeof buffer); });
             if (n <= 0) {
                 fds[i].fd = -1;
                 continue;
             }
             if (i == 0) {
                 outcome.output.append(buffer, static_cast<std::size_t>(n));
-                tooLarge = outcome.output.size() > limits.maxOutputBytes;
+                if (outcome.output.size() > maxOutputBytes) {
+                    return PumpEnd::TooLarge;
+                }
             } else {
                 outcome.diagnostics.append(buffer, static_cast<std::size_t>(n));
                 if (outcome.diagnostics.size() > 2 * kDiagnosticsTail) {
@@ -165,11 +162,17 @@ ReaderOutcome runReader(const std::string& program, const std::vector<std::strin
             }
         }
     }
+    return PumpEnd::StreamsClosed;
+}
 
-    // Both streams are closed (or we gave up): wait for the exit within the deadline.
+// Waits for the reader to end, within the deadline; a reader that is still running
+// then, or whose output was cut off, is killed. Returns its wait status and whether
+// it ran out of time.
+std::pair<int, bool> reap(pid_t pid, PumpEnd pumped, Clock::time_point deadline) {
     int status = 0;
+    bool timedOut = pumped == PumpEnd::TimedOut;
     for (;;) {
-        if (timedOut || tooLarge) {
+        if (timedOut || pumped == PumpEnd::TooLarge) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, &status, 0);
             break;
@@ -184,10 +187,10 @@ ReaderOutcome runReader(const std::string& program, const std::vector<std::strin
         }
         ::poll(nullptr, 0, 1);
     }
+    return {status, timedOut};
+}
 
-    if (outcome.diagnostics.size() > kDiagnosticsTail) {
-        outcome.diagnostics.erase(0, outcome.diagnostics.size() - kDiagnosticsTail);
-    }
+void classify(ReaderOutcome& outcome, int status, bool timedOut, bool tooLarge) {
     if (timedOut) {
         outcome.ending = ReaderOutcome::Ending::TimedOut;
     } else if (tooLarge) {
@@ -199,6 +202,22 @@ ReaderOutcome runReader(const std::string& program, const std::vector<std::strin
         outcome.ending = ReaderOutcome::Ending::Exited;
         outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
+}
+
+}  // namespace
+
+ReaderOutcome runReader(const std::string& program, const std::vector<std::string>& arguments,
+                        int inputFd, const ReaderLimits& limits) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limits.wallMs);
+    RunningReader reader = startReader(program, arguments, inputFd, limits);
+
+    ReaderOutcome outcome;
+    const PumpEnd pumped = pumpOutput(reader, deadline, limits.maxOutputBytes, outcome);
+    const auto [status, timedOut] = reap(reader.pid, pumped, deadline);
+    if (outcome.diagnostics.size() > kDiagnosticsTail) {
+        outcome.diagnostics.erase(0, outcome.diagnostics.size() - kDiagnosticsTail);
+    }
+    classify(outcome, status, timedOut, pumped == PumpEnd::TooLarge);
     return outcome;
 }
 

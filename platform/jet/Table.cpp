@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/CaseFold.h"
+
 namespace jet {
 
 namespace {
-
-std::string lowerAscii(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    });
-    return out;
-}
 
 // The integer a key field holds, if it holds one exactly.
 std::optional<std::int64_t> keyOf(const Value& v) {
@@ -38,7 +32,7 @@ std::optional<std::int64_t> keyOf(const Value& v) {
 Table::Table(std::string name, std::vector<Column> columns)
     : name_(std::move(name)), columns_(std::move(columns)) {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-        byName_.emplace(lowerAscii(columns_[i].name), i);  // the first of a name wins
+        byName_.emplace(platform::asciiLower(columns_[i].name), i);  // the first of a name wins
     }
 }
 
@@ -52,7 +46,7 @@ void Table::addRow(std::vector<Value> row) {
 }
 
 std::optional<std::size_t> Table::columnIndex(std::string_view name) const {
-    auto it = byName_.find(lowerAscii(name));
+    auto it = byName_.find(platform::asciiLower(name));
     if (it == byName_.end()) {
         return std::nullopt;
     }

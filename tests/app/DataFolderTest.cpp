@@ -12,7 +12,7 @@
 
 namespace {
 
-using testing_support::TempDir;
+using test_support::TempDir;
 
 // Four candidate folders under one temporary folder; `withData` names those that
 // get a Data folder (spelt as given).

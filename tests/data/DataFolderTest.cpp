@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "tests/support/SampleTables.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Password.h"
+#include "tests/support/SampleTables.h"
 
 namespace {
 

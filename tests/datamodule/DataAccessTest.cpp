@@ -3,33 +3,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
-#include "tests/support/JetFixtures.h"
 #include "datamodule/DataAccess.h"
+#include "platform/AppPath.h"
+#include "platform/jet/EarlyOpen.h"
 #include "platform/jet/Password.h"
+#include "tests/support/JetFixtures.h"
 
 namespace {
 
 using jet::ColumnType;
 using jet::Value;
 
-const jet4::TableSpec kHeroes = {"HeroData",
-                                 {{"HeroSN", ColumnType::Long}, {"HeroName", ColumnType::Text}},
-                                 {{Value::ofInteger(1), Value::ofText("钟谷司钟人")},
-                                  {Value::ofInteger(2), Value::ofText("Archer")}}};
-const jet4::TableSpec kItems = {"ItemData",
-                                {{"ItemSN", ColumnType::Long}, {"ItemPrice", ColumnType::Long}},
-                                {{Value::ofInteger(5), Value::ofInteger(450)}}};
+const jet4::TableContents kHeroes = {"HeroData",
+                                     {{"HeroSN", ColumnType::Long}, {"HeroName", ColumnType::Text}},
+                                     {{Value::ofInteger(1), Value::ofText("钟谷司钟人")},
+                                      {Value::ofInteger(2), Value::ofText("Archer")}}};
+const jet4::TableContents kItems = {"ItemData",
+                                    {{"ItemSN", ColumnType::Long}, {"ItemPrice", ColumnType::Long}},
+                                    {{Value::ofInteger(5), Value::ofInteger(450)}}};
 
 // An application folder whose data folder holds the given tables.
 class DataModule : public ::testing::Test {
   protected:
-    void install(const std::vector<jet4::TableSpec>& tables, const std::string& password,
+    void install(const std::vector<jet4::TableContents>& tables, const std::string& password,
                  const std::string& dataFolder = "Data", const std::string& file = "hsdata.mdb") {
         std::filesystem::create_directories(app / dataFolder);
-        fixtures::writeFile(app / (dataFolder + "/" + file), fixtures::build(tables, password));
+        test_support::writeFile(app / (dataFolder + "/" + file),
+                                test_support::build(tables, password));
     }
 
     TDataMo module(const std::string& password = "quorbinake") {
@@ -41,7 +47,7 @@ class DataModule : public ::testing::Test {
 
     void SetUp() override { strAppPath.clear(); }
 
-    fixtures::TempDir app;
+    test_support::TempDir app;
 };
 
 TEST_F(DataModule, OpenConnectsAndPositionsBothCursors) {
@@ -86,6 +92,38 @@ TEST_F(DataModule, ConnectsToWhatItAnnouncesBeforehand) {
     EXPECT_EQ(m.dataSource(), path);
 }
 
+// The read started at start-up is taken by the connection, so that only one reader
+// runs; a module without it reads on its own.
+TEST_F(DataModule, TakesTheReadStartedAtStartUp) {
+    install({kHeroes, kItems}, "quorbinake");
+    const std::string script = app / "reader.sh";
+    std::ofstream(script) << "#!/bin/sh\necho run >> " << app / "runs"
+                          << "\nexec " << platform::executableFolder()
+                          << "/vexa-mdb-reader \"$@\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    auto runs = [this] {
+        std::ifstream file(app / "runs");
+        return std::count(std::istreambuf_iterator<char>(file), {}, '\n');
+    };
+
+    TDataMo m = module();
+    m.readerOptions.readerPath = script;
+    {
+        jet::EarlyOpen early(m.dataStorePath(), m.connectionOptions());
+        m.earlyRead = &early;
+        m.open();
+        m.earlyRead = nullptr;
+    }
+    EXPECT_EQ(runs(), 1);
+    ASSERT_NE(m.ADODataSetHero, nullptr);
+    EXPECT_EQ(jet::toText(m.ADODataSetHero->field("HeroName")), "钟谷司钟人");
+
+    TDataMo plain = module();
+    plain.readerOptions.readerPath = script;
+    plain.open();
+    EXPECT_EQ(runs(), 2);
+}
+
 TEST_F(DataModule, FindsADataFolderCopiedWithOtherLetterCase) {
     install({kHeroes, kItems}, "", "data", "HSDATA.MDB");
     TDataMo m = module();
@@ -97,7 +135,7 @@ TEST_F(DataModule, FindsADataFolderCopiedWithOtherLetterCase) {
 TEST_F(DataModule, OpenFailuresLeaveTheCursorsClosed) {
     struct Case {
         const char* label;
-        std::vector<jet4::TableSpec> tables;
+        std::vector<jet4::TableContents> tables;
         std::string filePassword;
         std::string setting;
         bool heroOpens;

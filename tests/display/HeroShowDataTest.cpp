@@ -64,7 +64,7 @@ TEST_F(HeroShowDataTest, HandsBothPanelsToTheWindow) {
     HeroCalcData(objHero, objItem);
 
     objHero.HeroShowDataStatic();
-    view.rangeCaption = view.staticPanels.at(0).stxtAtakRnge2Caption;
+    view.rangeCaption = view.staticPanels.at(0).detail.stxtAtakRnge2;
     objHero.HeroShowData();
 
     ASSERT_EQ(view.staticPanels.size(), 1u);

@@ -50,7 +50,7 @@ CHero agilityHero() {
     return h;
 }
 
-LivePanel compute(CHero& hero, const CItem& item = CItem{}, std::string_view range = "600") {
+LivePanel compute(const CHero& hero, const CItem& item = CItem{}, std::string_view range = "600") {
     return computeLivePanel(hero, item, range, ".");
 }
 
@@ -142,15 +142,14 @@ TEST(LivePanel, ItemsAndExtrasEnterTotalArmourAndDamageReduction) {
     item.intItemAgilP = 6;
     item.sngItemArmrP = 5.0f;
     const LivePanel p = compute(h, item);
-    EXPECT_EQ(h.dblHeroArmrS, 7.08);
+    EXPECT_EQ(p.totalArmour, 7.08);
     EXPECT_EQ(p.imgHujiaHint, lines({"护甲:1+ 5.8(1.24)", "伤害减少:30%", "移动速度:300"}));
 
     // Extra agility and extra armour count too; the base armour B does not see them.
     h.intHeroExtraAgil = 9;
     h.intHeroExtraArmr = -20;
     h.intHeroDef = 2;
-    compute(h, item);
-    EXPECT_EQ(h.dblHeroArmrS, -9.66);  // 31 x 0.14 + 2 - 20 + 5 - 1
+    EXPECT_EQ(compute(h, item).totalArmour, -9.66);  // 31 x 0.14 + 2 - 20 + 5 - 1
 }
 
 struct BaseArmourCase {
@@ -208,7 +207,7 @@ TEST(LivePanel, NonFiniteArmourLeavesTheArmourTooltipAsItWas) {
     item.sngItemArmrP = std::numeric_limits<float>::infinity();
     h.sngHeroArmrE = std::numeric_limits<float>::infinity();
     const LivePanel p = compute(h, item);
-    EXPECT_TRUE(std::isinf(h.dblHeroArmrS));
+    EXPECT_TRUE(std::isinf(p.totalArmour));
     EXPECT_EQ(p.stxtArmrCaption, "1+ INF");
     EXPECT_EQ(p.imgHujiaHint, std::nullopt);
 }

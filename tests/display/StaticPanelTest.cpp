@@ -84,18 +84,18 @@ TEST(StaticPanel, WritesEveryControlFromTheRecord) {
     EXPECT_EQ(p.stxtAtak1Caption, "38-44");
     EXPECT_EQ(p.stxtAtakRnge1Caption, "600");
     EXPECT_EQ(p.stxtArmr00Caption, "1.3");
-    EXPECT_EQ(p.stxtAtak2Caption, "38 - 44");
-    EXPECT_EQ(p.stxtStre2Caption, "16 + 1.5");
-    EXPECT_EQ(p.stxtAgil2Caption, "22 + 2");
-    EXPECT_EQ(p.stxtInte2Caption, "18 + 1.85");
-    EXPECT_EQ(p.stxtArmr01Caption, "1.3");
-    EXPECT_EQ(p.stxtMoveSpedCaption, "300");
-    EXPECT_EQ(p.stxtAtakRnge2Caption, "600");
-    EXPECT_EQ(p.stxtMislSpedCaption, "900");
-    EXPECT_EQ(p.stxtAtakAnimCaption, "0.3/0.7");
-    EXPECT_EQ(p.stxtCastAnimCaption, "0.5/0.5");
-    EXPECT_EQ(p.stxtAtakTime0Caption, "1.70");
-    EXPECT_EQ(p.stxtsighCaption, "1800/800");
+    EXPECT_EQ(p.detail.stxtAtak2, "38 - 44");
+    EXPECT_EQ(p.detail.stxtStre2, "16 + 1.5");
+    EXPECT_EQ(p.detail.stxtAgil2, "22 + 2");
+    EXPECT_EQ(p.detail.stxtInte2, "18 + 1.85");
+    EXPECT_EQ(p.detail.stxtArmr01, "1.3");
+    EXPECT_EQ(p.detail.stxtMoveSped, "300");
+    EXPECT_EQ(p.detail.stxtAtakRnge2, "600");
+    EXPECT_EQ(p.detail.stxtMislSped, "900");
+    EXPECT_EQ(p.detail.stxtAtakAnim, "0.3/0.7");
+    EXPECT_EQ(p.detail.stxtCastAnim, "0.5/0.5");
+    EXPECT_EQ(p.detail.stxtAtakTime0, "1.70");
+    EXPECT_EQ(p.detail.stxtsigh, "1800/800");
     EXPECT_EQ(p.skillTabCaptions[0], "冰箭");
     EXPECT_EQ(p.skillTabCaptions[1], "疾风步");
     EXPECT_EQ(p.skillTabCaptions[2], "鹰眼");
@@ -108,8 +108,8 @@ TEST(StaticPanel, MeleeHeroShowsMeleeOnTheFirstTabAndZeroRangeOnTheDetailTab) {
     h.intHeroMislSped = 0;
     const StaticPanel p = computeStaticPanel(h, ".");
     EXPECT_EQ(p.stxtAtakRnge1Caption, "近战");
-    EXPECT_EQ(p.stxtAtakRnge2Caption, "0");
-    EXPECT_EQ(p.stxtMislSpedCaption, "近战");
+    EXPECT_EQ(p.detail.stxtAtakRnge2, "0");
+    EXPECT_EQ(p.detail.stxtMislSped, "近战");
 }
 
 struct NumberCase {
@@ -130,9 +130,9 @@ TEST_P(StaticPanelNumbers, ArmourIntervalAndGrowthTexts) {
     h.dblHeroStreG = GetParam().strengthGrowth;
     const StaticPanel p = computeStaticPanel(h, ".");
     EXPECT_EQ(p.stxtArmr00Caption, GetParam().armourText);
-    EXPECT_EQ(p.stxtArmr01Caption, GetParam().armourText);
-    EXPECT_EQ(p.stxtAtakTime0Caption, GetParam().attackTimeText);
-    EXPECT_EQ(p.stxtStre2Caption, GetParam().strengthText);
+    EXPECT_EQ(p.detail.stxtArmr01, GetParam().armourText);
+    EXPECT_EQ(p.detail.stxtAtakTime0, GetParam().attackTimeText);
+    EXPECT_EQ(p.detail.stxtStre2, GetParam().strengthText);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StaticPanel, NumbersFollowTheGivenSeparator) {
     const StaticPanel p = computeStaticPanel(rangedHero(), ",");
     EXPECT_EQ(p.stxtArmr00Caption, "1,3");
-    EXPECT_EQ(p.stxtAtakTime0Caption, "1,70");
-    EXPECT_EQ(p.stxtInte2Caption, "18 + 1,85");
+    EXPECT_EQ(p.detail.stxtAtakTime0, "1,70");
+    EXPECT_EQ(p.detail.stxtInte2, "18 + 1,85");
 }
 
 TEST(StaticPanel, SkillMemosHoldNameIntroductionNoteAndLevels) {
@@ -171,7 +171,7 @@ TEST(StaticPanel, EmptyHeroGivesEmptyTextsAndBracketsOnly) {
     EXPECT_EQ(p.stxtAtak1Caption, "0-0");
     EXPECT_EQ(p.stxtAtakRnge1Caption, "近战");
     EXPECT_EQ(p.stxtArmr00Caption, "0.0");
-    EXPECT_EQ(p.stxtAtakTime0Caption, "0.00");
+    EXPECT_EQ(p.detail.stxtAtakTime0, "0.00");
     for (const SkillMemoLines& memo : p.skillMemos) {
         EXPECT_EQ(memo.left, (Lines{"【】", "", ""}));
     }

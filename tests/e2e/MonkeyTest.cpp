@@ -24,6 +24,7 @@
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
+#include "tests/support/ProgramGlobals.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/MessageSink.h"
@@ -176,9 +177,7 @@ class Windows : public ::testing::Test {
         skillList_.reset();
         form_.reset();
         // The records are globals: the next test starts from the program's start.
-        intItemSlot.fill(0);
-        objHero = CHero{};
-        objItem = CItem{};
+        resetProgramGlobals();
     }
 
     std::string broken() const { return brokenInvariant(*form_, messages_); }

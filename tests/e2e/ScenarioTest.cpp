@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SampleTables.h"
-#include "VexasimRun.h"
+#include "tests/e2e/VexasimRun.h"
+#include "tests/support/SampleTables.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-int csvInt(const CsvRow& row, const char* column) {
+int csvInt(const SampleRow& row, const char* column) {
     return std::stoi(row.at(column));
 }
 
@@ -126,7 +126,7 @@ TEST(PickHero, ReadsTheHeroOfTheChosenPortrait) {
     AppFolder folder;
     const VexasimRun run = runVexasim(folder, kPickHero39);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    const CsvRow row = sampleRow("heroes.csv", "HeroSN", 39);
+    const SampleRow row = sampleRow("heroes.csv", "HeroSN", 39);
     const QJsonObject hero = run.hero();
     EXPECT_EQ(run.state["intPubNo"].toInt(), 4);
     EXPECT_EQ(hero["intHeroSN"].toInt(), 39);
@@ -184,7 +184,7 @@ TEST_P(Level, StaysWithinOneToTwentyFiveAndDrivesTheStatistics) {
     EXPECT_EQ(hero["intHeroLvl"].toInt(), c.level);
     EXPECT_EQ(run.control("stxtLvl")["text"].toString(), QString::number(c.level));
 
-    const CsvRow row = sampleRow("heroes.csv", "HeroSN", 39);
+    const SampleRow row = sampleRow("heroes.csv", "HeroSN", 39);
     const double strength =
         (c.level - 1) * std::stod(row.at("StrengthGrow")) + csvInt(row, "initialStrength");
     EXPECT_NEAR(hero["dblHeroStreX"].toDouble(), strength, 1e-9);

@@ -1,4 +1,4 @@
-#include "VexasimRun.h"
+#include "tests/e2e/VexasimRun.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -12,12 +13,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using export_testing::frostSpeaker;
 using hero_export::heroInfoFileBytes;
 using hero_export::saveHeroInfo;
-using testing_support::readBytes;
-using testing_support::TempDir;
-using testing_support::writeBytes;
+using test_support::frostSpeaker;
+using test_support::readBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 std::size_t entriesIn(const std::string& folder) {
     std::size_t count = 0;
@@ -95,7 +96,9 @@ TEST(HeroInfoFileTest, AnInfoFolderThatCannotBeMadeFailsTheExport) {
     writeBytes(app / "信息保存", "a file where the folder belongs");
     EXPECT_FALSE(saveHeroInfo(app.path(), frostSpeaker()));
     EXPECT_EQ(readBytes(app / "信息保存"), "a file where the folder belongs");
-    EXPECT_FALSE(saveHeroInfo(app / "missing", frostSpeaker()));
+    const hero_export::SaveResult missing = saveHeroInfo(app / "missing", frostSpeaker());
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.error, ENOENT);  // the write's error number reaches the caller
     EXPECT_FALSE(fs::exists(app / "missing"));
 }
 

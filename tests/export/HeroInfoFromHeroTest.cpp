@@ -41,7 +41,7 @@ CHero meleeHero() {
 
 TEST(HeroInfoFromHeroTest, TakesTheRecordsTextsAndTheDetailCaptions) {
     const CHero hero = meleeHero();
-    const auto input = hero_export::heroInfoInput(hero, computeStaticPanel(hero, "."),
+    const auto input = hero_export::heroInfoInput(hero, computeStaticPanel(hero, ".").detail,
                                                   "   Vexa 6.72F", "2026-12-15 23:05:07");
     const auto lines = hero_export::heroInfoLines(input);
     ASSERT_EQ(lines.size(), 42u);

@@ -9,10 +9,10 @@
 
 namespace {
 
-using export_testing::frostSpeaker;
-using export_testing::frostSpeakerLines;
 using hero_export::heroInfoFileBytes;
 using hero_export::heroInfoLines;
+using test_support::frostSpeaker;
+using test_support::frostSpeakerLines;
 
 std::string crlfJoined(const std::vector<std::string>& lines) {
     std::string text;
@@ -38,8 +38,8 @@ TEST(HeroInfoTest, WritesTheFortyTwoLinesInGbkWithCrLf) {
 
 TEST(HeroInfoTest, AMeleeHeroShowsRangeZeroAndMeleeProjectileSpeed) {
     auto hero = frostSpeaker();
-    hero.stxtAtakRnge2 = "0";
-    hero.stxtMislSped = "近战";
+    hero.detail.stxtAtakRnge2 = "0";
+    hero.detail.stxtMislSped = "近战";
     const auto lines = heroInfoLines(hero);
     ASSERT_EQ(lines.size(), 42u);
     EXPECT_EQ(lines[8], "敏捷:18 + 1.85\t\t\t\t|射程:0\t\t\t\t\t\t|白天/夜间视野:1800/800");
@@ -76,7 +76,7 @@ TEST(HeroInfoTest, LineBreaksInsideTextsBecomeLinesOfTheirOwn) {
 
 TEST(HeroInfoTest, BreaksInCaptionsAndTitlesSplitTheirLineToo) {
     auto hero = frostSpeaker();
-    hero.stxtsigh = "1800\n800";
+    hero.detail.stxtsigh = "1800\n800";
     hero.hero.strHeroTitlEN = "Frost\r\nspeaker";
     const auto lines = heroInfoLines(hero);
     ASSERT_EQ(lines.size(), 44u);

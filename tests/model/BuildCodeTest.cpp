@@ -19,12 +19,12 @@ std::variant<Build, CodeError> decode(const std::string& text) {
 // Heroes and items 1 to 144; those whose serial number is a multiple of 10 are not
 // available.
 jet::Table availability(const char* name, const char* key, const char* available) {
-    std::vector<test_fixtures::Row> rows;
+    std::vector<test_support::Row> rows;
     for (int serial = 1; serial <= 150; ++serial) {
         rows.push_back({{key, jet::Value::ofInteger(serial)},
                         {available, jet::Value::ofBoolean(serial % 10 != 0)}});
     }
-    return test_fixtures::tableOf(name, rows);
+    return test_support::tableOf(name, rows);
 }
 
 TEST(BuildCode, RoundTripsEveryKindOfBuild) {

@@ -16,9 +16,9 @@ using builds::Figure;
 // Items 1 to 3 and the special items 73, 98, 102, 105 and 107, each with its own
 // bonuses so that a wrong row shows in the sums.
 jet::Table itemTable() {
-    std::vector<test_fixtures::Row> rows;
+    std::vector<test_support::Row> rows;
     for (const std::int64_t serial : {1, 2, 3, 73, 98, 102, 105, 107}) {
-        test_fixtures::Row row;
+        test_support::Row row;
         row["ItemSN"] = jet::Value::ofInteger(serial);
         row["ItemPrice"] = jet::Value::ofInteger(100 * serial);
         row["ItemStrengthAdd"] = jet::Value::ofInteger(serial % 7);
@@ -34,7 +34,7 @@ jet::Table itemTable() {
         row["ItemMPRegainA"] = jet::Value::ofReal(serial % 2 == 0 ? 50.0 : 0.0);
         rows.push_back(row);
     }
-    return test_fixtures::tableOf("ItemData", rows);
+    return test_support::tableOf("ItemData", rows);
 }
 
 // The chain as the main window runs it on its globals, on local records.
@@ -46,7 +46,7 @@ BuildStats byHand(const jet::Table& heroes, const jet::Table& items, const Build
     HeroReadData(stats.hero, &heroCursor, shell);
     builds::applyLevelAndExtras(stats.hero, build);
     jet::Cursor itemCursor(items);
-    ItemCalc(stats.item, build.slots, &itemCursor, shell);
+    ItemCalc(stats.item, build.slots, ItemTable(&itemCursor), shell);
     HeroCalcData(stats.hero, stats.item);
     stats.totalArmour = totalArmour(stats.hero, stats.item);
     return stats;
@@ -54,7 +54,7 @@ BuildStats byHand(const jet::Table& heroes, const jet::Table& items, const Build
 
 TEST(BuildEvaluation, GivesWhatTheChainGivesForEveryKindOfBuild) {
     const jet::Table heroes =
-        hero_fixture::heroTable({hero_fixture::heroRow(1), hero_fixture::heroRow(2)});
+        test_support::heroTable({test_support::heroRow(1), test_support::heroRow(2)});
     const jet::Table items = itemTable();
     const std::vector<Build> cases = {
         {1, 1, {}, {}},
@@ -80,7 +80,7 @@ TEST(BuildEvaluation, GivesWhatTheChainGivesForEveryKindOfBuild) {
 }
 
 TEST(BuildEvaluation, LeavesTheBaseRecordAsItWas) {
-    const jet::Table heroes = hero_fixture::heroTable({hero_fixture::heroRow(4)});
+    const jet::Table heroes = test_support::heroTable({test_support::heroRow(4)});
     const CHero base = builds::readHero(heroes, 4);
     const BuildStats stats = builds::evaluate(base, {4, 9, {1, 2}, {5}}, itemTable());
     EXPECT_EQ(base.intHeroLvl, 1);
@@ -90,12 +90,12 @@ TEST(BuildEvaluation, LeavesTheBaseRecordAsItWas) {
 }
 
 TEST(BuildEvaluation, RefusesWhatCannotBeRead) {
-    const jet::Table heroes = hero_fixture::heroTable({hero_fixture::heroRow(1)});
+    const jet::Table heroes = test_support::heroTable({test_support::heroRow(1)});
     EXPECT_THROW(builds::readHero(heroes, 2), builds::EvaluationError);
 
-    test_fixtures::Row noPrice;
+    test_support::Row noPrice;
     noPrice["ItemSN"] = jet::Value::ofInteger(1);
-    const jet::Table items = test_fixtures::tableOf("ItemData", {noPrice});
+    const jet::Table items = test_support::tableOf("ItemData", {noPrice});
     EXPECT_THROW(builds::evaluate(heroes, items, {1, 1, {1}, {}}), builds::EvaluationError);
 }
 

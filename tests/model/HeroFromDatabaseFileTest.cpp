@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "tests/support/HeroTableFixture.h"
-#include "tests/support/RecordingShell.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "platform/jet/Database.h"
+#include "tests/support/HeroTableFixture.h"
+#include "tests/support/RecordingShell.h"
 #include "tests/support/TempDir.h"
 #include "tools/jet4/Jet4Writer.h"
 
@@ -14,51 +14,52 @@ namespace {
 
 // The HeroData rows as the file stores them: long texts in memo columns, the
 // armour in a single-precision column.
-jet4::TableSpec heroDataSpec() {
-    hero_fixture::Row first = hero_fixture::heroRow(1);
-    hero_fixture::Row second = hero_fixture::heroRow(2);
+jet4::TableContents heroDataSpec() {
+    test_support::Row first = test_support::heroRow(1);
+    test_support::Row second = test_support::heroRow(2);
     second["HeroName"] = jet::Value::ofText("霜语者");
     second["HeroStory"] = jet::Value::ofText(std::string(600, 'x'));
     second["initialArmor"] = jet::Value::ofReal(static_cast<double>(1.3f));
-    const jet::Table shape = hero_fixture::heroTable({first, second});
+    const jet::Table shape = test_support::heroTable({first, second});
 
-    jet4::TableSpec tableSpec{"HeroData", shape.columns(), shape.rows()};
-    for (jet::Column& column : tableSpec.columns) {
+    jet4::TableContents tableContents{"HeroData", shape.columns(), shape.rows()};
+    for (jet::Column& column : tableContents.columns) {
         if (column.name == "initialArmor") {
             column.type = jet::ColumnType::Single;
         }
     }
-    return tableSpec;
+    return tableContents;
 }
 
-jet4::TableSpec itemDataSpec() {
-    jet4::TableSpec tableSpec{"ItemData",
-                              {{"ItemSN", jet::ColumnType::Long},
-                               {"ItemPrice", jet::ColumnType::Long},
-                               {"ItemStrengthAdd", jet::ColumnType::Integer},
-                               {"ItemAgilityAdd", jet::ColumnType::Integer},
-                               {"ItemIntelligenceAdd", jet::ColumnType::Integer},
-                               {"ItemAttackAddA", jet::ColumnType::Integer},
-                               {"ItemHPAdd", jet::ColumnType::Integer},
-                               {"ItemMPAdd", jet::ColumnType::Integer},
-                               {"ItemAttackSpeedAdd", jet::ColumnType::Integer},
-                               {"ItemArmorAdd", jet::ColumnType::Single},
-                               {"ItemHPRegainA", jet::ColumnType::Double},
-                               {"ItemHPRegainB", jet::ColumnType::Double},
-                               {"ItemMPRegainA", jet::ColumnType::Double}},
-                              {}};
+jet4::TableContents itemDataSpec() {
+    jet4::TableContents tableContents{"ItemData",
+                                      {{"ItemSN", jet::ColumnType::Long},
+                                       {"ItemPrice", jet::ColumnType::Long},
+                                       {"ItemStrengthAdd", jet::ColumnType::Integer},
+                                       {"ItemAgilityAdd", jet::ColumnType::Integer},
+                                       {"ItemIntelligenceAdd", jet::ColumnType::Integer},
+                                       {"ItemAttackAddA", jet::ColumnType::Integer},
+                                       {"ItemHPAdd", jet::ColumnType::Integer},
+                                       {"ItemMPAdd", jet::ColumnType::Integer},
+                                       {"ItemAttackSpeedAdd", jet::ColumnType::Integer},
+                                       {"ItemArmorAdd", jet::ColumnType::Single},
+                                       {"ItemHPRegainA", jet::ColumnType::Double},
+                                       {"ItemHPRegainB", jet::ColumnType::Double},
+                                       {"ItemMPRegainA", jet::ColumnType::Double}},
+                                      {}};
     auto whole = [](std::int64_t v) { return jet::Value::ofInteger(v); };
     auto real = [](double v) { return jet::Value::ofReal(v); };
-    tableSpec.rows.push_back({whole(73), whole(2700), whole(0), whole(0), whole(0), whole(0),
-                              whole(250), whole(0), whole(10), real(6.0), real(0.5), real(0),
-                              real(0)});
-    tableSpec.rows.push_back({whole(12), whole(450), whole(6), whole(0), whole(0), whole(0),
-                              whole(0), whole(0), whole(0), real(1.5), real(0), real(0), real(0)});
-    return tableSpec;
+    tableContents.rows.push_back({whole(73), whole(2700), whole(0), whole(0), whole(0), whole(0),
+                                  whole(250), whole(0), whole(10), real(6.0), real(0.5), real(0),
+                                  real(0)});
+    tableContents.rows.push_back({whole(12), whole(450), whole(6), whole(0), whole(0), whole(0),
+                                  whole(0), whole(0), whole(0), real(1.5), real(0), real(0),
+                                  real(0)});
+    return tableContents;
 }
 
 TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {
-    testing_support::TempDir folder;
+    test_support::TempDir folder;
     const std::string path = folder / "hsdata.mdb";
     jet4::writeDatabase(path, {heroDataSpec(), itemDataSpec()}, jet4::WriteOptions{});
     jet::OpenOptions options;
@@ -76,7 +77,7 @@ TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {
     hero.intHeroSN = 2;
     HeroReadData(hero, &heroes, shell);
     CItem item;
-    ItemCalc(item, {12, 73, 0, 0, 0, 0}, &items, shell);
+    ItemCalc(item, {12, 73, 0, 0, 0, 0}, ItemTable(&items), shell);
 
     EXPECT_TRUE(shell.events.empty());
     EXPECT_EQ(hero.strHeroTitlCN, "霜语者");

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "model/CommonHero.h"
 #include "tests/support/HeroTableFixture.h"
 #include "tests/support/RecordingShell.h"
-#include "model/CommonHero.h"
 
 namespace {
 
-using hero_fixture::heroRow;
-using hero_fixture::heroTable;
-using hero_fixture::Row;
+using test_support::heroRow;
+using test_support::heroTable;
+using test_support::Row;
 
 std::string text(const std::string& column, int serial) {
     return column + "/" + std::to_string(serial);

@@ -41,7 +41,7 @@ TEST(ExecutableFolderTest, IsTheFolderOfTheRunningBinaryWhateverTheWorkingDirect
     const std::string expected =
         std::filesystem::canonical("/proc/self/exe").parent_path().string();
     WorkingDirectoryGuard guard;
-    testing_support::TempDir elsewhere;
+    test_support::TempDir elsewhere;
     std::filesystem::current_path(elsewhere.path());
 
     const std::string folder = platform::executableFolder();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -10,9 +11,9 @@
 
 namespace {
 
-using testing_support::readBytes;
-using testing_support::TempDir;
-using testing_support::writeBytes;
+using test_support::readBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 std::size_t entriesIn(const std::string& folder) {
     std::size_t count = 0;
@@ -40,14 +41,21 @@ TEST(AtomicFileTest, CreatesAndReplacesWholeFiles) {
 
 TEST(AtomicFileTest, AMissingFolderFailsWithoutCreatingAnything) {
     TempDir dir;
-    EXPECT_FALSE(platform::writeFileAtomically(dir / "missing/file.txt", "x"));
+    const platform::WriteResult result =
+        platform::writeFileAtomically(dir / "missing/file.txt", "x");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.failed, platform::WriteResult::Step::Create);
+    EXPECT_EQ(result.error, ENOENT);
     EXPECT_EQ(entriesIn(dir.path()), 0u);
 }
 
 TEST(AtomicFileTest, AFolderInTheWayFailsAndIsKept) {
     TempDir dir;
     writeBytes(dir / "target.txt/inner", "kept");
-    EXPECT_FALSE(platform::writeFileAtomically(dir / "target.txt", "x"));
+    const platform::WriteResult result = platform::writeFileAtomically(dir / "target.txt", "x");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.failed, platform::WriteResult::Step::Replace);
+    EXPECT_EQ(result.error, EISDIR);
     EXPECT_EQ(readBytes(dir / "target.txt/inner"), "kept");
     EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
@@ -79,7 +87,10 @@ TEST(AtomicFileTest, AFailedWriteLeavesTheOldFileIntact) {
     writeBytes(path, "old content");
     {
         FileSizeLimit limit(16);
-        EXPECT_FALSE(platform::writeFileAtomically(path, std::string(4096, 'n')));
+        const platform::WriteResult result =
+            platform::writeFileAtomically(path, std::string(4096, 'n'));
+        EXPECT_EQ(result.failed, platform::WriteResult::Step::Write);
+        EXPECT_EQ(result.error, EFBIG);
     }
     EXPECT_EQ(readBytes(path), "old content");
     EXPECT_EQ(entriesIn(dir.path()), 1u);

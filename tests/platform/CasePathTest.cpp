@@ -7,8 +7,8 @@
 
 namespace {
 
-using testing_support::TempDir;
-using testing_support::writeBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 // A data folder as copied from a Windows installation, with letter cases that
 // differ from the names the program asks for.

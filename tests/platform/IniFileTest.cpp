@@ -9,8 +9,8 @@ namespace {
 
 using namespace std::string_literals;
 using platform::IniFile;
-using testing_support::TempDir;
-using testing_support::writeBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 TEST(IniFileTest, FollowsTheProfileFileRules) {
     const IniFile ini = IniFile::parse(

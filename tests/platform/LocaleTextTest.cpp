@@ -95,7 +95,7 @@ TEST(LocaleTextTest, OtherLocalesUseTheirOwnSeparatorAndFormats) {
     if (!std::filesystem::exists("/usr/share/i18n/locales/de_DE")) {
         GTEST_SKIP() << "the locale sources (Debian package 'locales') are not installed";
     }
-    testing_support::TempDir dir;
+    test_support::TempDir dir;
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8") + "' > /dev/null 2>&1";
     [[maybe_unused]] int status = std::system(command.c_str());

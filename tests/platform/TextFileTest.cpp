@@ -10,8 +10,8 @@ namespace {
 
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
-using testing_support::TempDir;
-using testing_support::writeBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 struct FileCase {
     const char* name;

@@ -12,6 +12,7 @@
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
 #include "tests/support/HeroDataRows.h"
+#include "tests/support/ProgramGlobals.h"
 
 namespace {
 
@@ -53,12 +54,7 @@ std::string text(const QString& value) {
 
 void DataFolderTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    objHero = CHero{};
-    objItem = CItem{};
-    intItemSlot = {};
-    modelContext = ModelContext{};
-    heroView = nullptr;
-    strAppPath.clear();
+    resetProgramGlobals();
     for (int serial = 1; serial <= 144; ++serial) {
         heroRows.push_back(heroRow(serial));
         itemRows.push_back(itemRow(serial));
@@ -67,15 +63,14 @@ void DataFolderTest::SetUp() {
 
 void DataFolderTest::TearDown() {
     form_.reset();
-    modelContext = ModelContext{};
-    heroView = nullptr;
+    resetProgramGlobals();
 }
 
 DataFolderTest::Row DataFolderTest::heroRow(int serial) {
     Row row;
     row["HeroSN"] = jet::Value::ofInteger(serial);
     row["Available"] = jet::Value::ofBoolean(true);
-    for (const auto& name : test_fixtures::heroTextColumns()) {
+    for (const auto& name : test_support::heroTextColumns()) {
         row[name] = jet::Value::ofText(name + "/" + std::to_string(serial));
     }
     const int tavern = (serial - 1) / 12 + 1;
@@ -153,8 +148,8 @@ void DataFolderTest::writeAllPictures() {
 }
 
 TForm1& DataFolderTest::makeForm(std::optional<std::uint32_t> seed) {
-    heroes_ = test_fixtures::tableOf("HeroData", heroRows);
-    items_ = test_fixtures::tableOf("ItemData", itemRows);
+    heroes_ = test_support::tableOf("HeroData", heroRows);
+    items_ = test_support::tableOf("ItemData", itemRows);
     heroCursor_ = std::make_unique<jet::Cursor>(heroes_);
     itemCursor_ = std::make_unique<jet::Cursor>(items_);
     TForm1::Options options;

@@ -8,7 +8,7 @@
 
 // In-memory data store tables built from rows given as column name -> value, for
 // the tests that feed the program its hero and item records.
-namespace test_fixtures {
+namespace test_support {
 
 using Row = std::map<std::string, jet::Value>;
 
@@ -52,4 +52,4 @@ inline jet::Table tableOf(const char* name, const std::vector<Row>& rows) {
     return table;
 }
 
-}  // namespace test_fixtures
+}  // namespace test_support

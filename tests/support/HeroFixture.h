@@ -5,7 +5,7 @@
 
 #include "export/HeroInfo.h"
 
-namespace export_testing {
+namespace test_support {
 
 // A ranged intelligence hero of our own sample data, with the captions the
 // detail tab shows for it.
@@ -42,18 +42,18 @@ inline hero_export::HeroInfoInput frostSpeaker() {
     in.hero.strHeroSkill4Lv1 = "等级1：持续4秒。";
     in.hero.strHeroSkill4Lv2 = "等级2：持续6秒。";
     in.hero.strHeroSkill4Lv3 = "等级3：持续8秒。";
-    in.stxtAtak2 = "38 - 44";
-    in.stxtArmr01 = "1.3";
-    in.stxtAtakAnim = "0.3/0.5";
-    in.stxtStre2 = "16 + 1.5";
-    in.stxtMoveSped = "300";
-    in.stxtCastAnim = "0.5/0.5";
-    in.stxtAgil2 = "18 + 1.85";
-    in.stxtAtakRnge2 = "600";
-    in.stxtsigh = "1800/800";
-    in.stxtInte2 = "22 + 2";
-    in.stxtAtakTime0 = "1.70";
-    in.stxtMislSped = "900";
+    in.detail.stxtAtak2 = "38 - 44";
+    in.detail.stxtArmr01 = "1.3";
+    in.detail.stxtAtakAnim = "0.3/0.5";
+    in.detail.stxtStre2 = "16 + 1.5";
+    in.detail.stxtMoveSped = "300";
+    in.detail.stxtCastAnim = "0.5/0.5";
+    in.detail.stxtAgil2 = "18 + 1.85";
+    in.detail.stxtAtakRnge2 = "600";
+    in.detail.stxtsigh = "1800/800";
+    in.detail.stxtInte2 = "22 + 2";
+    in.detail.stxtAtakTime0 = "1.70";
+    in.detail.stxtMislSped = "900";
     in.pop1no2Caption = "   Vexa 6.72F";
     in.dateTimeText = "2026-12-15 23:05:07";
     return in;
@@ -107,4 +107,4 @@ inline std::vector<std::string> frostSpeakerLines() {
     };
 }
 
-}  // namespace export_testing
+}  // namespace test_support

@@ -6,16 +6,14 @@
 #include "tests/support/HeroDataRows.h"
 
 // An in-memory HeroData table with every column the hero record reads.
-namespace hero_fixture {
-
-using test_fixtures::Row;
+namespace test_support {
 
 // A row whose texts are "<column>/<serial>" and whose numbers grow with the serial.
 inline Row heroRow(std::int64_t serial) {
     Row row;
     row["HeroSN"] = jet::Value::ofInteger(serial);
     row["Available"] = jet::Value::ofBoolean(true);
-    for (const auto& name : test_fixtures::heroTextColumns()) {
+    for (const auto& name : test_support::heroTextColumns()) {
         row[name] = jet::Value::ofText(name + "/" + std::to_string(serial));
     }
     row["HeroQuality"] = jet::Value::ofInteger(2);
@@ -41,7 +39,7 @@ inline Row heroRow(std::int64_t serial) {
 }
 
 inline jet::Table heroTable(const std::vector<Row>& rows) {
-    return test_fixtures::tableOf("HeroData", rows);
+    return test_support::tableOf("HeroData", rows);
 }
 
-}  // namespace hero_fixture
+}  // namespace test_support

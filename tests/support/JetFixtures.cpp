@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-namespace fixtures {
+namespace test_support {
 
 namespace {
 constexpr std::size_t kPage = 4096;
@@ -25,7 +25,7 @@ Bytes readFile(const std::string& path) {
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Bytes build(const std::vector<jet4::TableSpec>& tables, const std::string& password) {
+Bytes build(const std::vector<jet4::TableContents>& tables, const std::string& password) {
     jet4::WriteOptions options;
     if (!password.empty()) {
         options.password = password;
@@ -104,4 +104,4 @@ std::uint32_t tdefPageWithColumn(const Bytes& b, std::string_view columnName) {
     throw std::runtime_error("no table definition holds column " + std::string(columnName));
 }
 
-}  // namespace fixtures
+}  // namespace test_support

@@ -12,17 +12,15 @@
 #include "tests/support/TempDir.h"
 #include "tools/jet4/Jet4Writer.h"
 
-namespace fixtures {
+namespace test_support {
 
 using Bytes = std::vector<std::uint8_t>;
-
-using TempDir = testing_support::TempDir;
 
 void writeFile(const std::string& path, const Bytes& bytes);
 Bytes readFile(const std::string& path);
 
 // A database of the given tables; `password` empty means none.
-Bytes build(const std::vector<jet4::TableSpec>& tables, const std::string& password = {});
+Bytes build(const std::vector<jet4::TableContents>& tables, const std::string& password = {});
 
 // Options for tests: the given password and a short wall-time limit.
 jet::OpenOptions options(const std::string& password = {}, unsigned wallMs = 5000);
@@ -50,4 +48,4 @@ RowSpan rowAt(const Bytes& b, std::uint32_t pointer);
 // The first table-definition page whose text holds the UTF-16 name `columnName`.
 std::uint32_t tdefPageWithColumn(const Bytes& b, std::string_view columnName);
 
-}  // namespace fixtures
+}  // namespace test_support

@@ -27,6 +27,20 @@ SampleTable readSampleTable(const std::string& fileName) {
     return table;
 }
 
+SampleRow sampleRow(const std::string& fileName, const std::string& key, int value) {
+    const SampleTable table = readSampleTable(fileName);
+    for (const auto& row : table.rows) {
+        if (row.at(key).text == std::to_string(value)) {
+            SampleRow cells;
+            for (const auto& [column, cell] : row) {
+                cells[column] = cell.text;
+            }
+            return cells;
+        }
+    }
+    throw std::runtime_error(fileName + " has no row with " + key + " " + std::to_string(value));
+}
+
 const std::string& SampleTable::text(size_t row, const std::string& column) const {
     return rows.at(row).at(column).text;
 }

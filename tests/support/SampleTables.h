@@ -19,6 +19,11 @@ struct SampleTable {
 
 SampleTable readSampleTable(const std::string& fileName);
 
+// The cells of the sample row whose column `key` holds `value`, by column name;
+// throws when there is none.
+using SampleRow = std::map<std::string, std::string>;
+SampleRow sampleRow(const std::string& fileName, const std::string& key, int value);
+
 // Where the sample files and the built Data folder lie.
 std::string sampleDir();
 std::string builtDataDir();

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace testing_support {
+namespace test_support {
 
 // A fresh folder under the system's temporary folder, removed with everything in
 // it when the object goes.
@@ -57,4 +57,4 @@ inline std::string readBytes(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-}  // namespace testing_support
+}  // namespace test_support

@@ -15,9 +15,9 @@
 
 #include "model/CommonHero.h"
 #include "platform/TextFile.h"
+#include "tests/support/DataFolderFixture.h"
 #include "tests/support/QtPrinting.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/DataFolderFixture.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/widgets/MultiLineButton.h"
@@ -26,8 +26,8 @@
 
 namespace {
 
-using testing_support::readBytes;
-using testing_support::writeBytes;
+using test_support::readBytes;
+using test_support::writeBytes;
 
 const char* const kTitle39 = "冰火术士";
 const char* const kRefusedTitle40 = "冰/火";

@@ -18,8 +18,8 @@
 
 namespace {
 
-using testing_support::TempDir;
-using testing_support::writeBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 const QString kErrorLine = QString::fromUtf8("文件未找到  - -！");
 

@@ -18,15 +18,17 @@ inline void put16(std::uint8_t* at, std::uint16_t v) {
 }
 
 inline void put32(std::uint8_t* at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         at[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
 }
 
 inline void putDouble(std::uint8_t* at, double v) {
     std::uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 8; ++i) {
         at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    }
 }
 
 inline void putFloat(std::uint8_t* at, float v) {
@@ -45,8 +47,9 @@ inline void append16(Bytes& out, std::uint16_t v) {
 }
 
 inline void append32(Bytes& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    }
 }
 
 // A row pointer: page number in the upper 24 bits, row number in the low byte.

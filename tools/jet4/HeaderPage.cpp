@@ -25,8 +25,9 @@ Page headerPage(const std::u16string& password, double creationDate) {
 
     // The field holds 20 units, zero-filled; the masks are applied once it is complete.
     const std::size_t units = std::min(password.size(), jet::kPasswordBytes / 2);
-    for (std::size_t unit = 0; unit < units; ++unit)
+    for (std::size_t unit = 0; unit < units; ++unit) {
         put16(&page[jet::kPasswordOffset + 2 * unit], static_cast<std::uint16_t>(password[unit]));
+    }
     put32(&page[0x6A], 0x11A6);
     put32(&page[0x6E], 0x0409);  // sort order: General, legacy version
     putDouble(&page[jet::kCreationDateOffset], creationDate);
@@ -39,8 +40,9 @@ Page headerPage(const std::u16string& password, double creationDate) {
     page[0xE01] = 0x01;
     page[0xE02] = 0x00;
     page[0xE03] = 0x01;
-    for (std::size_t at = 0xE04; at < kPageSize; at += 2)
+    for (std::size_t at = 0xE04; at < kPageSize; at += 2) {
         page[at + 1] = 0x01;
+    }
     return page;
 }
 

@@ -1,15 +1,12 @@
 #include "tools/jet4/Jet4Writer.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 
+#include "platform/AtomicFile.h"
+#include "platform/CaseFold.h"
 #include "tools/jet4/HeaderPage.h"
 #include "tools/jet4/PageFile.h"
 #include "tools/jet4/RowEncoder.h"
@@ -34,14 +31,6 @@ constexpr std::int64_t kDatabasesContainer = 0x0F000002;
 constexpr std::int64_t kSystemFlag = static_cast<std::int32_t>(0x80000000u);
 constexpr std::uint32_t kCatalogPage = 2;  // readers look for the catalog's definition here
 
-std::string lowerAscii(std::string s) {
-    for (char& ch : s) {
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return s;
-}
-
 void checkName(const std::string& what, const std::string& name) {
     std::u16string units;
     try {
@@ -49,32 +38,33 @@ void checkName(const std::string& what, const std::string& name) {
     } catch (const std::invalid_argument&) {
         throw WriteError(what + " is not valid UTF-8");
     }
-    if (units.empty())
+    if (units.empty()) {
         throw WriteError(what + " is empty");
+    }
     if (units.size() > kMaxNameLength) {
         throw WriteError(what + " \"" + name + "\" is longer than 64 characters");
     }
 }
 
-TableLayout userLayout(const TableSpec& tableSpec) {
-    checkName("table name", tableSpec.name);
-    if (lowerAscii(tableSpec.name).starts_with("msys")) {
-        throw WriteError("table name \"" + tableSpec.name + "\" is reserved for system tables");
+TableLayout userLayout(const TableContents& tableContents) {
+    checkName("table name", tableContents.name);
+    if (platform::asciiLower(tableContents.name).starts_with("msys")) {
+        throw WriteError("table name \"" + tableContents.name + "\" is reserved for system tables");
     }
-    if (tableSpec.columns.empty() || tableSpec.columns.size() > kMaxColumns) {
-        throw WriteError("table \"" + tableSpec.name + "\" must have 1 to 255 columns");
+    if (tableContents.columns.empty() || tableContents.columns.size() > kMaxColumns) {
+        throw WriteError("table \"" + tableContents.name + "\" must have 1 to 255 columns");
     }
     std::set<std::string> seen;
     std::vector<std::pair<std::string, TypeCode>> columns;
-    for (const jet::Column& c : tableSpec.columns) {
-        checkName("column name in table \"" + tableSpec.name + "\"", c.name);
-        if (!seen.insert(lowerAscii(c.name)).second) {
-            throw WriteError("table \"" + tableSpec.name + "\" has two columns named \"" + c.name +
-                             "\"");
+    for (const jet::Column& c : tableContents.columns) {
+        checkName("column name in table \"" + tableContents.name + "\"", c.name);
+        if (!seen.insert(platform::asciiLower(c.name)).second) {
+            throw WriteError("table \"" + tableContents.name + "\" has two columns named \"" +
+                             c.name + "\"");
         }
         columns.emplace_back(c.name, typeCodeOf(c.type));
     }
-    return layOutTable(tableSpec.name, columns, false);
+    return layOutTable(tableContents.name, columns, false);
 }
 
 TableLayout catalogLayout() {
@@ -150,8 +140,9 @@ void writeTable(PageFile& file, UsageMaps& usage, const PendingTable& table) {
     auto withRoom = [&file](const std::vector<std::uint32_t>& pages) {
         std::vector<std::uint32_t> out;
         for (std::uint32_t p : pages) {
-            if (fits(file[p], 0))
+            if (fits(file[p], 0)) {
                 out.push_back(p);
+            }
         }
         return out;
     };
@@ -171,8 +162,9 @@ DefinitionMaps reserveMaps(UsageMaps& usage, const TableLayout& layout) {
     maps.owned = usage.reserve();
     maps.free = usage.reserve();
     for (const ColumnLayout& c : layout.columns) {
-        if (!c.longValue)
+        if (!c.longValue) {
             continue;
+        }
         const std::uint32_t owned = usage.reserve();
         maps.longValues.push_back({c.number, owned, usage.reserve()});
     }
@@ -180,8 +172,9 @@ DefinitionMaps reserveMaps(UsageMaps& usage, const TableLayout& layout) {
 }
 
 std::u16string passwordUnits(const WriteOptions& options) {
-    if (!options.password)
+    if (!options.password) {
         return {};
+    }
     std::u16string units;
     try {
         units = utf8ToUtf16(*options.password);
@@ -199,7 +192,7 @@ std::u16string passwordUnits(const WriteOptions& options) {
 
 }  // namespace
 
-std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
+std::vector<std::uint8_t> buildDatabase(const std::vector<TableContents>& tables,
                                         const WriteOptions& options) {
     const std::u16string password = passwordUnits(options);
     const double created = options.creationDate != 0 ? options.creationDate : oleDateNow();
@@ -209,10 +202,10 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
 
     std::vector<PendingTable> pending;
     std::set<std::string> names;
-    for (const TableSpec& tableSpec : tables) {
-        pending.push_back({userLayout(tableSpec), &tableSpec.rows, {}, {}});
-        if (!names.insert(lowerAscii(tableSpec.name)).second) {
-            throw WriteError("two tables named \"" + tableSpec.name + "\"");
+    for (const TableContents& tableContents : tables) {
+        pending.push_back({userLayout(tableContents), &tableContents.rows, {}, {}});
+        if (!names.insert(platform::asciiLower(tableContents.name)).second) {
+            throw WriteError("two tables named \"" + tableContents.name + "\"");
         }
     }
 
@@ -220,8 +213,9 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
     file.allocate();  // 0: header, written last
     file.allocate();  // 1: the file's own map of unused pages
     const std::uint32_t catalogPage = file.allocate();
-    if (catalogPage != kCatalogPage)
+    if (catalogPage != kCatalogPage) {
         throw std::logic_error("catalog definition misplaced");
+    }
     for (PendingTable& t : pending) {
         for (std::size_t k = 0; k < definitionPageCount(t.layout); ++k) {
             t.definitionPages.push_back(file.allocate());
@@ -243,11 +237,13 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
 
     UsageMaps usage(file);
     catalog.maps = reserveMaps(usage, catalog.layout);
-    for (PendingTable& t : pending)
+    for (PendingTable& t : pending) {
         t.maps = reserveMaps(usage, t.layout);
+    }
     writeTable(file, usage, catalog);
-    for (const PendingTable& t : pending)
+    for (const PendingTable& t : pending) {
         writeTable(file, usage, t);
+    }
     try {
         usage.writeAll();
     } catch (const std::length_error&) {
@@ -257,8 +253,9 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
     // Page 1 marks every page from the end of the file up to its reach as unused.
     initDataPage(file[1], 1);
     std::vector<std::uint32_t> unused;
-    for (std::uint32_t p = file.size(); p < kInlineMapPages; ++p)
+    for (std::uint32_t p = file.size(); p < kInlineMapPages; ++p) {
         unused.push_back(p);
+    }
     addRow(file[1], inlineMap(0, unused));
     addRow(file[1], inlineMap(0, {}));
 
@@ -266,43 +263,22 @@ std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
     return file.bytes();
 }
 
-void writeDatabase(const std::string& path, const std::vector<TableSpec>& tables,
+void writeDatabase(const std::string& path, const std::vector<TableContents>& tables,
                    const WriteOptions& options) {
     const std::vector<std::uint8_t> bytes = buildDatabase(tables, options);
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        throw std::runtime_error("cannot create a file beside " + path + ": " +
-                                 std::strerror(errno));
+    const platform::WriteResult result = platform::writeFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (result) {
+        return;
     }
-    auto fail = [&](const std::string& what) {
-        const std::string reason = std::strerror(errno);
-        close(fd);
-        std::remove(temp.c_str());
-        throw std::runtime_error(what + " " + path + ": " + reason);
-    };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            fail("cannot write");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    // mkstemp makes the file private; a database is an ordinary document.
-    if (fchmod(fd, 0644) != 0 || fsync(fd) != 0)
-        fail("cannot write");
-    if (close(fd) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(temp.c_str());
-        throw std::runtime_error("cannot write " + path + ": " + reason);
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(temp.c_str());
-        throw std::runtime_error("cannot replace " + path + ": " + reason);
+    const std::string reason = std::strerror(result.error);
+    switch (result.failed) {
+        case platform::WriteResult::Step::Create:
+            throw std::runtime_error("cannot create a file beside " + path + ": " + reason);
+        case platform::WriteResult::Step::Replace:
+            throw std::runtime_error("cannot replace " + path + ": " + reason);
+        default:
+            throw std::runtime_error("cannot write " + path + ": " + reason);
     }
 }
 

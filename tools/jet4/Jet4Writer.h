@@ -13,7 +13,8 @@
 // without indexes. The files read back through libmdb and through other Jet 4 readers.
 namespace jet4 {
 
-struct TableSpec {
+// One table as the writer lays it out: its name, its columns in order and its rows.
+struct TableContents {
     std::string name;
     std::vector<jet::Column> columns;  // Text columns are Text(255)
     std::vector<std::vector<jet::Value>> rows;
@@ -33,13 +34,13 @@ class WriteError : public std::runtime_error {
 };
 
 // The whole file in memory, a whole number of 4096-byte pages. Throws WriteError.
-std::vector<std::uint8_t> buildDatabase(const std::vector<TableSpec>& tables,
+std::vector<std::uint8_t> buildDatabase(const std::vector<TableContents>& tables,
                                         const WriteOptions& options);
 
 // Builds the file and puts it at `path` atomically: written beside it under a temporary
 // name, flushed, then renamed over it. Throws WriteError, or std::runtime_error for a
 // file system failure; `path` is then left as it was.
-void writeDatabase(const std::string& path, const std::vector<TableSpec>& tables,
+void writeDatabase(const std::string& path, const std::vector<TableContents>& tables,
                    const WriteOptions& options);
 
 }  // namespace jet4

@@ -13,8 +13,9 @@ std::uint32_t PageFile::allocate() {
 Bytes PageFile::bytes() const {
     Bytes out;
     out.reserve(pages_.size() * kPageSize);
-    for (const Page& page : pages_)
+    for (const Page& page : pages_) {
         out.insert(out.end(), page.begin(), page.end());
+    }
     return out;
 }
 
@@ -39,8 +40,9 @@ bool fits(const Page& page, std::size_t length) {
 }
 
 std::size_t addRow(Page& page, std::span<const std::uint8_t> row, std::size_t* offset) {
-    if (!fits(page, row.size()))
+    if (!fits(page, row.size())) {
         throw std::logic_error("row does not fit its page");
+    }
     const std::size_t count = rowCount(page);
     const std::size_t end =
         count == 0 ? kPageSize : get16(&page[kDataPageHeader + 2 * (count - 1)]);
@@ -49,8 +51,9 @@ std::size_t addRow(Page& page, std::span<const std::uint8_t> row, std::size_t* o
     put16(&page[kDataPageHeader + 2 * count], static_cast<std::uint16_t>(start));
     put16(&page[12], static_cast<std::uint16_t>(count + 1));
     put16(&page[2], static_cast<std::uint16_t>(freeSpace(page) - row.size() - 2));
-    if (offset)
+    if (offset) {
         *offset = start;
+    }
     return count;
 }
 

@@ -28,8 +28,9 @@ Bytes longValueHeader(std::size_t length, std::uint8_t kind, std::uint32_t point
 }
 
 std::int64_t wholeNumber(const jet::Value& v, std::int64_t low, std::int64_t high) {
-    if (v.kind != jet::Value::Kind::Integer)
+    if (v.kind != jet::Value::Kind::Integer) {
         throw ValueError("expected a whole number");
+    }
     if (v.integer < low || v.integer > high) {
         throw ValueError("value " + std::to_string(v.integer) + " outside the range " +
                          std::to_string(low) + " to " + std::to_string(high));
@@ -51,16 +52,18 @@ double realNumber(const jet::Value& v) {
     } else {
         throw ValueError("expected a number");
     }
-    if (!std::isfinite(d))
+    if (!std::isfinite(d)) {
         throw ValueError("not a finite number");
+    }
     return d;
 }
 
 // Text as stored: UTF-16LE without compression. A leading U+FEFF would read back as the
 // mark of compressed text, so such a value cannot be stored faithfully.
 Bytes textBytes(const jet::Value& v, std::optional<std::size_t> maxUnits) {
-    if (v.kind != jet::Value::Kind::Text)
+    if (v.kind != jet::Value::Kind::Text) {
         throw ValueError("expected a text");
+    }
     std::u16string units;
     try {
         units = utf8ToUtf16(v.text);
@@ -132,81 +135,75 @@ Bytes LongValueStore::store(std::uint16_t column, const Bytes& data) {
     return longValueHeader(data.size(), kChain, next);
 }
 
-Bytes encodeRow(const TableLayout& table, const std::vector<jet::Value>& values,
-                LongValueStore& longValues) {
-    if (values.size() != table.columns.size()) {
-        throw ValueError("row has " + std::to_string(values.size()) + " values for " +
-                         std::to_string(table.columns.size()) + " columns");
-    }
-    const std::size_t columnCount = table.columns.size();
-    std::vector<Field> fields(columnCount);
-    for (std::size_t i = 0; i < columnCount; ++i) {
-        const ColumnLayout& c = table.columns[i];
-        const jet::Value& v = values[i];
-        Field& f = fields[i];
-        try {
-            if (c.type == TypeCode::Boolean) {
-                if (v.kind != jet::Value::Kind::Boolean) {
-                    throw ValueError(v.isNull() ? "a Yes/No column cannot hold NULL"
-                                                : "expected Yes/No");
-                }
-                f.present = v.boolean;  // the value is the presence bit itself
-                continue;
-            }
-            if (v.isNull())
-                continue;
-            f.present = true;
-            f.bytes.resize(c.fixedSize);
-            switch (c.type) {
-                case TypeCode::Byte:
-                    f.bytes[0] = static_cast<std::uint8_t>(wholeNumber(v, 0, 255));
-                    break;
-                case TypeCode::Integer:
-                    put16(f.bytes.data(),
-                          static_cast<std::uint16_t>(wholeNumber(v, -32768, 32767)));
-                    break;
-                case TypeCode::Long:
-                    put32(f.bytes.data(), static_cast<std::uint32_t>(wholeNumber(
-                                              v, std::numeric_limits<std::int32_t>::min(),
-                                              std::numeric_limits<std::int32_t>::max())));
-                    break;
-                case TypeCode::Single: {
-                    const double d = realNumber(v);
-                    const auto s = static_cast<float>(d);
-                    if (!std::isfinite(s))
-                        throw ValueError("number too large for single precision");
-                    putFloat(f.bytes.data(), s);
-                    break;
-                }
-                case TypeCode::Double:
-                case TypeCode::DateTime:
-                    putDouble(f.bytes.data(), realNumber(v));
-                    break;
-                case TypeCode::Text:
-                    f.bytes = textBytes(v, kMaxTextUnits);
-                    break;
-                case TypeCode::Memo:
-                    f.bytes = textBytes(v, std::nullopt);
-                    if (f.bytes.size() > kMaxLongValue)
-                        throw ValueError("memo too long");
-                    break;
-                default:
-                    throw ValueError("this column type cannot be written");
-            }
-        } catch (const ValueError& e) {
-            throw ValueError("column \"" + c.name + "\": " + e.what());
-        }
-    }
+namespace {
 
-    // Short memos stay in the row while the row still fits a page; the rest go to
-    // long-value pages, leaving a header in the row.
-    const std::size_t nullMaskLength = (columnCount + 7) / 8;
+// One value as its column stores it. A Yes/No value is only its presence bit.
+Field encodeField(const ColumnLayout& c, const jet::Value& v) {
+    Field f;
+    if (c.type == TypeCode::Boolean) {
+        if (v.kind != jet::Value::Kind::Boolean) {
+            throw ValueError(v.isNull() ? "a Yes/No column cannot hold NULL" : "expected Yes/No");
+        }
+        f.present = v.boolean;
+        return f;
+    }
+    if (v.isNull()) {
+        return f;
+    }
+    f.present = true;
+    f.bytes.resize(c.fixedSize);
+    switch (c.type) {
+        case TypeCode::Byte:
+            f.bytes[0] = static_cast<std::uint8_t>(wholeNumber(v, 0, 255));
+            break;
+        case TypeCode::Integer:
+            put16(f.bytes.data(), static_cast<std::uint16_t>(wholeNumber(v, -32768, 32767)));
+            break;
+        case TypeCode::Long:
+            put32(f.bytes.data(), static_cast<std::uint32_t>(
+                                      wholeNumber(v, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max())));
+            break;
+        case TypeCode::Single: {
+            const double d = realNumber(v);
+            const auto single = static_cast<float>(d);
+            if (!std::isfinite(single)) {
+                throw ValueError("number too large for single precision");
+            }
+            putFloat(f.bytes.data(), single);
+            break;
+        }
+        case TypeCode::Double:
+        case TypeCode::DateTime:
+            putDouble(f.bytes.data(), realNumber(v));
+            break;
+        case TypeCode::Text:
+            f.bytes = textBytes(v, kMaxTextUnits);
+            break;
+        case TypeCode::Memo:
+            f.bytes = textBytes(v, std::nullopt);
+            if (f.bytes.size() > kMaxLongValue) {
+                throw ValueError("memo too long");
+            }
+            break;
+        default:
+            throw ValueError("this column type cannot be written");
+    }
+    return f;
+}
+
+// The length of the row with every long value as a header only; a row longer than
+// a page allows is a ValueError.
+std::size_t lengthWithHeaders(const TableLayout& table, const std::vector<Field>& fields) {
+    const std::size_t nullMaskLength = (table.columns.size() + 7) / 8;
     std::size_t length = 2 + table.fixedSize + nullMaskLength;
-    if (table.varCount > 0)
+    if (table.varCount > 0) {
         length += 2 + 2 * table.varCount + 2;
-    for (std::size_t i = 0; i < columnCount; ++i) {
-        if (!fields[i].present || !table.columns[i].variable)
+    }
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        if (!fields[i].present || !table.columns[i].variable) {
             continue;
+        }
         length += table.columns[i].longValue ? kLongValueHeader : fields[i].bytes.size();
     }
     if (length > kMaxRowLength) {
@@ -214,10 +211,18 @@ Bytes encodeRow(const TableLayout& table, const std::vector<jet::Value>& values,
                          " bytes, longer than a page allows (" + std::to_string(kMaxRowLength) +
                          ")");
     }
-    for (std::size_t i = 0; i < columnCount; ++i) {
+    return length;
+}
+
+// Short memos stay in the row while the row still fits a page; the rest go to
+// long-value pages, leaving a header in the row. Returns the row's final length.
+std::size_t placeLongValues(const TableLayout& table, std::vector<Field>& fields,
+                            std::size_t length, LongValueStore& longValues) {
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
         Field& f = fields[i];
-        if (!f.present || !table.columns[i].longValue)
+        if (!f.present || !table.columns[i].longValue) {
             continue;
+        }
         if (f.bytes.size() <= kMaxInlineLongValue && length + f.bytes.size() <= kMaxRowLength) {
             length += f.bytes.size();
             Bytes placed = longValueHeader(f.bytes.size(), kInline, 0);
@@ -227,18 +232,30 @@ Bytes encodeRow(const TableLayout& table, const std::vector<jet::Value>& values,
             f.bytes = longValues.store(table.columns[i].number, f.bytes);
         }
     }
+    return length;
+}
 
+// A Jet 4 row, all integers little-endian:
+//
+//   u16:columns  fixed data (each column at its fixed offset)  variable data
+//   [u16:end of variable data  u16:offset of slot n-1 ... slot 0  u16:n]  null mask
+//
+// The bracketed part is there only when the table has variable columns (n of
+// them); the offsets count from the start of the row. Bit k of the null mask is
+// set when column k holds a value (for a Yes/No column: when it is Yes).
+Bytes assembleRow(const TableLayout& table, const std::vector<Field>& fields, std::size_t length) {
+    const std::size_t columnCount = table.columns.size();
     Bytes row;
     row.reserve(length);
     append16(row, static_cast<std::uint16_t>(columnCount));
     row.resize(2 + table.fixedSize, 0);
-    std::vector<std::uint16_t> offsets(table.varCount, 0);
-    Bytes nullMask(nullMaskLength, 0);
+    Bytes nullMask((columnCount + 7) / 8, 0);
     for (std::size_t i = 0; i < columnCount; ++i) {
         const ColumnLayout& c = table.columns[i];
         const Field& f = fields[i];
-        if (f.present)
+        if (f.present) {
             nullMask[c.number / 8] |= static_cast<std::uint8_t>(1u << (c.number % 8));
+        }
         if (!c.variable && f.present) {
             std::copy(f.bytes.begin(), f.bytes.end(), row.begin() + 2 + c.fixedOffset);
         }
@@ -246,22 +263,48 @@ Bytes encodeRow(const TableLayout& table, const std::vector<jet::Value>& values,
     // Variable data in slot order; an absent value keeps an entry of zero length.
     std::vector<const Field*> bySlot(table.varCount, nullptr);
     for (std::size_t i = 0; i < columnCount; ++i) {
-        if (table.columns[i].variable)
+        if (table.columns[i].variable) {
             bySlot[table.columns[i].varIndex] = &fields[i];
+        }
     }
+    std::vector<std::uint16_t> offsets(table.varCount, 0);
     for (std::size_t slot = 0; slot < table.varCount; ++slot) {
         offsets[slot] = static_cast<std::uint16_t>(row.size());
-        if (bySlot[slot]->present)
+        if (bySlot[slot]->present) {
             row.insert(row.end(), bySlot[slot]->bytes.begin(), bySlot[slot]->bytes.end());
+        }
     }
     if (table.varCount > 0) {
         append16(row, static_cast<std::uint16_t>(row.size()));  // end of the variable data
-        for (std::size_t slot = table.varCount; slot-- > 0;)
+        for (std::size_t slot = table.varCount; slot-- > 0;) {
             append16(row, offsets[slot]);
+        }
         append16(row, table.varCount);
     }
     row.insert(row.end(), nullMask.begin(), nullMask.end());
     return row;
+}
+
+}  // namespace
+
+Bytes encodeRow(const TableLayout& table, const std::vector<jet::Value>& values,
+                LongValueStore& longValues) {
+    if (values.size() != table.columns.size()) {
+        throw ValueError("row has " + std::to_string(values.size()) + " values for " +
+                         std::to_string(table.columns.size()) + " columns");
+    }
+    std::vector<Field> fields;
+    fields.reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        try {
+            fields.push_back(encodeField(table.columns[i], values[i]));
+        } catch (const ValueError& e) {
+            throw ValueError("column \"" + table.columns[i].name + "\": " + e.what());
+        }
+    }
+    const std::size_t length =
+        placeLongValues(table, fields, lengthWithHeaders(table, fields), longValues);
+    return assembleRow(table, fields, length);
 }
 
 }  // namespace jet4::detail

@@ -71,8 +71,9 @@ Bytes definitionStream(const TableLayout& table, std::uint32_t rowCount,
         put16(&d[5], c.number);
         put16(&d[7], c.varIndex);
         put16(&d[9], c.number);
-        if (c.type == TypeCode::Text || c.type == TypeCode::Memo)
+        if (c.type == TypeCode::Text || c.type == TypeCode::Memo) {
             put32(&d[11], 0x0409);
+        }
         d[15] = static_cast<std::uint8_t>((c.variable ? 0x00 : 0x01) | 0x02 |
                                           (table.system ? 0x10 : 0x00));
         put16(&d[21], c.fixedOffset);
@@ -149,16 +150,18 @@ std::size_t definitionLength(const TableLayout& table) {
     std::size_t length = kHeaderLength + 2;
     for (const ColumnLayout& c : table.columns) {
         length += kDescriptorLength + 2 + 2 * c.name16.size();
-        if (c.longValue)
+        if (c.longValue) {
             length += kLongValueEntryLength;
+        }
     }
     return length;
 }
 
 std::size_t definitionPageCount(const TableLayout& table) {
     const std::size_t length = definitionLength(table);
-    if (length <= kPageSize)
+    if (length <= kPageSize) {
         return 1;
+    }
     const std::size_t perContinuation = kPageSize - kContinuationHeader;
     return 1 + (length - kPageSize + perContinuation - 1) / perContinuation;
 }

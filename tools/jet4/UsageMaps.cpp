@@ -43,8 +43,9 @@ std::uint32_t UsageMaps::reserve() {
 void UsageMaps::assign(std::uint32_t pointer, std::vector<std::uint32_t> pages) {
     auto slot = std::find_if(slots_.begin(), slots_.end(),
                              [pointer](const Slot& s) { return s.pointer == pointer; });
-    if (slot == slots_.end())
+    if (slot == slots_.end()) {
         throw std::logic_error("unknown usage map");
+    }
     std::sort(pages.begin(), pages.end());
     slot->pages = std::move(pages);
 }
@@ -55,8 +56,9 @@ Bytes UsageMaps::referenceMap(const std::vector<std::uint32_t>& pages) {
     std::vector<std::uint32_t> bitmapPages(kBitmapPageReferences, 0);
     for (std::uint32_t page : pages) {
         const std::uint32_t which = page / kPagesPerBitmapPage;
-        if (which >= kBitmapPageReferences)
+        if (which >= kBitmapPageReferences) {
             throw std::length_error("file too large");
+        }
         if (bitmapPages[which] == 0) {
             bitmapPages[which] = file_.allocate();
             Page& bitmap = file_[bitmapPages[which]];
@@ -66,8 +68,9 @@ Bytes UsageMaps::referenceMap(const std::vector<std::uint32_t>& pages) {
         const std::uint32_t bit = page % kPagesPerBitmapPage;
         file_[bitmapPages[which]][4 + bit / 8] |= static_cast<std::uint8_t>(1u << (bit % 8));
     }
-    for (std::size_t k = 0; k < kBitmapPageReferences; ++k)
+    for (std::size_t k = 0; k < kBitmapPageReferences; ++k) {
         put32(&row[1 + 4 * k], bitmapPages[k]);
+    }
     return row;
 }
 

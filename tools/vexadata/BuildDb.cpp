@@ -13,12 +13,13 @@ namespace vexadata {
 
 void buildDatabaseFromCsv(const std::string& heroesCsv, const std::string& itemsCsv,
                           const std::string& outPath, bool password) {
-    std::vector<jet4::TableSpec> tables;
+    std::vector<jet4::TableContents> tables;
     tables.push_back(tableFromCsv(readCsvFile(heroesCsv), heroesCsv, kHeroTable, kHeroKey));
     tables.push_back(tableFromCsv(readCsvFile(itemsCsv), itemsCsv, kItemTable, kItemKey));
     jet4::WriteOptions options;
-    if (password)
+    if (password) {
         options.password = jet::databasePassword();
+    }
     jet4::writeDatabase(outPath, tables, options);
 }
 
@@ -30,8 +31,9 @@ int runBuildDb(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 < args.size())
+            if (i + 1 < args.size()) {
                 return args[++i];
+            }
             return std::nullopt;
         };
         if (a == "--heroes") {

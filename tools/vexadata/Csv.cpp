@@ -16,8 +16,9 @@ namespace {
 }  // namespace
 
 std::vector<CsvRecord> parseCsv(std::string_view text, const std::string& source) {
-    if (text.starts_with("\xEF\xBB\xBF"))
+    if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
+    }
     std::vector<CsvRecord> records;
     std::size_t i = 0;
     std::size_t line = 1;
@@ -25,10 +26,12 @@ std::vector<CsvRecord> parseCsv(std::string_view text, const std::string& source
         return at >= text.size() || text[at] == '\n' || text[at] == '\r';
     };
     auto skipLineEnd = [&]() {
-        if (i < text.size() && text[i] == '\r')
+        if (i < text.size() && text[i] == '\r') {
             ++i;
-        if (i < text.size() && text[i] == '\n')
+        }
+        if (i < text.size() && text[i] == '\n') {
             ++i;
+        }
         ++line;
     };
     while (i < text.size()) {
@@ -46,8 +49,9 @@ std::vector<CsvRecord> parseCsv(std::string_view text, const std::string& source
                 const std::size_t openedOn = line;
                 ++i;
                 while (true) {
-                    if (i >= text.size())
+                    if (i >= text.size()) {
                         fail(source, openedOn, column, "quoted field not closed");
+                    }
                     const char ch = text[i++];
                     if (ch == '"') {
                         if (i < text.size() && text[i] == '"') {
@@ -57,8 +61,9 @@ std::vector<CsvRecord> parseCsv(std::string_view text, const std::string& source
                         }
                         break;
                     }
-                    if (ch == '\n')
+                    if (ch == '\n') {
                         ++line;
+                    }
                     cell.text.push_back(ch);
                 }
                 if (!atLineEnd(i) && text[i] != ',') {
@@ -66,8 +71,9 @@ std::vector<CsvRecord> parseCsv(std::string_view text, const std::string& source
                 }
             } else {
                 while (!atLineEnd(i) && text[i] != ',') {
-                    if (text[i] == '"')
+                    if (text[i] == '"') {
                         fail(source, line, column, "quote inside an unquoted field");
+                    }
                     cell.text.push_back(text[i++]);
                 }
             }
@@ -86,22 +92,26 @@ std::vector<CsvRecord> parseCsv(std::string_view text, const std::string& source
 
 std::vector<CsvRecord> readCsvFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
         throw CsvError(path + ": cannot be read");
+    }
     std::ostringstream content;
     content << in.rdbuf();
-    if (in.bad())
+    if (in.bad()) {
         throw CsvError(path + ": cannot be read");
+    }
     return parseCsv(content.str(), path);
 }
 
 std::string csvField(std::string_view text, bool quote) {
-    if (!quote && text.find_first_of(",\"\r\n") == std::string_view::npos)
+    if (!quote && text.find_first_of(",\"\r\n") == std::string_view::npos) {
         return std::string(text);
+    }
     std::string out = "\"";
     for (char ch : text) {
-        if (ch == '"')
+        if (ch == '"') {
             out.push_back('"');
+        }
         out.push_back(ch);
     }
     out.push_back('"');

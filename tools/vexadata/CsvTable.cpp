@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/CaseFold.h"
 #include "tools/jet4/Utf16.h"
 #include "tools/vexadata/Schema.h"
 
@@ -19,19 +20,12 @@ using jet::Value;
 
 constexpr std::size_t kMaxTextUnits = 255;
 
-std::string lowerAscii(std::string s) {
-    for (char& ch : s) {
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch + 32);
-    }
-    return s;
-}
-
 std::int64_t parseWhole(const std::string& text, std::int64_t low, std::int64_t high) {
     std::int64_t v = 0;
     const char* begin = text.data();
-    if (text.size() > 1 && text[0] == '+')
+    if (text.size() > 1 && text[0] == '+') {
         ++begin;
+    }
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(begin, end, v);
     if (ec == std::errc::result_out_of_range ||
@@ -39,8 +33,9 @@ std::int64_t parseWhole(const std::string& text, std::int64_t low, std::int64_t 
         throw std::invalid_argument("\"" + text + "\" outside the range " + std::to_string(low) +
                                     " to " + std::to_string(high));
     }
-    if (ec != std::errc() || ptr != end)
+    if (ec != std::errc() || ptr != end) {
         throw std::invalid_argument("\"" + text + "\" is not a whole number");
+    }
     return v;
 }
 
@@ -49,8 +44,9 @@ std::int64_t parseWhole(const std::string& text, std::int64_t low, std::int64_t 
 double parseReal(const std::string& text, bool single) {
     double v = 0;
     const char* begin = text.data();
-    if (text.size() > 1 && text[0] == '+')
+    if (text.size() > 1 && text[0] == '+') {
         ++begin;
+    }
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::general);
     if (ec != std::errc() || ptr != end || !std::isfinite(v)) {
@@ -63,11 +59,13 @@ double parseReal(const std::string& text, bool single) {
 }
 
 bool parseBoolean(const std::string& text) {
-    const std::string lower = lowerAscii(text);
-    if (lower == "1" || lower == "true")
+    const std::string lower = platform::asciiLower(text);
+    if (lower == "1" || lower == "true") {
         return true;
-    if (lower == "0" || lower == "false")
+    }
+    if (lower == "0" || lower == "false") {
         return false;
+    }
     throw std::invalid_argument("\"" + text + "\" is not a Yes/No value (1, 0, true or false)");
 }
 
@@ -90,16 +88,19 @@ void checkText(const std::string& text, bool limited) {
 Value parseCell(const CsvCell& cell, ColumnType type) {
     const bool isText = type == ColumnType::Text || type == ColumnType::Memo;
     if (isText) {
-        if (cell.text.empty() && !cell.quoted)
+        if (cell.text.empty() && !cell.quoted) {
             return Value::null();
+        }
         checkText(cell.text, type == ColumnType::Text);
         return Value::ofText(cell.text);
     }
     if (cell.text.empty()) {
-        if (type == ColumnType::Boolean)
+        if (type == ColumnType::Boolean) {
             throw std::invalid_argument("a Yes/No value cannot be empty");
-        if (cell.quoted)
+        }
+        if (cell.quoted) {
             throw std::invalid_argument("empty text in a number column");
+        }
         return Value::null();
     }
     switch (type) {
@@ -136,15 +137,17 @@ HeaderColumn parseHeaderCell(const std::string& table, const std::string& cell) 
         }
         name = cell.substr(0, colon);
     }
-    if (name.empty())
+    if (name.empty()) {
         throw std::invalid_argument("empty column name");
+    }
     const auto known = knownColumn(table, name);
     if (!known && !declared) {
         throw std::invalid_argument("unknown column \"" + name + "\" in " + table +
                                     "; give its type with a suffix such as \"" + name + ":text\"");
     }
-    if (known)
+    if (known) {
         return {{known->name, declared.value_or(known->type)}, true};
+    }
     return {{name, *declared}, false};
 }
 
@@ -158,12 +161,13 @@ std::string realText(double v) {
 
 }  // namespace
 
-jet4::TableSpec tableFromCsv(const std::vector<CsvRecord>& records, const std::string& source,
-                             const std::string& tableName, const std::string& key) {
-    if (records.empty())
+jet4::TableContents tableFromCsv(const std::vector<CsvRecord>& records, const std::string& source,
+                                 const std::string& tableName, const std::string& key) {
+    if (records.empty()) {
         throw CsvError(source + ": no header row");
-    jet4::TableSpec tableSpec;
-    tableSpec.name = tableName;
+    }
+    jet4::TableContents tableContents;
+    tableContents.name = tableName;
     std::set<std::string> seen;
     const CsvRecord& header = records.front();
     std::optional<std::size_t> keyColumn;
@@ -176,54 +180,58 @@ jet4::TableSpec tableFromCsv(const std::vector<CsvRecord>& records, const std::s
         } catch (const std::invalid_argument& e) {
             throw CsvError(where + e.what());
         }
-        if (!seen.insert(lowerAscii(parsed.column.name)).second) {
+        if (!seen.insert(platform::asciiLower(parsed.column.name)).second) {
             throw CsvError(where + "column \"" + parsed.column.name + "\" appears twice");
         }
-        if (lowerAscii(parsed.column.name) == lowerAscii(key))
+        if (platform::asciiLower(parsed.column.name) == platform::asciiLower(key)) {
             keyColumn = c;
-        tableSpec.columns.push_back(parsed.column);
+        }
+        tableContents.columns.push_back(parsed.column);
     }
-    if (!keyColumn)
+    if (!keyColumn) {
         throw CsvError(source + ": the key column " + key + " is missing");
+    }
 
     std::map<std::int64_t, std::size_t> keys;  // key -> line of its first row
     for (std::size_t r = 1; r < records.size(); ++r) {
         const CsvRecord& record = records[r];
         const std::string line = source + ":" + std::to_string(record.line) + ": ";
-        if (record.cells.size() != tableSpec.columns.size()) {
+        if (record.cells.size() != tableContents.columns.size()) {
             throw CsvError(line + std::to_string(record.cells.size()) + " fields, the header has " +
-                           std::to_string(tableSpec.columns.size()));
+                           std::to_string(tableContents.columns.size()));
         }
         std::vector<Value> row;
-        row.reserve(tableSpec.columns.size());
-        for (std::size_t c = 0; c < tableSpec.columns.size(); ++c) {
+        row.reserve(tableContents.columns.size());
+        for (std::size_t c = 0; c < tableContents.columns.size(); ++c) {
             try {
-                row.push_back(parseCell(record.cells[c], tableSpec.columns[c].type));
+                row.push_back(parseCell(record.cells[c], tableContents.columns[c].type));
             } catch (const std::invalid_argument& e) {
                 throw CsvError(line + "column " + std::to_string(c + 1) + " (" +
-                               tableSpec.columns[c].name + "): " + e.what());
+                               tableContents.columns[c].name + "): " + e.what());
             }
         }
         const Value& k = row[*keyColumn];
         const std::string keyWhere =
             line + "column " + std::to_string(*keyColumn + 1) + " (" + key + "): ";
-        if (k.kind != Value::Kind::Integer)
+        if (k.kind != Value::Kind::Integer) {
             throw CsvError(keyWhere + "every row needs a whole-number key");
+        }
         if (auto [it, fresh] = keys.emplace(k.integer, record.line); !fresh) {
             throw CsvError(keyWhere + "key " + std::to_string(k.integer) +
                            " repeats the row on line " + std::to_string(it->second));
         }
-        tableSpec.rows.push_back(std::move(row));
+        tableContents.rows.push_back(std::move(row));
     }
-    return tableSpec;
+    return tableContents;
 }
 
 std::string tableToCsv(const jet::Table& table) {
     std::string out;
     const auto& columns = table.columns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        if (c > 0)
+        if (c > 0) {
             out += ',';
+        }
         const auto known = knownColumn(table.name(), columns[c].name);
         std::string cell = columns[c].name;
         if (!known || known->type != columns[c].type) {
@@ -235,8 +243,9 @@ std::string tableToCsv(const jet::Table& table) {
     out += '\n';
     for (const auto& row : table.rows()) {
         for (std::size_t c = 0; c < row.size(); ++c) {
-            if (c > 0)
+            if (c > 0) {
                 out += ',';
+            }
             const Value& v = row[c];
             switch (v.kind) {
                 case Value::Kind::Null:

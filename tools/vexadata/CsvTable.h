@@ -14,8 +14,8 @@ namespace vexadata {
 // columns need a suffix. An empty bare cell is NULL, a quoted empty cell the empty
 // text. Every row needs a value in the `key` column, unique in the table. Throws
 // CsvError naming the file, line and column.
-jet4::TableSpec tableFromCsv(const std::vector<CsvRecord>& records, const std::string& source,
-                             const std::string& tableName, const std::string& key);
+jet4::TableContents tableFromCsv(const std::vector<CsvRecord>& records, const std::string& source,
+                                 const std::string& tableName, const std::string& key);
 
 // The table as CSV text in the same convention: texts quoted, NULL as an empty bare
 // cell, reals with 17 significant digits, Yes/No as 1 or 0, and a type suffix on every

@@ -4,24 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CaseFold.h"
+
 namespace vexadata {
 
 namespace {
 
 using jet::ColumnType;
-
-bool sameAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char ch) {
-            return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch + 32) : ch;
-        };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // Whole numbers are stored as Long Integer, reals (including those the program keeps
 // in single precision) as Double, long texts as Memo.
@@ -111,33 +100,38 @@ const std::vector<KnownColumn>& knownColumns(std::string_view table) {
     static const std::vector<KnownColumn> heroes = heroColumns();
     static const std::vector<KnownColumn> items = itemColumns();
     static const std::vector<KnownColumn> none;
-    if (sameAscii(table, kHeroTable))
+    if (platform::equalIgnoringAsciiCase(table, kHeroTable)) {
         return heroes;
-    if (sameAscii(table, kItemTable))
+    }
+    if (platform::equalIgnoringAsciiCase(table, kItemTable)) {
         return items;
+    }
     return none;
 }
 
 std::optional<KnownColumn> knownColumn(std::string_view table, std::string_view name) {
     for (const KnownColumn& c : knownColumns(table)) {
-        if (sameAscii(c.name, name))
+        if (platform::equalIgnoringAsciiCase(c.name, name)) {
             return c;
+        }
     }
     return std::nullopt;
 }
 
 std::optional<jet::ColumnType> typeFromSuffix(std::string_view suffix) {
     for (const auto& [text, type] : kSuffixes) {
-        if (sameAscii(suffix, text))
+        if (platform::equalIgnoringAsciiCase(suffix, text)) {
             return type;
+        }
     }
     return std::nullopt;
 }
 
 std::string suffixOf(jet::ColumnType type) {
     for (const auto& [text, t] : kSuffixes) {
-        if (t == type)
+        if (t == type) {
             return text;
+        }
     }
     return {};
 }

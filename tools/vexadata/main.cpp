@@ -60,16 +60,21 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
-    if (command == "build-db")
+    if (command == "build-db") {
         return vexadata::runBuildDb(args);
-    if (command == "build-data")
+    }
+    if (command == "build-data") {
         return runBuildData(args);
-    if (command == "dump")
+    }
+    if (command == "dump") {
         return vexadata::runDump(args);
-    if (command == "stats")
+    }
+    if (command == "stats") {
         return vexadata::runStats(args);
-    if (command == "optimize")
+    }
+    if (command == "optimize") {
         return vexadata::runOptimize(args);
+    }
     usage();
     return 2;
 }

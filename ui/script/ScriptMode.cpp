@@ -1,14 +1,17 @@
 #include "ui/script/ScriptMode.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include <QApplication>
-#include <QSaveFile>
 
+#include "platform/AtomicFile.h"
 #include "ui/Form1.h"
 #include "ui/MessageSink.h"
 #include "ui/script/ScriptParser.h"
@@ -43,19 +46,23 @@ std::optional<std::string> readScript(const std::string& path) {
     return text.str();
 }
 
-// Whole or not at all, so that a reader never sees half a state; "-" is the
-// standard output.
-bool writeFile(const std::string& path, const std::string& text) {
+// Whole or not at all, so that a reader never sees half a file. Returns why the
+// file could not be written, or nothing.
+std::optional<std::string> writeWhole(const std::string& path, std::string_view bytes) {
+    const platform::WriteResult result = platform::writeFileAtomically(path, bytes);
+    if (result) {
+        return std::nullopt;
+    }
+    return std::string(std::strerror(result.error));
+}
+
+// The state goes to a file, or with "-" to the standard output.
+std::optional<std::string> writeState(const std::string& path, const std::string& text) {
     if (path == "-") {
         std::cout << text << std::flush;
-        return static_cast<bool>(std::cout);
+        return std::cout ? std::nullopt : std::optional<std::string>("standard output closed");
     }
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
+    return writeWhole(path, text);
 }
 
 // Offscreen windows are seen by nobody, so a scripted run paints them only when a
@@ -159,17 +166,24 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
         if (workbenchScript) {
             outcome.moreMembers = [&](JsonWriter& json) { workbenchScript->writeJson(json); };
         }
-        if (!writeFile(command.stateJson, stateJson(form, skillWindow, outcome))) {
-            std::cerr << "vexasim: cannot write " << command.stateJson << "\n";
+        if (const auto failure =
+                writeState(command.stateJson, stateJson(form, skillWindow, outcome))) {
+            std::cerr << "vexasim: cannot write " << command.stateJson << ": " << *failure << "\n";
             code = 1;
         }
     }
     suspendPainting(form, skillWindow, false);
-    if (!command.screenshot.empty() &&
-        !saveScreenshot(QString::fromStdString(command.screenshot), form, skillWindow,
-                        workbenchWindow(workbench))) {
-        std::cerr << "vexasim: cannot write " << command.screenshot << "\n";
-        code = 1;
+    if (!command.screenshot.empty()) {
+        const QByteArray png = screenshotPng(form, skillWindow, workbenchWindow(workbench));
+        const auto failure =
+            png.isEmpty() ? std::optional<std::string>("the picture cannot be encoded")
+                          : writeWhole(command.screenshot,
+                                       std::string_view(png.constData(),
+                                                        static_cast<std::size_t>(png.size())));
+        if (failure) {
+            std::cerr << "vexasim: cannot write " << command.screenshot << ": " << *failure << "\n";
+            code = 1;
+        }
     }
     return code;
 }

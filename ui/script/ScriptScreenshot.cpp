@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -9,8 +10,7 @@
 
 namespace ui {
 
-bool saveScreenshot(const QString& path, QWidget& mainWindow, QWidget* skillWindow,
-                    QWidget* workbench) {
+QByteArray screenshotPng(QWidget& mainWindow, QWidget* skillWindow, QWidget* workbench) {
     std::vector<QPixmap> shots;
     for (QWidget* window : {&mainWindow, skillWindow, workbench}) {
         if (window != nullptr && window->isVisible()) {
@@ -34,7 +34,13 @@ bool saveScreenshot(const QString& path, QWidget& mainWindow, QWidget* skillWind
         x += shot.width();
     }
     painter.end();
-    return picture.save(path, "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "PNG")) {
+        return {};
+    }
+    return png;
 }
 
 }  // namespace ui

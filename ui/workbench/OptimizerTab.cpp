@@ -17,7 +17,6 @@
 #include <stdexcept>
 
 #include "model/BuildCode.h"
-#include "model/ItemColumns.h"
 #include "model/optimizer/Optimizer.h"
 #include "model/optimizer/ProblemText.h"
 
@@ -36,10 +35,6 @@ QString number(long double value) {
 OptimizerTab::OptimizerTab(const jet::Table& heroes, const jet::Table& items,
                            std::function<builds::Build()> currentBuild, QWidget* parent)
     : QWidget(parent), heroes_(heroes), items_(items), currentBuild_(std::move(currentBuild)) {
-    // The item sums keep the item table's column indices in one cache for the whole
-    // program; it is filled here, on the windows' thread, so that the searching
-    // threads only ever read it.
-    ItemColumns::of(items_);
     build();
 }
 

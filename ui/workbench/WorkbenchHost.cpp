@@ -81,7 +81,7 @@ void WorkbenchHost::pasteFromClipboard(bool inWorkbench) {
 }
 
 WorkbenchWindow* WorkbenchHost::openWorkbench() {
-    if (modelContext.heroData == nullptr || modelContext.itemData == nullptr) {
+    if (modelContext.heroData == nullptr || modelContext.itemData.cursor == nullptr) {
         return nullptr;
     }
     if (!window_) {
@@ -99,7 +99,7 @@ WorkbenchWindow* WorkbenchHost::openWorkbench() {
             return u8(platform::locateDataFile(ui::appPath(), relative));
         };
         window_ = std::make_unique<WorkbenchWindow>(modelContext.heroData->table(),
-                                                    modelContext.itemData->table(),
+                                                    modelContext.itemData.cursor->table(),
                                                     std::move(links), saved_, previousLast_);
         window_->setRemembersPosition(options_.rememberSession);
         installBuildShortcuts(

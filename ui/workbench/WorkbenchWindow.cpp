@@ -687,7 +687,7 @@ bool WorkbenchWindow::exportCsv(const QString& path) {
         return false;
     }
     const std::string csv = display::growthCsv(*base_, build_, items_, targetArmour_);
-    return platform::writeFileAtomically(path.toStdString(), csv);
+    return platform::writeFileAtomically(path.toStdString(), csv).ok();
 }
 
 bool WorkbenchWindow::exportChart(const QString& path) {

@@ -21,31 +21,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/Descriptor.h"
 #include "platform/jet/reader/MdbDump.h"
 
 namespace {
 
 constexpr int kInputFd = 3;
 
-bool readAll(int fd, std::vector<unsigned char>& out) {
+bool readWholeFile(int fd, std::vector<unsigned char>& out) {
     struct stat info {};
     // The program has checked the size; the memory limit bounds what it may cost here.
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
     out.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < out.size()) {
-        const ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
+    return platform::preadAll(fd, out.data(), out.size(), 0) == static_cast<ssize_t>(out.size());
 }
 
 // The first line libmdb wrote to the capture, or nothing.
@@ -60,21 +50,6 @@ std::string firstCapturedLine(int capture) {
     std::string text(buffer, static_cast<std::size_t>(n));
     const std::size_t end = text.find('\n');
     return end == std::string::npos ? text : text.substr(0, end);
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace
@@ -105,7 +80,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<unsigned char> file;
-    if (!readAll(kInputFd, file)) {
+    if (!readWholeFile(kInputFd, file)) {
         ::dprintf(report, "cannot read the database file\n");
         return 1;
     }
@@ -121,7 +96,7 @@ int main(int argc, char** argv) {
         ::dprintf(report, "damaged file: %s\n", complaint.c_str());
         return 1;
     }
-    if (!writeAll(data, out.bytes())) {
+    if (!platform::writeAll(data, out.bytes().data(), out.bytes().size())) {
         ::dprintf(report, "cannot write the tables\n");
         return 1;
     }

@@ -272,9 +272,9 @@ TEST(OptimizerTest, KeepsAndExcludesItemsAsBruteForceDoes) {
 }
 
 // A hand-made item with the given price and table values ("ItemHPAdd" -> 500).
-test_fixtures::Row itemRow(std::int64_t serial, std::int64_t price,
-                           const std::map<std::string, double>& values = {}) {
-    test_fixtures::Row row;
+test_support::Row itemRow(std::int64_t serial, std::int64_t price,
+                          const std::map<std::string, double>& values = {}) {
+    test_support::Row row;
     row["ItemSN"] = jet::Value::ofInteger(serial);
     row["ItemAvailable"] = jet::Value::ofBoolean(true);
     row["ItenNameCN"] = jet::Value::ofText("item " + std::to_string(serial));
@@ -326,7 +326,7 @@ struct Trap {
     std::string name;
     std::string goal;
     std::int64_t budget;
-    std::vector<test_fixtures::Row> items;
+    std::vector<test_support::Row> items;
 };
 
 // Greedy buying takes the item that gains most now; these tables punish it.
@@ -347,7 +347,7 @@ TEST(OptimizerTest, BeatsGreedyBuyingOnItsTraps) {
           itemRow(102, 900)}},
     };
     for (const Trap& trap : traps) {
-        const jet::Table items = test_fixtures::tableOf("ItemData", trap.items);
+        const jet::Table items = test_support::tableOf("ItemData", trap.items);
         Problem problem;
         problem.start.heroSN = 50;
         problem.start.level = 7;
@@ -423,7 +423,7 @@ TEST(OptimizerTest, SlotOrderDoesNotChangeAnyFigure) {
 // Real values with no exact single-precision sum, or extras that make a figure fall
 // as items rise, leave no sound bound: the search then tries every build.
 TEST(OptimizerTest, SearchesEveryBuildWhereNoBoundIsSound) {
-    const jet::Table items = test_fixtures::tableOf(
+    const jet::Table items = test_support::tableOf(
         "ItemData",
         {itemRow(1, 300, {{"ItemArmorAdd", 0.1}, {"ItemHPAdd", 50}}),
          itemRow(2, 200, {{"ItemStrengthAdd", 3}, {"ItemHPRegainA", 0.3}}),

@@ -9,14 +9,14 @@
 #include <fstream>
 #include <functional>
 
-#include "tests/support/JetFixtures.h"
 #include "platform/jet/reader/MdbDump.h"
+#include "tests/support/JetFixtures.h"
 
 namespace {
 
-using fixtures::Bytes;
 using jet::ColumnType;
 using jet::Value;
+using test_support::Bytes;
 
 constexpr std::size_t kPage = 4096;
 constexpr unsigned kWallMs = 4000;
@@ -41,20 +41,20 @@ Bytes baseFile() {
         {Value::ofInteger(2), Value::ofText("Gamma"), Value::ofText("Delta"),
          Value::ofText("short")},
     };
-    return fixtures::build({{"ItemData", columns, rows}});
+    return test_support::build({{"ItemData", columns, rows}});
 }
 
 std::size_t tdefBase(const Bytes& b) {
-    return fixtures::tdefPageWithColumn(b, "ItemFunction") * kPage;
+    return test_support::tdefPageWithColumn(b, "ItemFunction") * kPage;
 }
 
 // The first data page of the table, from its owned-pages usage map (inline form).
 std::uint32_t firstDataPage(const Bytes& b) {
-    const auto map = fixtures::rowAt(b, fixtures::get32(b, tdefBase(b) + 0x37));
+    const auto map = test_support::rowAt(b, test_support::get32(b, tdefBase(b) + 0x37));
     if (b[map.start] != 0) {
         throw std::runtime_error("expected an inline usage map");
     }
-    const std::uint32_t startPage = fixtures::get32(b, map.start + 1);
+    const std::uint32_t startPage = test_support::get32(b, map.start + 1);
     for (std::size_t i = map.start + 5; i < map.end; ++i) {
         for (int bit = 0; bit < 8; ++bit) {
             if (b[i] & (1 << bit)) {
@@ -67,14 +67,14 @@ std::uint32_t firstDataPage(const Bytes& b) {
 
 // Where variable column `index` of a row of the base table starts: the offsets sit
 // before the column count and the one-byte null mask at the end of the row.
-std::size_t variableColumnStart(const Bytes& b, const fixtures::RowSpan& row, unsigned index) {
+std::size_t variableColumnStart(const Bytes& b, const test_support::RowSpan& row, unsigned index) {
     const std::size_t count = row.end - 1 - 2;
-    return row.start + fixtures::get16(b, count - 2 * (index + 1));
+    return row.start + test_support::get16(b, count - 2 * (index + 1));
 }
 
 // The memo header of row 0 (the memo is the third variable column).
 std::size_t memoHeader(const Bytes& b) {
-    return variableColumnStart(b, fixtures::rowSpan(b, firstDataPage(b), 0), 2);
+    return variableColumnStart(b, test_support::rowSpan(b, firstDataPage(b), 0), 2);
 }
 
 // The pointer to the first long-value row of the chained memo.
@@ -83,15 +83,15 @@ std::uint32_t chainStart(const Bytes& b) {
     if (b[header + 3] != 0) {
         throw std::runtime_error("the memo is not stored as a chain");
     }
-    return fixtures::get32(b, header + 4);
+    return test_support::get32(b, header + 4);
 }
 
 // Makes the owned-pages usage map of the table defined at `tdef` an empty row.
 void emptyUsageMap(Bytes& b, std::size_t tdef) {
-    const std::uint32_t pointer = fixtures::get32(b, tdef + 0x37);
-    const auto span = fixtures::rowAt(b, pointer);
+    const std::uint32_t pointer = test_support::get32(b, tdef + 0x37);
+    const auto span = test_support::rowAt(b, pointer);
     const std::size_t entry = (pointer >> 8) * kPage + 14 + 2 * (pointer & 0xFF);
-    fixtures::put16(b, entry, static_cast<std::uint16_t>(span.end - (pointer >> 8) * kPage));
+    test_support::put16(b, entry, static_cast<std::uint16_t>(span.end - (pointer >> 8) * kPage));
 }
 
 struct Damage {
@@ -106,34 +106,35 @@ const std::vector<Damage>& damages() {
         {"memo chain that loops back before the memo is complete",
          [](Bytes& b) {
              const std::uint32_t first = chainStart(b);
-             const std::uint32_t second = fixtures::get32(b, fixtures::rowAt(b, first).start);
+             const std::uint32_t second =
+                 test_support::get32(b, test_support::rowAt(b, first).start);
              ASSERT_NE(second, 0u) << "the memo is not chained";
-             const std::size_t secondRow = fixtures::rowAt(b, second).start;
-             ASSERT_NE(fixtures::get32(b, secondRow), 0u) << "the chain has only two rows";
-             fixtures::put32(b, secondRow, first);
+             const std::size_t secondRow = test_support::rowAt(b, second).start;
+             ASSERT_NE(test_support::get32(b, secondRow), 0u) << "the chain has only two rows";
+             test_support::put32(b, secondRow, first);
          }},
         {"memo chain row that points to itself",
          [](Bytes& b) {
              const std::uint32_t first = chainStart(b);
-             fixtures::put32(b, fixtures::rowAt(b, first).start, first);
+             test_support::put32(b, test_support::rowAt(b, first).start, first);
          }},
         {"memo pointing past the end of the file",
-         [](Bytes& b) { fixtures::put32(b, memoHeader(b) + 4, 0x7FFFFF00u); }},
+         [](Bytes& b) { test_support::put32(b, memoHeader(b) + 4, 0x7FFFFF00u); }},
         {"memo longer than any memo",
-         [](Bytes& b) { fixtures::put32(b, memoHeader(b), 0x3FFFFFFFu); }},
+         [](Bytes& b) { test_support::put32(b, memoHeader(b), 0x3FFFFFFFu); }},
         {"wild variable-column offsets",
          [](Bytes& b) {
-             const auto row = fixtures::rowSpan(b, firstDataPage(b), 0);
+             const auto row = test_support::rowSpan(b, firstDataPage(b), 0);
              const std::size_t nullMask = 1;  // four columns
              const std::size_t count = row.end - nullMask - 2;
-             ASSERT_GE(fixtures::get16(b, count), 2);
-             fixtures::put16(b, count - 2, 0x0F00);  // first variable column
-             fixtures::put16(b, count - 4, 0x0010);  // second one, running backwards
+             ASSERT_GE(test_support::get16(b, count), 2);
+             test_support::put16(b, count - 2, 0x0F00);  // first variable column
+             test_support::put16(b, count - 4, 0x0010);  // second one, running backwards
          }},
         {"text column declared as Double",
          [](Bytes& b) {
              const std::size_t base = tdefBase(b);
-             const std::size_t realIndexes = fixtures::get32(b, base + 0x33);
+             const std::size_t realIndexes = test_support::get32(b, base + 0x33);
              const std::size_t descriptor = base + 0x3F + realIndexes * 12 + 1 * 25;
              ASSERT_EQ(b[descriptor], 0x0A);
              b[descriptor] = 0x07;
@@ -141,7 +142,7 @@ const std::vector<Damage>& damages() {
         {"Long column declared as Double",
          [](Bytes& b) {
              const std::size_t base = tdefBase(b);
-             const std::size_t realIndexes = fixtures::get32(b, base + 0x33);
+             const std::size_t realIndexes = test_support::get32(b, base + 0x33);
              const std::size_t descriptor = base + 0x3F + realIndexes * 12;
              ASSERT_EQ(b[descriptor], 0x04);
              b[descriptor] = 0x07;
@@ -149,7 +150,7 @@ const std::vector<Damage>& damages() {
         {"column of an unknown type",
          [](Bytes& b) {
              const std::size_t base = tdefBase(b);
-             const std::size_t realIndexes = fixtures::get32(b, base + 0x33);
+             const std::size_t realIndexes = test_support::get32(b, base + 0x33);
              b[base + 0x3F + realIndexes * 12] = 0x00;
          }},
         {"table definition page replaced by zeros",
@@ -186,8 +187,8 @@ const std::vector<Damage>& damages() {
 TEST(DamagedFile, EachIsAnOpenErrorWithinTheTimeLimit) {
     const Bytes good = baseFile();
     {
-        fixtures::TempDir dir;  // the undamaged file reads, memo and all
-        const auto db = fixtures::openBytes(dir, good, fixtures::options());
+        test_support::TempDir dir;  // the undamaged file reads, memo and all
+        const auto db = test_support::openBytes(dir, good, test_support::options());
         ASSERT_NE(db.table("ItemData"), nullptr);
         const std::string& memo = db.table("ItemData")->rows().at(0).at(3).text;
         EXPECT_EQ(memo.size(), chineseMemo().size());
@@ -200,9 +201,9 @@ TEST(DamagedFile, EachIsAnOpenErrorWithinTheTimeLimit) {
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
-        fixtures::TempDir dir;
+        test_support::TempDir dir;
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_THROW(fixtures::openBytes(dir, file, fixtures::options({}, kWallMs)),
+        EXPECT_THROW(test_support::openBytes(dir, file, test_support::options({}, kWallMs)),
                      jet::OpenError);
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - start)
@@ -223,11 +224,12 @@ TEST(DamagedFile, TheReaderChecksTheCatalogUsageMapBeforeLibmdbReadsIt) {
     const Case cases[] = {
         {"row beyond the page's rows",
          [](Bytes& b) {
-             const std::uint32_t pointer = fixtures::get32(b, 2 * kPage + 0x37);
-             fixtures::put32(b, 2 * kPage + 0x37, (pointer & ~0xFFu) | 64);
+             const std::uint32_t pointer = test_support::get32(b, 2 * kPage + 0x37);
+             test_support::put32(b, 2 * kPage + 0x37, (pointer & ~0xFFu) | 64);
          },
          "catalog usage map missing"},
-        {"page beyond the file", [](Bytes& b) { fixtures::put32(b, 2 * kPage + 0x37, 0x7FFF00); },
+        {"page beyond the file",
+         [](Bytes& b) { test_support::put32(b, 2 * kPage + 0x37, 0x7FFF00); },
          "catalog usage map outside the file"},
         {"empty row", [](Bytes& b) { emptyUsageMap(b, 2 * kPage); }, "empty catalog usage map"},
     };
@@ -247,44 +249,45 @@ TEST(DamagedFile, TheReaderChecksTheCatalogUsageMapBeforeLibmdbReadsIt) {
 // A property blob in the catalog whose first record has length 0: libmdb loops and
 // allocates without end while reading the catalog. The limits end the reader.
 TEST(DamagedFile, EndlessPropertyParsingIsStoppedByTheLimits) {
-    Bytes file = fixtures::readFile(std::string(VEXA_REAL_MDB_DIR) + "/test2V2000.mdb");
+    Bytes file = test_support::readFile(std::string(VEXA_REAL_MDB_DIR) + "/test2V2000.mdb");
     ASSERT_FALSE(file.empty());
-    const fixtures::Bytes marker = {'M', 'R', '2', 0};
+    const test_support::Bytes marker = {'M', 'R', '2', 0};
     int blobs = 0;
-    for (std::size_t at = fixtures::find(file, marker); at != std::string::npos;
-         at = fixtures::find(file, marker, at + 1)) {
-        fixtures::put32(file, at + 4, 0);
+    for (std::size_t at = test_support::find(file, marker); at != std::string::npos;
+         at = test_support::find(file, marker, at + 1)) {
+        test_support::put32(file, at + 4, 0);
         ++blobs;
     }
     ASSERT_GT(blobs, 0);
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     const unsigned wallMs = 1500;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_THROW(fixtures::openBytes(dir, file, fixtures::options({}, wallMs)), jet::OpenError);
+    EXPECT_THROW(test_support::openBytes(dir, file, test_support::options({}, wallMs)),
+                 jet::OpenError);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(wallMs + 2000));
 }
 
 TEST(DamagedFile, PathsThatAreNoDatabaseFile) {
-    fixtures::TempDir dir;
-    EXPECT_THROW(jet::openDatabase(dir / "missing.mdb", fixtures::options()), jet::OpenError);
-    EXPECT_THROW(jet::openDatabase(dir.path(), fixtures::options()), jet::OpenError);
-    auto small = fixtures::options();
+    test_support::TempDir dir;
+    EXPECT_THROW(jet::openDatabase(dir / "missing.mdb", test_support::options()), jet::OpenError);
+    EXPECT_THROW(jet::openDatabase(dir.path(), test_support::options()), jet::OpenError);
+    auto small = test_support::options();
     small.maxFileBytes = kPage;
     const auto file = baseFile();
-    EXPECT_THROW(fixtures::openBytes(dir, file, small), jet::OpenError);
+    EXPECT_THROW(test_support::openBytes(dir, file, small), jet::OpenError);
 }
 
 // Fake reader programs stand in for a reader that hangs, crashes or talks nonsense.
 class MisbehavingReader : public ::testing::Test {
   protected:
-    void SetUp() override { fixtures::writeFile(dir / "db.mdb", baseFile()); }
+    void SetUp() override { test_support::writeFile(dir / "db.mdb", baseFile()); }
 
     // Opens the database through a shell script as the reader; returns the error text.
     std::string failWith(const std::string& script, unsigned wallMs = 1500) {
         const std::string path = dir / "reader.sh";
         std::ofstream(path) << "#!/bin/sh\n" << script << "\n";
         ::chmod(path.c_str(), 0755);
-        auto opts = fixtures::options("quorbinake", wallMs);
+        auto opts = test_support::options("quorbinake", wallMs);
         opts.readerPath = path;
         const auto start = std::chrono::steady_clock::now();
         try {
@@ -298,7 +301,7 @@ class MisbehavingReader : public ::testing::Test {
         return {};
     }
 
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
 };
 
 TEST_F(MisbehavingReader, AHangIsKilledAtTheWallLimit) {
@@ -339,13 +342,13 @@ TEST_F(MisbehavingReader, TheReaderGetsACleanEnvironmentAndLimits) {
 }
 
 TEST_F(MisbehavingReader, AMissingReaderProgramIsAnOpenError) {
-    auto opts = fixtures::options();
+    auto opts = test_support::options();
     opts.readerPath = dir / "no-such-reader";
     EXPECT_THROW(jet::openDatabase(dir / "db.mdb", opts), jet::OpenError);
 }
 
 TEST_F(MisbehavingReader, EndlessOutputIsCutOff) {
-    auto opts = fixtures::options({}, 5000);
+    auto opts = test_support::options({}, 5000);
     const std::string path = dir / "reader.sh";
     std::ofstream(path) << "#!/bin/sh\nexec yes\n";
     ::chmod(path.c_str(), 0755);

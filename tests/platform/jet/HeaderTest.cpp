@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/support/JetFixtures.h"
 #include "platform/jet/Header.h"
 #include "platform/jet/OpenError.h"
+#include "tests/support/JetFixtures.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ TEST(Header, TheErrorNeverContainsThePassword) {
 }
 
 TEST(Header, AFileWithoutPasswordOpensWithAnySetting) {
-    fixtures::Bytes file =
-        fixtures::build({{"T", {{"ID", jet::ColumnType::Long}}, {{jet::Value::ofInteger(1)}}}});
+    test_support::Bytes file =
+        test_support::build({{"T", {{"ID", jet::ColumnType::Long}}, {{jet::Value::ofInteger(1)}}}});
     EXPECT_EQ(jet::storedPassword(file.data()), u"");
     EXPECT_NO_THROW(jet::checkHeader(file.data(), "quorbinake"));
     EXPECT_NO_THROW(jet::checkHeader(file.data(), ""));

@@ -20,9 +20,9 @@
 
 namespace {
 
-using fixtures::Bytes;
 using jet::ColumnType;
 using jet::Value;
+using test_support::Bytes;
 
 constexpr std::size_t kPage = 4096;
 
@@ -48,20 +48,21 @@ std::vector<Bytes> seeds() {
     for (int i = 1; i <= 20; ++i) {
         items.push_back({Value::ofInteger(i), Value::ofInteger(i), Value::ofText("物品")});
     }
-    const jet4::TableSpec itemTable = {"ItemData",
-                                       {{"ItemSN", ColumnType::Long},
-                                        {"ItemPrice", ColumnType::Byte},
-                                        {"ItenNameCN", ColumnType::Text}},
-                                       items};
+    const jet4::TableContents itemTable = {"ItemData",
+                                           {{"ItemSN", ColumnType::Long},
+                                            {"ItemPrice", ColumnType::Byte},
+                                            {"ItenNameCN", ColumnType::Text}},
+                                           items};
     std::string chain;
     for (int i = 0; i < 6000; ++i) {
         chain += "三国";
     }
-    const jet4::TableSpec lore = {"Lore",
-                                  {{"ID", ColumnType::Long}, {"Body", ColumnType::Memo}},
-                                  {{Value::ofInteger(1), Value::ofText(chain)}}};
-    return {fixtures::build({{"HeroData", heroColumns, heroes}, itemTable}),
-            fixtures::build({{"HeroData", heroColumns, heroes}, itemTable, lore}, "quorbinake")};
+    const jet4::TableContents lore = {"Lore",
+                                      {{"ID", ColumnType::Long}, {"Body", ColumnType::Memo}},
+                                      {{Value::ofInteger(1), Value::ofText(chain)}}};
+    return {
+        test_support::build({{"HeroData", heroColumns, heroes}, itemTable}),
+        test_support::build({{"HeroData", heroColumns, heroes}, itemTable, lore}, "quorbinake")};
 }
 
 Bytes mutate(const Bytes& seed, std::mt19937_64& rng) {
@@ -140,14 +141,14 @@ int main(int argc, char** argv) {
 
     const std::vector<Bytes> seedFiles = seeds();
     std::mt19937_64 rng(seed);
-    fixtures::TempDir dir;
+    test_support::TempDir dir;
     const std::string path = dir / "mutant.mdb";
     long opened = 0, intact = 0, refused = 0, slow = 0, wrong = 0;
     double slowestMs = 0;
     for (long i = 0; i < count; ++i) {
         const std::size_t which = static_cast<std::size_t>(rng() % seedFiles.size());
-        fixtures::writeFile(path, mutate(seedFiles[which], rng));
-        auto opts = fixtures::options(which == 1 ? "quorbinake" : "", wallMs);
+        test_support::writeFile(path, mutate(seedFiles[which], rng));
+        auto opts = test_support::options(which == 1 ? "quorbinake" : "", wallMs);
         const auto start = std::chrono::steady_clock::now();
         try {
             const jet::Database db = jet::openDatabase(path, opts);

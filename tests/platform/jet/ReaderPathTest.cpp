@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 
 TEST(ReaderPathTest, BesideTheProgramFirstThenTheInstallationsLibexec) {
-    testing_support::TempDir prefix;
+    test_support::TempDir prefix;
     fs::create_directories(prefix / "bin");
     EXPECT_EQ(jet::readerPathFor(prefix / "bin"), prefix / "libexec/vexasim/vexa-mdb-reader");
 

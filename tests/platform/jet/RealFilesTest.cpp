@@ -27,20 +27,21 @@ std::vector<std::string> column(const jet::Table& t, const char* name) {
 
 TEST(RealFiles, PasswordFileOpensWithItsPasswordOnly) {
     const std::string path = realFile("V2003_with-password.mdb");
-    const jet::Database db = jet::openDatabase(path, fixtures::options("password"));
+    const jet::Database db = jet::openDatabase(path, test_support::options("password"));
     const jet::Table* t = db.table("Table1");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(column(*t, "ID"), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(column(*t, "Data"), (std::vector<std::string>{"One", "Two", "Three"}));
     EXPECT_EQ(t->columns()[0].type, jet::ColumnType::Long);
     for (const char* wrong : {"", "Password", "quorbinake"}) {
-        EXPECT_THROW(jet::openDatabase(path, fixtures::options(wrong)), jet::OpenError) << wrong;
+        EXPECT_THROW(jet::openDatabase(path, test_support::options(wrong)), jet::OpenError)
+            << wrong;
     }
 }
 
 TEST(RealFiles, CompressedAndPlainUnicodeText) {
     const jet::Database db =
-        jet::openDatabase(realFile("testUnicodeCompV2003.mdb"), fixtures::options("anything"));
+        jet::openDatabase(realFile("testUnicodeCompV2003.mdb"), test_support::options("anything"));
     const jet::Table* t = db.table("Table");
     ASSERT_NE(t, nullptr);
     const auto texts = column(*t, "Unicode");
@@ -66,7 +67,7 @@ TEST(RealFiles, CompressedAndPlainUnicodeText) {
 }
 
 TEST(RealFiles, MemoInALongValueRowAndOtherColumnTypes) {
-    const jet::Database db = jet::openDatabase(realFile("test2V2000.mdb"), fixtures::options());
+    const jet::Database db = jet::openDatabase(realFile("test2V2000.mdb"), test_support::options());
     const jet::Table* t = db.table("MSP_PROJECTS");
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->rows().size(), 1u);
@@ -80,7 +81,7 @@ TEST(RealFiles, MemoInALongValueRowAndOtherColumnTypes) {
 }
 
 TEST(RealFiles, EmptyDatabaseHasNoUserTables) {
-    const jet::Database db = jet::openDatabase(realFile("adox_jet4.mdb"), fixtures::options());
+    const jet::Database db = jet::openDatabase(realFile("adox_jet4.mdb"), test_support::options());
     EXPECT_TRUE(db.tables.empty());
 }
 

@@ -1,16 +1,15 @@
-// The record stream between the reader process and the program, and the decoding of
-// stored Jet 4 text.
+// The record stream between the reader process and the program.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "platform/jet/OpenError.h"
 #include "platform/jet/RecordStream.h"
 #include "platform/jet/reader/StreamWriter.h"
-#include "platform/jet/reader/TextDecode.h"
 
 namespace {
 
@@ -47,6 +46,19 @@ std::string sampleStream() {
     w.text("");
     w.nullValue();
     w.endTable(2);
+    w.finish(1);
+    return w.bytes();
+}
+
+// A stream of one table with one column of `type` and one row, whose value `write`
+// writes.
+std::string oneValueStream(WireType type, const std::function<void(reader::StreamWriter&)>& write) {
+    reader::StreamWriter w;
+    w.beginTable("T", 1);
+    w.column(type, "V");
+    w.beginRow();
+    write(w);
+    w.endTable(1);
     w.finish(1);
     return w.bytes();
 }
@@ -121,35 +133,16 @@ TEST(RecordStream, MalformedStreamsAreRejected) {
     for (auto [type, value] :
          {std::pair{WireType::Byte, 256LL}, std::pair{WireType::Integer, 40000LL},
           std::pair{WireType::Long, 1LL << 31}}) {
-        reader::StreamWriter w;
-        w.beginTable("T", 1);
-        w.column(type, "N");
-        w.beginRow();
-        w.integer(value);
-        w.endTable(1);
-        w.finish(1);
-        cases.push_back({"integer outside its column's range", w.bytes()});
+        cases.push_back(
+            {"integer outside its column's range",
+             oneValueStream(type, [value](reader::StreamWriter& w) { w.integer(value); })});
     }
-    {
-        reader::StreamWriter w;
-        w.beginTable("T", 1);
-        w.column(WireType::Single, "R");
-        w.beginRow();
-        w.real(0.1);  // no float is exactly 0.1
-        w.endTable(1);
-        w.finish(1);
-        cases.push_back({"Single that is no float", w.bytes()});
-    }
-    {
-        reader::StreamWriter w;
-        w.beginTable("T", 1);
-        w.column(WireType::Text, "S");
-        w.beginRow();
-        w.integer(3);
-        w.endTable(1);
-        w.finish(1);
-        cases.push_back({"number in a text column", w.bytes()});
-    }
+    cases.push_back(
+        {"Single that is no float",  // no float is exactly 0.1
+         oneValueStream(WireType::Single, [](reader::StreamWriter& w) { w.real(0.1); })});
+    cases.push_back(
+        {"number in a text column",
+         oneValueStream(WireType::Text, [](reader::StreamWriter& w) { w.integer(3); })});
     {
         std::string s = good;  // a text length far beyond the stream
         const std::size_t at = s.find("Things") - 4;
@@ -158,36 +151,6 @@ TEST(RecordStream, MalformedStreamsAreRejected) {
     }
     for (const Case& c : cases) {
         EXPECT_THROW(jet::decodeRecordStream(c.bytes), jet::OpenError) << c.label;
-    }
-}
-
-std::string decode(std::initializer_list<unsigned> bytes) {
-    std::vector<unsigned char> b(bytes.begin(), bytes.end());
-    return reader::jetTextToUtf8(b.data(), b.size());
-}
-
-TEST(TextDecode, PlainAndCompressedForms) {
-    struct Case {
-        const char* label;
-        std::string got;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"empty", decode({}), ""},
-        {"UTF-16LE", decode({'A', 0, 'b', 0}), "Ab"},
-        {"Chinese", decode({0x73, 0x51, 0xbd, 0x7f}), "关羽"},
-        {"surrogate pair", decode({0x3d, 0xd8, 0x00, 0xde}), "\xF0\x9F\x98\x80"},
-        {"lone high surrogate", decode({0x3d, 0xd8, 'x', 0}), "\xEF\xBF\xBDx"},
-        {"lone low surrogate", decode({0x00, 0xde}), "\xEF\xBF\xBD"},
-        {"trailing odd byte dropped", decode({'A', 0, 'B'}), "A"},
-        {"compressed Latin-1", decode({0xff, 0xfe, 'a', 0xe4, 'z'}), "a\xC3\xA4z"},
-        {"compressed, then two-byte units", decode({0xff, 0xfe, 'a', 0, 0x73, 0x51, 0, 'b'}),
-         "a关b"},
-        {"compressed marker alone", decode({0xff, 0xfe}), ""},
-        {"compressed, cut inside a unit", decode({0xff, 0xfe, 0, 0x73}), ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.got, c.expected) << c.label;
     }
 }
 

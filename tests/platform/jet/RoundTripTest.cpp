@@ -60,9 +60,9 @@ TEST(RoundTrip, EveryColumnTypeAndValueComesBackExactly) {
          Value::ofReal(3.0), Value::ofReal(std::numeric_limits<double>::max()), Value::ofText("z"),
          Value::ofText("w")},
     };
-    fixtures::TempDir dir;
-    const jet::Database db = fixtures::openBytes(
-        dir, fixtures::build({{"Things", kAllTypes, rows}}), fixtures::options());
+    test_support::TempDir dir;
+    const jet::Database db = test_support::openBytes(
+        dir, test_support::build({{"Things", kAllTypes, rows}}), test_support::options());
     ASSERT_EQ(db.tables.size(), 1u);
     const jet::Table* t = db.table("things");
     ASSERT_NE(t, nullptr);
@@ -102,14 +102,14 @@ TEST(RoundTrip, MemosOfEveryStorageFormAndLength) {
         rows.push_back({Value::ofInteger(static_cast<std::int64_t>(i)), Value::ofText(memos[i]),
                         Value::ofText("after " + std::to_string(i))});
     }
-    fixtures::TempDir dir;
-    const jet::Database db = fixtures::openBytes(
+    test_support::TempDir dir;
+    const jet::Database db = test_support::openBytes(
         dir,
-        fixtures::build(
+        test_support::build(
             {{"Lore",
               {{"ID", ColumnType::Long}, {"Body", ColumnType::Memo}, {"After", ColumnType::Text}},
               rows}}),
-        fixtures::options());
+        test_support::options());
     const jet::Table* t = db.table("Lore");
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->rows().size(), memos.size());
@@ -123,25 +123,25 @@ TEST(RoundTrip, MemosOfEveryStorageFormAndLength) {
 }
 
 TEST(RoundTrip, SeveralTablesAndTheTableList) {
-    const std::vector<jet4::TableSpec> tables = {
+    const std::vector<jet4::TableContents> tables = {
         {"HeroData",
          {{"HeroSN", ColumnType::Long}},
          {{Value::ofInteger(1)}, {Value::ofInteger(2)}}},
         {"ItemData", {{"ItemSN", ColumnType::Long}}, {{Value::ofInteger(3)}}},
         {"Extra", {{"N", ColumnType::Byte}}, {}},
     };
-    fixtures::TempDir dir;
-    const auto file = fixtures::build(tables);
+    test_support::TempDir dir;
+    const auto file = test_support::build(tables);
 
-    const jet::Database all = fixtures::openBytes(dir, file, fixtures::options());
+    const jet::Database all = test_support::openBytes(dir, file, test_support::options());
     ASSERT_EQ(all.tables.size(), 3u);
     ASSERT_NE(all.table("EXTRA"), nullptr);
     EXPECT_TRUE(all.table("Extra")->rows().empty());
     EXPECT_EQ(all.table("MSysObjects"), nullptr);  // system tables are not user data
 
-    auto only = fixtures::options();
+    auto only = test_support::options();
     only.tables = {"itemdata", "NoSuchTable"};
-    const jet::Database some = fixtures::openBytes(dir, file, only);
+    const jet::Database some = test_support::openBytes(dir, file, only);
     ASSERT_EQ(some.tables.size(), 1u);
     EXPECT_EQ(some.tables[0].name(), "ItemData");
     EXPECT_EQ(some.table("NoSuchTable"), nullptr);
@@ -149,17 +149,18 @@ TEST(RoundTrip, SeveralTablesAndTheTableList) {
 }
 
 TEST(RoundTrip, PasswordProtectedFilesOpenOnlyWithTheirPassword) {
-    const std::vector<jet4::TableSpec> tables = {
+    const std::vector<jet4::TableContents> tables = {
         {"T", {{"ID", ColumnType::Long}}, {{Value::ofInteger(11)}}}};
-    fixtures::TempDir dir;
-    const auto locked = fixtures::build(tables, "quorbinake");
-    const auto open = fixtures::build(tables);
+    test_support::TempDir dir;
+    const auto locked = test_support::build(tables, "quorbinake");
+    const auto open = test_support::build(tables);
 
-    const jet::Database db = fixtures::openBytes(dir, locked, fixtures::options("quorbinake"));
+    const jet::Database db =
+        test_support::openBytes(dir, locked, test_support::options("quorbinake"));
     EXPECT_EQ(db.table("T")->rows()[0][0], Value::ofInteger(11));
     for (const char* wrong : {"", "Quorbinake", "quorbinak", "password"}) {
         try {
-            fixtures::openBytes(dir, locked, fixtures::options(wrong));
+            test_support::openBytes(dir, locked, test_support::options(wrong));
             ADD_FAILURE() << "opened with " << wrong;
         } catch (const jet::OpenError& e) {
             EXPECT_NE(std::string(e.what()).find("password"), std::string::npos) << e.what();
@@ -168,7 +169,8 @@ TEST(RoundTrip, PasswordProtectedFilesOpenOnlyWithTheirPassword) {
     }
     // Without a password, any setting opens the file.
     for (const char* setting : {"", "quorbinake", "anything"}) {
-        EXPECT_EQ(fixtures::openBytes(dir, open, fixtures::options(setting)).tables.size(), 1u)
+        EXPECT_EQ(test_support::openBytes(dir, open, test_support::options(setting)).tables.size(),
+                  1u)
             << setting;
     }
 }

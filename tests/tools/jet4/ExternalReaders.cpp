@@ -9,7 +9,7 @@
 
 #include "tools/vexadata/Csv.h"
 
-namespace jetwritertest {
+namespace test_support {
 
 namespace {
 
@@ -53,7 +53,7 @@ std::string makeTempDir() {
 }
 
 std::string writeFile(const std::string& dir, const std::string& name,
-                      const std::vector<jet4::TableSpec>& tables,
+                      const std::vector<jet4::TableContents>& tables,
                       const jet4::WriteOptions& options) {
     const std::string path = dir + "/" + name;
     jet4::writeDatabase(path, tables, options);
@@ -155,4 +155,4 @@ std::vector<std::vector<std::string>> readWithMdbExport(const std::string& path,
     return rows;
 }
 
-}  // namespace jetwritertest
+}  // namespace test_support

@@ -10,14 +10,14 @@
 
 // Runs independent readers of Jet 4 files over what our writer produced: libmdb's own
 // command-line tools and the npm package mdb-reader.
-namespace jetwritertest {
+namespace test_support {
 
 // A fresh folder for one test's files.
 std::string makeTempDir();
 
 // Writes the tables to DIR/NAME and returns the path.
 std::string writeFile(const std::string& dir, const std::string& name,
-                      const std::vector<jet4::TableSpec>& tables,
+                      const std::vector<jet4::TableContents>& tables,
                       const jet4::WriteOptions& options);
 
 // Standard output of a shell command; `status` receives its exit status.
@@ -57,4 +57,4 @@ ReadFile readWithMdbReader(const std::string& script, const std::string& path);
 std::vector<std::vector<std::string>> readWithMdbExport(const std::string& path,
                                                         const std::string& table);
 
-}  // namespace jetwritertest
+}  // namespace test_support

@@ -14,7 +14,7 @@ namespace {
 
 using jet::ColumnType;
 using jet::Value;
-using namespace jetwritertest;
+using namespace test_support;
 
 std::string repeat(const std::string& s, std::size_t times) {
     std::string out;
@@ -26,17 +26,17 @@ std::string repeat(const std::string& s, std::size_t times) {
 // Every column type, with extremes, NULLs, empty texts, Chinese text and memos in all
 // three storage forms: inline (up to 64 bytes), one long-value row (up to 4076 bytes),
 // and a chain of rows across pages (the last one an exact multiple of a chunk).
-jet4::TableSpec allTypesTable() {
-    jet4::TableSpec t{"Gear",
-                      {{"ID", ColumnType::Long},
-                       {"Small", ColumnType::Byte},
-                       {"Medium", ColumnType::Integer},
-                       {"Weight", ColumnType::Single},
-                       {"Power", ColumnType::Double},
-                       {"Active", ColumnType::Boolean},
-                       {"Name", ColumnType::Text},
-                       {"Notes", ColumnType::Memo}},
-                      {}};
+jet4::TableContents allTypesTable() {
+    jet4::TableContents t{"Gear",
+                          {{"ID", ColumnType::Long},
+                           {"Small", ColumnType::Byte},
+                           {"Medium", ColumnType::Integer},
+                           {"Weight", ColumnType::Single},
+                           {"Power", ColumnType::Double},
+                           {"Active", ColumnType::Boolean},
+                           {"Name", ColumnType::Text},
+                           {"Notes", ColumnType::Memo}},
+                          {}};
     auto add = [&t](std::int64_t id, Value b, Value i, Value s, Value d, bool yes, Value text,
                     Value memo) {
         t.rows.push_back({Value::ofInteger(id), b, i, s, d, Value::ofBoolean(yes), text, memo});
@@ -90,42 +90,43 @@ bool sameBits(const Value& a, const Value& b) {
     return a == b;
 }
 
-void expectSameAsMdbReader(const ReadFile& file, const jet4::TableSpec& tableSpec) {
-    const ReadTable* table = file.table(tableSpec.name);
-    ASSERT_NE(table, nullptr) << tableSpec.name;
-    EXPECT_EQ(table->rowCount, tableSpec.rows.size());
-    ASSERT_EQ(table->columns.size(), tableSpec.columns.size());
-    for (std::size_t c = 0; c < tableSpec.columns.size(); ++c) {
-        EXPECT_EQ(table->columns[c].name, tableSpec.columns[c].name);
+void expectSameAsMdbReader(const ReadFile& file, const jet4::TableContents& tableContents) {
+    const ReadTable* table = file.table(tableContents.name);
+    ASSERT_NE(table, nullptr) << tableContents.name;
+    EXPECT_EQ(table->rowCount, tableContents.rows.size());
+    ASSERT_EQ(table->columns.size(), tableContents.columns.size());
+    for (std::size_t c = 0; c < tableContents.columns.size(); ++c) {
+        EXPECT_EQ(table->columns[c].name, tableContents.columns[c].name);
     }
-    ASSERT_EQ(table->rows.size(), tableSpec.rows.size());
-    for (std::size_t r = 0; r < tableSpec.rows.size(); ++r) {
-        for (std::size_t c = 0; c < tableSpec.columns.size(); ++c) {
-            const Value want = expectedValue(tableSpec.columns[c].type, tableSpec.rows[r][c]);
+    ASSERT_EQ(table->rows.size(), tableContents.rows.size());
+    for (std::size_t r = 0; r < tableContents.rows.size(); ++r) {
+        for (std::size_t c = 0; c < tableContents.columns.size(); ++c) {
+            const Value want =
+                expectedValue(tableContents.columns[c].type, tableContents.rows[r][c]);
             const Value& got = table->rows[r][c];
             EXPECT_TRUE(sameBits(want, got))
-                << tableSpec.name << " row " << r + 1 << " column " << tableSpec.columns[c].name
-                << ": kind " << static_cast<int>(got.kind) << " real " << got.real << " text "
-                << got.text.substr(0, 40);
+                << tableContents.name << " row " << r + 1 << " column "
+                << tableContents.columns[c].name << ": kind " << static_cast<int>(got.kind)
+                << " real " << got.real << " text " << got.text.substr(0, 40);
         }
     }
 }
 
 // mdb-export prints numbers as text with 16 (Double) or about 8 (Single) digits, so
 // reals are compared within those precisions; NULL and "" both print as nothing.
-void expectSameAsMdbExport(const std::string& path, const jet4::TableSpec& tableSpec) {
-    const auto rows = readWithMdbExport(path, tableSpec.name);
-    ASSERT_EQ(rows.size(), tableSpec.rows.size() + 1) << tableSpec.name;
-    for (std::size_t c = 0; c < tableSpec.columns.size(); ++c)
-        EXPECT_EQ(rows[0][c], tableSpec.columns[c].name);
-    for (std::size_t r = 0; r < tableSpec.rows.size(); ++r) {
-        ASSERT_EQ(rows[r + 1].size(), tableSpec.columns.size());
-        for (std::size_t c = 0; c < tableSpec.columns.size(); ++c) {
-            const Value& v = tableSpec.rows[r][c];
+void expectSameAsMdbExport(const std::string& path, const jet4::TableContents& tableContents) {
+    const auto rows = readWithMdbExport(path, tableContents.name);
+    ASSERT_EQ(rows.size(), tableContents.rows.size() + 1) << tableContents.name;
+    for (std::size_t c = 0; c < tableContents.columns.size(); ++c)
+        EXPECT_EQ(rows[0][c], tableContents.columns[c].name);
+    for (std::size_t r = 0; r < tableContents.rows.size(); ++r) {
+        ASSERT_EQ(rows[r + 1].size(), tableContents.columns.size());
+        for (std::size_t c = 0; c < tableContents.columns.size(); ++c) {
+            const Value& v = tableContents.rows[r][c];
             const std::string& got = rows[r + 1][c];
-            const std::string where = tableSpec.name + " row " + std::to_string(r + 1) +
-                                      " column " + tableSpec.columns[c].name;
-            switch (tableSpec.columns[c].type) {
+            const std::string where = tableContents.name + " row " + std::to_string(r + 1) +
+                                      " column " + tableContents.columns[c].name;
+            switch (tableContents.columns[c].type) {
                 case ColumnType::Boolean:
                     EXPECT_EQ(got, v.boolean ? "1" : "0") << where;
                     break;
@@ -140,9 +141,9 @@ void expectSameAsMdbExport(const std::string& path, const jet4::TableSpec& table
                         EXPECT_EQ(got, "") << where;
                         break;
                     }
-                    const double want = expectedValue(tableSpec.columns[c].type, v).real;
+                    const double want = expectedValue(tableContents.columns[c].type, v).real;
                     const double tolerance =
-                        tableSpec.columns[c].type == ColumnType::Single ? 1e-7 : 1e-15;
+                        tableContents.columns[c].type == ColumnType::Single ? 1e-7 : 1e-15;
                     EXPECT_NEAR(std::strtod(got.c_str(), nullptr), want,
                                 std::fabs(want) * tolerance)
                         << where << ": " << got;
@@ -172,7 +173,8 @@ class WriterReadBack : public ::testing::Test {
   protected:
     void SetUp() override { dir_ = makeTempDir(); }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string write(const std::vector<jet4::TableSpec>& tables, jet4::WriteOptions options = {}) {
+    std::string write(const std::vector<jet4::TableContents>& tables,
+                      jet4::WriteOptions options = {}) {
         return writeFile(dir_, "t.mdb", tables, options);
     }
     static std::string script() {
@@ -196,8 +198,10 @@ class WriterReadBack : public ::testing::Test {
 TEST_F(WriterReadBack, EveryTypeReadsBackExactlyThroughMdbReader) {
     REQUIRE_MDB_READER();
     const auto gear = allTypesTable();
-    const jet4::TableSpec empty{"Nothing", {{"X", ColumnType::Long}, {"Y", ColumnType::Memo}}, {}};
-    const jet4::TableSpec rare{"Rare", {{"Text", ColumnType::Text}}, {{Value::ofText("𠀀 and 😀")}}};
+    const jet4::TableContents empty{
+        "Nothing", {{"X", ColumnType::Long}, {"Y", ColumnType::Memo}}, {}};
+    const jet4::TableContents rare{
+        "Rare", {{"Text", ColumnType::Text}}, {{Value::ofText("𠀀 and 😀")}}};
     const std::string path = write({gear, empty, rare});
     const ReadFile file = readWithMdbReader(mdbReader, path);
     ASSERT_EQ(file.tables.size(), 3u);
@@ -209,7 +213,7 @@ TEST_F(WriterReadBack, EveryTypeReadsBackExactlyThroughMdbReader) {
 TEST_F(WriterReadBack, EveryTypeReadsBackThroughMdbExport) {
     REQUIRE_MDBTOOLS();
     const auto gear = allTypesTable();
-    const jet4::TableSpec empty{"Nothing", {{"X", ColumnType::Long}}, {}};
+    const jet4::TableContents empty{"Nothing", {{"X", ColumnType::Long}}, {}};
     const std::string path = write({gear, empty});
     int status = 0;
     EXPECT_EQ(runCommand("mdb-tables -1 '" + path + "'", &status), "Gear\nNothing\n");
@@ -231,7 +235,7 @@ TEST_F(WriterReadBack, MemosTakeTheStorageFormTheirSizeCalls) {
         std::size_t longValuePages;
     } cases[] = {{32, 0}, {33, 1}, {2038, 1}, {2039, 2}, {4072, 2}, {10000, 5}};
     for (const Case& c : cases) {
-        const jet4::TableSpec t{
+        const jet4::TableContents t{
             "M", {{"Body", ColumnType::Memo}}, {{Value::ofText(repeat("文", c.characters))}}};
         const std::string path =
             writeFile(dir_, "m" + std::to_string(c.characters) + ".mdb", {t}, {});
@@ -242,7 +246,7 @@ TEST_F(WriterReadBack, MemosTakeTheStorageFormTheirSizeCalls) {
 
 TEST_F(WriterReadBack, DatabasePasswordIsWhatMdbReaderDecodes) {
     REQUIRE_MDB_READER();
-    const jet4::TableSpec t{"T", {{"X", ColumnType::Long}}, {{Value::ofInteger(1)}}};
+    const jet4::TableContents t{"T", {{"X", ColumnType::Long}}, {{Value::ofInteger(1)}}};
     const std::optional<std::string> passwords[] = {std::nullopt, "quorbinake", "Sëcret密码",
                                                     "12345678901234567890"};
     for (const auto& password : passwords) {
@@ -259,11 +263,12 @@ TEST_F(WriterReadBack, ManyRowsOverManyPages) {
     REQUIRE_MDBTOOLS();
     // Short rows fill pages up to their 255-row limit; long rows spread the table over more
     // than the 512 pages one inline usage map can list.
-    jet4::TableSpec shortRows{"Short", {{"N", ColumnType::Long}, {"Half", ColumnType::Double}}, {}};
+    jet4::TableContents shortRows{
+        "Short", {{"N", ColumnType::Long}, {"Half", ColumnType::Double}}, {}};
     for (int i = 0; i < 3000; ++i) {
         shortRows.rows.push_back({Value::ofInteger(i), Value::ofReal(i / 2.0)});
     }
-    jet4::TableSpec longRows{"Long", {{"N", ColumnType::Long}, {"Text", ColumnType::Text}}, {}};
+    jet4::TableContents longRows{"Long", {{"N", ColumnType::Long}, {"Text", ColumnType::Text}}, {}};
     for (int i = 0; i < 5000; ++i) {
         longRows.rows.push_back(
             {Value::ofInteger(i), Value::ofText(std::to_string(i) + repeat("x", 240))});
@@ -279,7 +284,7 @@ TEST_F(WriterReadBack, ManyRowsOverManyPages) {
 TEST_F(WriterReadBack, DefinitionSpanningSeveralPages) {
     REQUIRE_MDB_READER();
     REQUIRE_MDBTOOLS();
-    jet4::TableSpec wide{"Wide", {}, {{}, {}}};
+    jet4::TableContents wide{"Wide", {}, {{}, {}}};
     for (int c = 0; c < 150; ++c) {
         std::string name = "Column" + std::to_string(c) + "_";
         name += repeat("w", 60 - name.size());

@@ -63,7 +63,7 @@ ClearHeader reveal(std::vector<std::uint8_t> file) {
     return {file};
 }
 
-jet4::TableSpec oneLong(std::string name = "T") {
+jet4::TableContents oneLong(std::string name = "T") {
     return {std::move(name), {{"X", ColumnType::Long}}, {{Value::ofInteger(1)}}};
 }
 
@@ -158,12 +158,12 @@ TEST(WriterLayout, WholePagesWithTheCatalogDefinitionOnPageTwo) {
 TEST(WriterErrors, ValuesTablesAndOptionsTheFileCannotHold) {
     struct Case {
         const char* what;
-        std::vector<jet4::TableSpec> tables;
+        std::vector<jet4::TableContents> tables;
         jet4::WriteOptions options;
         std::vector<std::string> messageParts;
     };
     auto single = [](ColumnType type, Value v) {
-        return std::vector<jet4::TableSpec>{
+        return std::vector<jet4::TableContents>{
             {"Tbl",
              {{"Key", ColumnType::Long}, {"Col", type}},
              {{Value::ofInteger(1), Value::null()}, {Value::ofInteger(2), std::move(v)}}}};
@@ -233,7 +233,7 @@ TEST(WriterErrors, ValuesTablesAndOptionsTheFileCannotHold) {
 }
 
 TEST(WriterErrors, RowLongerThanAPage) {
-    jet4::TableSpec t{"Tbl", {}, {{}}};
+    jet4::TableContents t{"Tbl", {}, {{}}};
     for (int c = 0; c < 9; ++c) {
         t.columns.push_back({"T" + std::to_string(c), ColumnType::Text});
         t.rows[0].push_back(Value::ofText(std::string(255, 'z')));  // 510 bytes each

@@ -102,11 +102,11 @@ class VexadataCommand : public ::testing::Test {
         return "build-db --heroes " + quoted((dir_ / "heroes.csv").string()) + " --items " +
                quoted((dir_ / "items.csv").string()) + " --out " + quoted(out);
     }
-    static jet4::TableSpec parse(const fs::path& file, const char* table, const char* key) {
+    static jet4::TableContents parse(const fs::path& file, const char* table, const char* key) {
         return vexadata::tableFromCsv(vexadata::readCsvFile(file.string()), file.string(), table,
                                       key);
     }
-    static void expectSameTable(const jet4::TableSpec& a, const jet4::TableSpec& b) {
+    static void expectSameTable(const jet4::TableContents& a, const jet4::TableContents& b) {
         ASSERT_EQ(a.columns.size(), b.columns.size());
         for (std::size_t c = 0; c < a.columns.size(); ++c) {
             EXPECT_EQ(a.columns[c].name, b.columns[c].name);

@@ -17,12 +17,12 @@ using jet::ColumnType;
 using jet::Value;
 using vexadata::CsvError;
 
-jet4::TableSpec heroes(const std::string& text) {
+jet4::TableContents heroes(const std::string& text) {
     return vexadata::tableFromCsv(vexadata::parseCsv(text, "heroes.csv"), "heroes.csv", "HeroData",
                                   "HeroSN");
 }
 
-jet4::TableSpec items(const std::string& text) {
+jet4::TableContents items(const std::string& text) {
     return vexadata::tableFromCsv(vexadata::parseCsv(text, "items.csv"), "items.csv", "ItemData",
                                   "ItemSN");
 }

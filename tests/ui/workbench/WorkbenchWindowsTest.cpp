@@ -72,7 +72,7 @@ class Workbench : public ::testing::Test {
     }
 
     const jet::Table& heroes() const { return modelContext.heroData->table(); }
-    const jet::Table& items() const { return modelContext.itemData->table(); }
+    const jet::Table& items() const { return modelContext.itemData.cursor->table(); }
 
     // Random builds of available heroes and items, with random extras.
     std::vector<builds::Build> randomBuilds(std::size_t count, std::uint32_t seed) const {
