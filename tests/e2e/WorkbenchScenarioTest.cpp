@@ -276,15 +276,15 @@ TEST(OptimizeScript, TheBestBuildsAreWhatTheirCodesGiveInTheWorkbench) {
     EXPECT_DOUBLE_EQ(
         figure(figures, "ehp"),
         best.value("figures").toObject().value("ehp").toObject().value("value").toDouble());
-    QStringList slots;
+    QStringList inventory;
     for (const QJsonValue serial : loaded.state.value("intItemSlot").toArray()) {
-        slots << QString::number(serial.toInt());
+        inventory << QString::number(serial.toInt());
     }
     QStringList reported;
     for (const QJsonValue serial : best.value("slots").toArray()) {
         reported << QString::number(serial.toInt());
     }
-    EXPECT_EQ(slots, reported);
+    EXPECT_EQ(inventory, reported);
 }
 
 TEST(OptimizeScript, AFaultyOptimizeLineStopsTheScriptBeforeAnythingRuns) {
