@@ -1,8 +1,10 @@
 #include "model/optimizer/ResultReport.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
+#include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
 
 namespace optimizer {
@@ -20,7 +22,14 @@ std::string nameOf(const jet::Table& items, std::int32_t serial) {
 }
 
 // Shortest text that reads back as the same double, in the C locale's notation.
+// JSON has no infinity or NaN: those become the strings "inf", "-inf" and "nan".
 std::string number(long double value) {
+    if (std::isnan(value)) {
+        return "\"nan\"";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "\"inf\"" : "\"-inf\"";
+    }
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value));
     return std::string(text, result.ptr);
@@ -99,7 +108,8 @@ std::string reportText(const Report& report) {
     for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {
         const ReportedBuild& build = report.builds[rank];
         text += "#" + std::to_string(rank + 1) + "  value " + rounded(build.candidate.value) +
-                "  price " + std::to_string(build.candidate.price) + "\n   items:";
+                "  price " + std::to_string(build.candidate.price) + "  code " +
+                builds::encodeBuildCode(build.candidate.build) + "\n   items:";
         std::size_t named = 0;
         for (const std::int32_t serial : build.candidate.build.slots) {
             if (serial != 0) {
@@ -140,7 +150,9 @@ std::string reportJson(const Report& report) {
         json += rank == 0 ? "" : ",";
         json += "{\"rank\":" + std::to_string(rank + 1) +
                 ",\"value\":" + number(build.candidate.value) +
-                ",\"price\":" + std::to_string(build.candidate.price) + ",\"slots\":[";
+                ",\"price\":" + std::to_string(build.candidate.price) +
+                ",\"code\":" + quoted(builds::encodeBuildCode(build.candidate.build)) +
+                ",\"slots\":[";
         std::string items;
         std::size_t named = 0;
         for (std::size_t slot = 0; slot < build.candidate.build.slots.size(); ++slot) {

@@ -37,11 +37,11 @@ struct Report {
 Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
                 const Result& result);
 
-// The report as text for people, one block per build.
+// The report as text for people, one block per build with its build code.
 std::string reportText(const Report& report);
 
 // The report as JSON, independent of the locale: {"goal":..,"proven":..,"evaluated":..,
-// "builds":[{"rank":1,"value":..,"price":..,"slots":[..],"items":[{"serial":..,
+// "builds":[{"rank":1,"value":..,"price":..,"code":"VX1-..","slots":[..],"items":[{"serial":..,
 // "name":..}],"figures":{"ehp":{"value":..,"change":..},..}},..]}.
 std::string reportJson(const Report& report);
 

@@ -226,13 +226,98 @@ TEST(WorkbenchScript, WithAFullInventoryRanksByReplacingTheSlotGiven) {
 
 TEST(WorkbenchScript, WorkbenchActionsNeedTheOpenWorkbench) {
     AppFolder folder;
-    const VexasimRun run = runVexasim(folder, "pin\nrank dps\nlevel-table\n");
+    const VexasimRun run =
+        runVexasim(folder, "pin\nrank dps\nlevel-table\noptimize ehp budget=1000\n");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.state.contains("workbench"));
-    EXPECT_EQ(run.standardError.count("the workbench is not open"), 3)
+    EXPECT_FALSE(run.state.contains("optimizer"));
+    EXPECT_EQ(run.standardError.count("the workbench is not open"), 4)
         << run.standardError.toStdString();
     const VexasimRun unknown = runVexasim(folder, "workbench\nrank beauty\n");
     EXPECT_EQ(unknown.exitCode, 2);
+}
+
+TEST(OptimizeScript, TheBestBuildsAreWhatTheirCodesGiveInTheWorkbench) {
+    AppFolder folder;
+    const VexasimRun before = runVexasim(folder, kClickedByHand + "workbench\n");
+    EXPECT_TRUE(before.state.value("optimizer").isNull());
+    const VexasimRun run =
+        runVexasim(folder, kClickedByHand + "workbench\noptimize ehp budget=3000 top=3\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_FALSE(run.standardError.contains("nothing done")) << run.standardError.toStdString();
+    const QJsonObject optimizer = run.state.value("optimizer").toObject();
+    EXPECT_TRUE(optimizer.value("proven").toBool());
+    EXPECT_EQ(optimizer.value("goal").toString(), "ehp");
+    EXPECT_EQ(optimizer.value("budget").toInt(), 3000);
+    const QJsonArray found = optimizer.value("builds").toArray();
+    ASSERT_EQ(found.size(), 3);
+    for (int i = 0; i < found.size(); ++i) {
+        const QJsonObject build = found[i].toObject();
+        EXPECT_EQ(build.value("rank").toInt(), i + 1);
+        EXPECT_LE(build.value("price").toInt(), 3000);
+        if (i > 0) {
+            EXPECT_GE(found[i - 1].toObject().value("value").toDouble(),
+                      build.value("value").toDouble());
+        }
+    }
+
+    // The best build, pasted as its code, is the main window's hero, level and extras
+    // with other items, and the workbench shows the value the optimizer found.
+    const QJsonObject best = found[0].toObject();
+    const QString code = best.value("code").toString();
+    const VexasimRun loaded = runVexasim(folder, "build " + code + "\nworkbench\n");
+    ASSERT_EQ(loaded.exitCode, 0) << loaded.standardError.toStdString();
+    EXPECT_EQ(codeOf(loaded), code);
+    const QString start = codeOf(run);
+    EXPECT_EQ(code.section('-', 0, 2), start.section('-', 0, 2));  // version, hero, level
+    EXPECT_EQ(code.section('-', 4, 4), start.section('-', 4, 4));  // extras
+    const QJsonObject figures = workbenchOf(loaded).value("figures").toObject();
+    EXPECT_DOUBLE_EQ(figure(figures, "ehp"), best.value("value").toDouble());
+    EXPECT_DOUBLE_EQ(
+        figure(figures, "ehp"),
+        best.value("figures").toObject().value("ehp").toObject().value("value").toDouble());
+    QStringList inventory;
+    for (const QJsonValue serial : loaded.state.value("intItemSlot").toArray()) {
+        inventory << QString::number(serial.toInt());
+    }
+    QStringList reported;
+    for (const QJsonValue serial : best.value("slots").toArray()) {
+        reported << QString::number(serial.toInt());
+    }
+    EXPECT_EQ(inventory, reported);
+}
+
+TEST(OptimizeScript, AFaultyOptimizeLineStopsTheScriptBeforeAnythingRuns) {
+    AppFolder folder;
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"optimize", ""},
+        {"optimize beauty", "unknown goal"},
+        {"optimize ehp budget=lots", "the budget"},
+        {"optimize ehp colour=red", "unknown key"},
+        {"optimize weighted", "weights"},
+    };
+    const QString csvPath = folder.path() + "/growth.csv";
+    for (const auto& c : cases) {
+        const VexasimRun run = runVexasim(
+            folder, QStringLiteral("workbench\nexport-csv %1\n%2\n").arg(csvPath, c.line));
+        EXPECT_EQ(run.exitCode, 2) << c.line;
+        EXPECT_TRUE(run.standardError.contains("line 3 is not understood")) << c.line;
+        EXPECT_TRUE(run.standardError.contains(c.reason)) << run.standardError.toStdString();
+        EXPECT_TRUE(run.stateBytes.isEmpty()) << c.line;
+    }
+    // Nothing ran: the export of the second line did not happen.
+    EXPECT_FALSE(QFile::exists(csvPath));
+
+    // A search the data refuses is reported when it runs, and the script goes on.
+    const VexasimRun refused = runVexasim(folder, "workbench\noptimize ehp keep=9999\n");
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_TRUE(refused.standardError.contains("no item 9999"))
+        << refused.standardError.toStdString();
+    EXPECT_TRUE(refused.standardError.contains("nothing done"));
+    EXPECT_TRUE(refused.state.value("optimizer").isNull());
 }
 
 TEST(WorkbenchScript, ExportsTheGrowthTableAndItsChart) {

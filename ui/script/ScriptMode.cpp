@@ -118,7 +118,11 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
     const ParsedScript script = parseScript(*text);
     if (script.error) {
         std::cerr << "vexasim: script line " << script.error->line
-                  << " is not understood: " << script.error->text << "\n";
+                  << " is not understood: " << script.error->text;
+        if (!script.error->reason.empty()) {
+            std::cerr << " (" << script.error->reason << ")";
+        }
+        std::cerr << "\n";
         return 2;
     }
 

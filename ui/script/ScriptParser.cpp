@@ -2,8 +2,10 @@
 
 #include <array>
 #include <charconv>
+#include <stdexcept>
 
 #include "model/BuildFigures.h"
+#include "ui/workbench/OptimizerScript.h"
 
 namespace ui {
 namespace {
@@ -50,16 +52,19 @@ struct WordVerb {
     ScriptActionKind kind;
 };
 
-constexpr std::array<WordVerb, 6> kWordVerbs{{
+constexpr std::array<WordVerb, 7> kWordVerbs{{
     {"build", ScriptActionKind::Build},
     {"rank", ScriptActionKind::Rank},
     {"target-armour", ScriptActionKind::TargetArmour},
     {"save-build", ScriptActionKind::SaveBuild},
     {"export-csv", ScriptActionKind::ExportCsv},
     {"export-chart", ScriptActionKind::ExportChart},
+    {"optimize", ScriptActionKind::Optimize},
 }};
 
-bool validArgument(ScriptActionKind kind, std::string_view argument) {
+// Whether `argument` suits the verb; when it does not and more can be said, `reason`
+// says why.
+bool validArgument(ScriptActionKind kind, std::string_view argument, std::string& reason) {
     if (argument.empty()) {
         return false;
     }
@@ -68,6 +73,14 @@ bool validArgument(ScriptActionKind kind, std::string_view argument) {
         const auto [end, error] =
             std::from_chars(argument.data(), argument.data() + argument.size(), value);
         return error == std::errc() && end == argument.data() + argument.size();
+    }
+    if (kind == ScriptActionKind::Optimize) {
+        try {
+            parseOptimizeArguments(argument);
+        } catch (const std::invalid_argument& error) {
+            reason = error.what();
+            return false;
+        }
     }
     return true;
 }
@@ -145,7 +158,7 @@ std::optional<ScriptAction> parseSet(std::string_view line) {
     return action;
 }
 
-std::optional<ScriptAction> parseLine(std::string_view line) {
+std::optional<ScriptAction> parseLine(std::string_view line, std::string& reason) {
     if (std::optional<ScriptAction> set = parseSet(line)) {
         return set;
     }
@@ -166,7 +179,7 @@ std::optional<ScriptAction> parseLine(std::string_view line) {
     }
     for (const WordVerb& verb : kWordVerbs) {
         if (word == verb.word) {
-            if (!validArgument(verb.kind, argument)) {
+            if (!validArgument(verb.kind, argument, reason)) {
                 return std::nullopt;
             }
             return ScriptAction{verb.kind, 0, std::string(argument), 0};
@@ -201,9 +214,10 @@ ParsedScript parseScript(std::string_view script) {
         if (trimmed(line).empty() || trimmed(line).front() == '#') {
             continue;
         }
-        std::optional<ScriptAction> action = parseLine(line);
+        std::string reason;
+        std::optional<ScriptAction> action = parseLine(line, reason);
         if (!action) {
-            parsed.error = ScriptParseError{lineNumber, std::string(line)};
+            parsed.error = ScriptParseError{lineNumber, std::string(line), std::move(reason)};
             parsed.actions.clear();
             return parsed;
         }

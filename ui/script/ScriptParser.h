@@ -35,6 +35,7 @@ enum class ScriptActionKind {
     SaveBuild,     // save-build NAME: save the current build under NAME
     ExportCsv,     // export-csv FILE: the growth table as CSV
     ExportChart,   // export-chart FILE: the growth chart as PNG
+    Optimize,      // optimize GOAL [key=value ...]: the optimizer's best builds
 };
 
 struct ScriptAction {
@@ -46,7 +47,8 @@ struct ScriptAction {
 
 struct ScriptParseError {
     int line = 0;
-    std::string text;  // the line as written
+    std::string text;    // the line as written
+    std::string reason;  // why, where more can be said than "not understood"
 };
 
 struct ParsedScript {

@@ -135,4 +135,9 @@ void JsonWriter::value(double number) {
     out_ += realText(number, 17);
 }
 
+void JsonWriter::rawValue(std::string_view json) {
+    separate();
+    out_ += json;
+}
+
 }  // namespace ui

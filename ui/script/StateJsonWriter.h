@@ -28,6 +28,9 @@ class JsonWriter {
     void value(std::int32_t number);
     void value(float number);
     void value(double number);
+    // A value written as JSON elsewhere, e.g. a report that has a JSON form of its
+    // own; it must be one complete, valid JSON value.
+    void rawValue(std::string_view json);
 
     const std::string& text() const { return out_; }
 

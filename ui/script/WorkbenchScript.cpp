@@ -1,11 +1,14 @@
 #include "ui/script/WorkbenchScript.h"
 
 #include <charconv>
+#include <stdexcept>
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "ui/script/StateJsonWriter.h"
 #include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/OptimizerScript.h"
+#include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/WorkbenchHost.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
@@ -98,6 +101,7 @@ bool WorkbenchScript::handles(ScriptActionKind kind) {
         case ScriptActionKind::SaveBuild:
         case ScriptActionKind::ExportCsv:
         case ScriptActionKind::ExportChart:
+        case ScriptActionKind::Optimize:
             return true;
         default:
             return false;
@@ -191,6 +195,15 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
         case ScriptActionKind::ExportChart:
             if (!window->exportChart(QString::fromStdString(action.text))) {
                 why = "cannot write " + action.text;
+                return false;
+            }
+            return true;
+        case ScriptActionKind::Optimize:
+            window->showTab(WorkbenchWindow::Tab::Optimizer);
+            try {
+                window->optimizerTab()->runAndWait(parseOptimizeArguments(action.text));
+            } catch (const std::exception& error) {
+                why = error.what();
                 return false;
             }
             return true;
@@ -288,6 +301,9 @@ void WorkbenchScript::writeJson(JsonWriter& json) const {
         json.endArray();
     }
     json.endObject();
+
+    json.key("optimizer");
+    json.rawValue(optimizerJson(window->optimizerTab()->lastReport()));
 }
 
 }  // namespace ui

@@ -14,8 +14,8 @@ class WorkbenchHost;
 
 // The build and workbench actions of a script, performed as a player would: build
 // pastes a code (Ctrl+V), copy-build copies one (Ctrl+C), workbench opens the window
-// (F2); pin, unpin, rank, target-armour, level-table, save-build and the exports
-// act on the open workbench. What they produce goes into the state JSON.
+// (F2); pin, unpin, rank, target-armour, level-table, save-build, the exports and
+// optimize act on the open workbench. What they produce goes into the state JSON.
 class WorkbenchScript {
   public:
     explicit WorkbenchScript(WorkbenchHost& host) : host_(host) {}
@@ -29,7 +29,8 @@ class WorkbenchScript {
 
     // "build" (the main window's build code and the codes copied) and, once the
     // workbench is open, "workbench": its figures, pins with their differences, the
-    // last ranking and growth table asked for.
+    // last ranking and growth table asked for; and "optimizer": the optimizer tab's
+    // last search, null before any.
     void writeJson(JsonWriter& json) const;
 
   private:

@@ -16,6 +16,7 @@
 
 #include <stdexcept>
 
+#include "model/BuildCode.h"
 #include "model/optimizer/Optimizer.h"
 #include "model/optimizer/ProblemText.h"
 
@@ -100,10 +101,10 @@ void OptimizerTab::build() {
     buttons->addWidget(progress_, 1);
     buttons->addWidget(load_);
 
-    results_ = new QTableWidget(0, 5, this);
+    results_ = new QTableWidget(0, 6, this);
     results_->setHorizontalHeaderLabels({QStringLiteral("名次"), QStringLiteral("目标值"),
                                          QStringLiteral("价格"), QStringLiteral("物品"),
-                                         QStringLiteral("变化")});
+                                         QStringLiteral("构建代码"), QStringLiteral("变化")});
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -267,10 +268,13 @@ void OptimizerTab::showReport() {
                                number(delta);
             }
         }
-        const QStringList cells = {QString::number(row + 1), number(found.candidate.value),
-                                   QString::number(found.candidate.price),
-                                   names.join(QStringLiteral("、")),
-                                   changes.join(QStringLiteral("，"))};
+        const QStringList cells = {
+            QString::number(row + 1),
+            number(found.candidate.value),
+            QString::number(found.candidate.price),
+            names.join(QStringLiteral("、")),
+            QString::fromStdString(builds::encodeBuildCode(found.candidate.build)),
+            changes.join(QStringLiteral("，"))};
         for (int column = 0; column < cells.size(); ++column) {
             results_->setItem(row, column, new QTableWidgetItem(cells[column]));
         }

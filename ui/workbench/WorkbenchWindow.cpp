@@ -27,6 +27,7 @@
 #include "model/BuildCode.h"
 #include "platform/AtomicFile.h"
 #include "platform/jet/Value.h"
+#include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
 
 namespace ui {
@@ -119,6 +120,11 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
     tabs_->addTab(makeCompareTab(), QStringLiteral("对比"));
     tabs_->addTab(makeRankingTab(), QStringLiteral("物品排行"));
     tabs_->addTab(makeSavedTab(), QStringLiteral("已存构建"));
+    optimizerTab_ = new OptimizerTab(heroes_, items_, links_.currentBuild);
+    optimizerTab_->setObjectName(QStringLiteral("WorkbenchOptimizer"));
+    connect(optimizerTab_, &OptimizerTab::buildChosen, this,
+            [this](const builds::Build& build) { loadChecked(build); });
+    tabs_->addTab(optimizerTab_, OptimizerTab::title());
     layout->addWidget(tabs_);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("WorkbenchStatus"));
@@ -569,12 +575,18 @@ void WorkbenchWindow::loadSelectedSaved() {
         report(u8(builds::problemText(*error)));
         return;
     }
+    loadChecked(std::get<builds::Build>(decoded));
+}
+
+void WorkbenchWindow::loadChecked(const builds::Build& build) {
+    // The main window sells only the available items: a build found among all items
+    // may hold one it cannot show.
     if (const std::optional<builds::CodeError> error =
-            builds::checkAgainstData(std::get<builds::Build>(decoded), heroes_, items_)) {
+            builds::checkAgainstData(build, heroes_, items_)) {
         report(u8(builds::problemText(*error)));
         return;
     }
-    links_.loadBuild(std::get<builds::Build>(decoded));
+    links_.loadBuild(build);
 }
 
 void WorkbenchWindow::renameSelectedSaved() {

@@ -27,6 +27,7 @@ class QTableWidget;
 
 namespace ui {
 
+class OptimizerTab;
 class SavedBuilds;
 
 // What the workbench asks of the main window.
@@ -40,7 +41,8 @@ struct WorkbenchLinks {
 
 // The build workbench: the current build with its derived figures, its growth over
 // levels 1 to 25 with a chart, up to four pinned builds side by side, the items
-// ranked by what they add to a figure, and the saved builds. It follows the main
+// ranked by what they add to a figure, the saved builds, and last the optimizer's
+// best builds, a chosen one of which goes into the main window. It follows the main
 // window: refresh() recomputes everything from the main window's build.
 class WorkbenchWindow : public QWidget {
     Q_OBJECT
@@ -65,7 +67,7 @@ class WorkbenchWindow : public QWidget {
     // Whether the window's position is saved for the next run (yes by default).
     void setRemembersPosition(bool remembers) { remembersPosition_ = remembers; }
     // Brings a tab to the top, as a click on it would.
-    enum class Tab { Figures, Growth, Compare, Ranking, Saved };
+    enum class Tab { Figures, Growth, Compare, Ranking, Saved, Optimizer };
     void showTab(Tab tab);
     // A one-line report in the window's status line.
     void report(const QString& text);
@@ -83,6 +85,7 @@ class WorkbenchWindow : public QWidget {
     const std::vector<builds::ItemGain>& ranking() const { return ranking_; }
     builds::Figure rankFigure() const { return rankFigure_; }
     double targetArmour() const { return targetArmour_; }
+    OptimizerTab* optimizerTab() const { return optimizerTab_; }
     QString statusText() const;
     // The item's name in the shops.
     std::string itemName(std::int32_t serial) const;
@@ -109,6 +112,7 @@ class WorkbenchWindow : public QWidget {
     void showSaved();
     void saveCurrent();
     void loadSelectedSaved();
+    void loadChecked(const builds::Build& build);
     void renameSelectedSaved();
     void deleteSelectedSaved();
     void exportCsvAsked();
@@ -150,6 +154,7 @@ class WorkbenchWindow : public QWidget {
     QTableWidget* rankingTable_ = nullptr;
     QListWidget* savedList_ = nullptr;
     QLineEdit* saveNameEdit_ = nullptr;
+    OptimizerTab* optimizerTab_ = nullptr;
     QLabel* status_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/BuildCode.h"
 #include "model/optimizer/Optimizer.h"
 #include "model/optimizer/ResultReport.h"
 #include "platform/jet/Database.h"
@@ -93,6 +94,9 @@ TEST(OptimizeCommandTest, PrintsTheLibrarysBestBuildsAsJson) {
         EXPECT_NE(std::find(slots.begin(), slots.end(), 98), slots.end());
         EXPECT_EQ(std::find(slots.begin(), slots.end(), 77), slots.end());
         EXPECT_LE(found.price, 8000);
+        // Each build carries its code, which names the very build found.
+        EXPECT_NE(run.out.find("\"code\":\"" + builds::encodeBuildCode(found.build) + "\""),
+                  std::string::npos);
     }
 }
 

@@ -69,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"target-armour -2.5", ScriptActionKind::TargetArmour, 0, "-2.5"},
         LineCase{"save-build 我的 坦克", ScriptActionKind::SaveBuild, 0, "我的 坦克"},
         LineCase{"export-csv /tmp/a b.csv", ScriptActionKind::ExportCsv, 0, "/tmp/a b.csv"},
-        LineCase{"export-chart c.png", ScriptActionKind::ExportChart, 0, "c.png"}));
+        LineCase{"export-chart c.png", ScriptActionKind::ExportChart, 0, "c.png"},
+        // optimize keeps its arguments as written, once they are understood.
+        LineCase{"optimize  ehp budget=5000 top=3 unique ", ScriptActionKind::Optimize, 0,
+                 "ehp budget=5000 top=3 unique"},
+        LineCase{"optimize weighted weights=dps=40,ehp=1", ScriptActionKind::Optimize, 0,
+                 "weighted weights=dps=40,ehp=1"}));
 
 class BadScriptLine : public ::testing::TestWithParam<const char*> {};
 
@@ -92,7 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "tavern 0001", "build", "build ", "unpin 0", "unpin 5", "pin 1", "rank",
                       "rank beauty", "rank ehp 7", "rank ehp x", "target-armour",
                       "target-armour 1,5", "target-armour five", "save-build", "export-csv",
-                      "workbench now", "copy-build x"));
+                      "workbench now", "copy-build x", "optimize", "optimize beauty",
+                      "optimize ehp budget=lots", "optimize ehp top=0", "optimize ehp fast",
+                      "optimize ehp colour=red", "optimize weighted", "optimize ehp keep=1,x"));
+
+TEST(ScriptParser, SaysWhyAnOptimizeLineIsNotUnderstood) {
+    const ui::ParsedScript parsed = ui::parseScript("workbench\noptimize ehp budget=lots\n");
+    ASSERT_TRUE(parsed.error);
+    EXPECT_EQ(parsed.error->line, 2);
+    EXPECT_NE(parsed.error->reason.find("budget"), std::string::npos) << parsed.error->reason;
+}
 
 TEST(ScriptParser, SkipsEmptyAndCommentLinesButCountsThem) {
     const ui::ParsedScript parsed =
@@ -113,9 +127,9 @@ TEST(ScriptParser, AnEmptyScriptHasNoActions) {
 }
 
 TEST(ScriptParser, DescribesActionsAsTheirLines) {
-    for (const char* line :
-         {"tavern 4", "level down", "set 2 -7", "click-edit 1", "spell 9", "build VX1-H2",
-          "unpin 2", "rank dps 6", "rank hp", "level-table", "target-armour 3"}) {
+    for (const char* line : {"tavern 4", "level down", "set 2 -7", "click-edit 1", "spell 9",
+                             "build VX1-H2", "unpin 2", "rank dps 6", "rank hp", "level-table",
+                             "target-armour 3", "optimize ehp budget=900 unique"}) {
         const ui::ParsedScript parsed = ui::parseScript(line);
         ASSERT_EQ(parsed.actions.size(), 1u) << line;
         EXPECT_EQ(ui::describeAction(parsed.actions[0]), line);

@@ -33,6 +33,20 @@ TEST(JsonWriter, SeparatesMembersAndElementsAtEveryDepth) {
     EXPECT_EQ(json.text(), R"({"a":[1,{},[],true],"b":"x","c":{"d":false}})");
 }
 
+TEST(JsonWriter, PlacesReadyMadeJsonAsAnyOtherValue) {
+    ui::JsonWriter json;
+    json.beginObject();
+    json.key("a");
+    json.rawValue(R"({"x":[1,2]})");
+    json.key("b");
+    json.beginArray();
+    json.rawValue("null");
+    json.rawValue("3");
+    json.endArray();
+    json.endObject();
+    EXPECT_EQ(json.text(), R"({"a":{"x":[1,2]},"b":[null,3]})");
+}
+
 TEST(JsonWriter, EscapesQuotesBackslashesAndControlCharacters) {
     struct Case {
         std::string in;

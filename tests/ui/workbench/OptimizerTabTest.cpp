@@ -1,5 +1,6 @@
 // The optimizer's workbench tab and its scripted action on the sample data, under
 // Qt's offscreen platform.
+#include "model/BuildCode.h"
 #include "model/optimizer/Optimizer.h"
 #include "tests/support/SampleStoreTables.h"
 #include "ui/workbench/OptimizerScript.h"
@@ -88,6 +89,8 @@ TEST(OptimizerTabTest, ShowsTheLibrarysBestBuildsAndOffersTheChosenOne) {
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 3);
     EXPECT_EQ(table->item(1, 2)->text(), QString::number(result.best[1].price));
+    EXPECT_EQ(table->item(1, 4)->text().toStdString(),
+              builds::encodeBuildCode(result.best[1].build));
     QSignalSpy chosen(&tab, &ui::OptimizerTab::buildChosen);
     Q_EMIT table->cellDoubleClicked(1, 0);
     ASSERT_EQ(chosen.count(), 1);

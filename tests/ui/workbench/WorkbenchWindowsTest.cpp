@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,8 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
 #include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/OptimizerScript.h"
+#include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/WorkbenchHost.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
@@ -256,6 +259,48 @@ TEST_F(Workbench, TheBuildOfARunIsOfferedAsTheLastBuildOfTheNext) {
     Q_EMIT saved->itemDoubleClicked(saved->item(0));
     EXPECT_EQ(ui::currentBuild(), last);
     EXPECT_EQ(window->build(), last);
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, TheOptimizerIsTheLastTabAndLoadsTheChosenBuild) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    const builds::Build start{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    ui::loadBuild(*form_, start);
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* tabs = window->findChild<QTabWidget*>("WorkbenchTabs");
+    ASSERT_NE(tabs, nullptr);
+    ui::OptimizerTab* tab = window->optimizerTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tabs->indexOf(tab), tabs->count() - 1);
+    EXPECT_EQ(tabs->tabText(tabs->count() - 1), ui::OptimizerTab::title());
+
+    // The search starts from the main window's hero, level and extras.
+    tab->runAndWait(ui::parseOptimizeArguments("ehp budget=3000 top=2"));
+    ASSERT_TRUE(tab->lastReport());
+    ASSERT_EQ(tab->lastReport()->builds.size(), 2u);
+    const builds::Build second = tab->lastReport()->builds[1].candidate.build;
+    EXPECT_EQ(second.heroSN, start.heroSN);
+    EXPECT_EQ(second.level, start.level);
+    EXPECT_EQ(second.extras, start.extras);
+    ASSERT_NE(second.slots, start.slots);
+
+    // A double click on a result loads it through the main window's own handlers, and
+    // the workbench follows.
+    auto* results = tab->findChild<QTableWidget*>();
+    ASSERT_NE(results, nullptr);
+    Q_EMIT results->cellDoubleClicked(1, 0);
+    EXPECT_EQ(ui::currentBuild(), second);
+    EXPECT_EQ(window->build(), second);
+
+    // A build the main window cannot show (an item its shops do not sell) is refused
+    // with the reason, and the main window keeps its build.
+    builds::Build unsold = second;
+    unsold.slots[5] = 145;
+    Q_EMIT tab->buildChosen(unsold);
+    EXPECT_EQ(ui::currentBuild(), second);
+    EXPECT_EQ(window->statusText().toStdString(),
+              builds::problemText(*builds::checkAgainstData(unsold, heroes(), items())));
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
