@@ -14,8 +14,9 @@ start=$(date +%s)
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+source "$root/scripts/compiler-cache.sh"
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SANITIZE=ON \
-    -DVEXA_BUILD_BENCH=OFF ${VEXA_WERROR:+-DVEXA_WERROR="$VEXA_WERROR"} >/dev/null
+    -DVEXA_BUILD_BENCH=OFF "${launcher[@]}" ${VEXA_WERROR:+-DVEXA_WERROR="$VEXA_WERROR"} >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 900
 echo "sanitizer build and tests: $(($(date +%s) - start)) s"
