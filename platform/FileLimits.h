@@ -17,5 +17,7 @@ constexpr std::uint64_t kMaxSettingsBytes = 1ull << 20;
 constexpr std::uint64_t kMaxPictureFileBytes = 64ull << 20;
 // A CSV table of vexadata holds a few hundred records.
 constexpr std::uint64_t kMaxCsvBytes = 64ull << 20;
+// The player's saved builds: a name and a code of about a hundred bytes each.
+constexpr std::uint64_t kMaxSavedBuildsBytes = 16ull << 20;
 
 }  // namespace platform

@@ -6,32 +6,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 namespace platform {
 
-FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-        fd_ = other.release();
-    }
-    return *this;
-}
-
-FileHandle::~FileHandle() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
-
-int FileHandle::release() {
-    return std::exchange(fd_, -1);
-}
-
-FileHandle openRegularFile(const std::string& path) {
-    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+Descriptor openRegularFile(const std::string& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.get() < 0) {
         throw RegularFileError("cannot open " + path + ": " + std::strerror(errno));
     }
@@ -49,7 +28,7 @@ FileHandle openRegularFile(const std::string& path) {
 }
 
 std::string readRegularFile(const std::string& path, std::uint64_t maxBytes) {
-    const FileHandle file = openRegularFile(path);
+    const Descriptor file = openRegularFile(path);
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) {
         throw RegularFileError("cannot read " + path + ": " + std::strerror(errno));
@@ -65,10 +44,8 @@ std::string readRegularFile(const std::string& path, std::uint64_t maxBytes) {
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
+        const ssize_t n =
+            retryOnInterrupt([&] { return ::read(file.get(), buffer, sizeof buffer); });
         if (n < 0) {
             throw RegularFileError("cannot read " + path + ": " + std::strerror(errno));
         }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Descriptor.h"
+
 namespace platform {
 
 // A file that cannot be read as an ordinary file: missing, not a regular file
@@ -14,27 +16,10 @@ class RegularFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// An open descriptor that is closed with the object.
-class FileHandle {
-  public:
-    explicit FileHandle(int fd = -1) : fd_(fd) {}
-    FileHandle(FileHandle&& other) noexcept : fd_(other.release()) {}
-    FileHandle& operator=(FileHandle&& other) noexcept;
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle();
-
-    int get() const { return fd_; }
-    int release();
-
-  private:
-    int fd_;
-};
-
 // Opens `path` for reading without blocking (a FIFO would wait for a writer),
 // and accepts it only when that same descriptor is a regular file. Throws
 // RegularFileError.
-FileHandle openRegularFile(const std::string& path);
+Descriptor openRegularFile(const std::string& path);
 
 // The whole content of the regular file `path`, at most `maxBytes` of it: a
 // larger file (also one that grows while it is read) is refused. Throws

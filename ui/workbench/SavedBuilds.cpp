@@ -5,12 +5,13 @@
 #include <filesystem>
 
 #include <QDateTime>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileLimits.h"
+#include "platform/RegularFile.h"
 
 namespace ui {
 
@@ -62,16 +63,22 @@ std::optional<std::string> SavedBuilds::load() {
     builds_.clear();
     last_.clear();
     writable_ = true;
-    QFile file(q(path_));
-    if (!file.exists()) {
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path_, missing))) {
         return std::nullopt;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only an ordinary file of a sensible size is read: anything else in its place
+    // (a FIFO would block the window) is left alone and never written over.
+    std::string content;
+    try {
+        content = platform::readRegularFile(path_, platform::kMaxSavedBuildsBytes);
+    } catch (const platform::RegularFileError&) {
         writable_ = false;
         return "已存构建文件 " + path_ + " 无法读取,本次不会写入它";
     }
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray(content.data(), static_cast<qsizetype>(content.size())), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         return setAside("已损坏");
     }

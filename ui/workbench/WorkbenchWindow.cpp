@@ -21,11 +21,14 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <filesystem>
 #include <variant>
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileLimits.h"
+#include "platform/RegularFile.h"
 #include "platform/jet/Value.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
@@ -97,6 +100,23 @@ std::string signedText(long double value) {
 
 QString settingsPath() {
     return u8(SavedBuilds::configFolder() + "/workbench.ini");
+}
+
+// The settings file is used only when it is missing or an ordinary file of a
+// sensible size: anything else in its place (a FIFO would block the window) leaves
+// the window where it opens and is never written over.
+bool settingsFileUsable() {
+    const std::string path = settingsPath().toStdString();
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing))) {
+        return true;
+    }
+    try {
+        platform::readRegularFile(path, platform::kMaxSettingsBytes);
+        return true;
+    } catch (const platform::RegularFileError&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -718,6 +738,9 @@ void WorkbenchWindow::exportChartAsked() {
 }
 
 void WorkbenchWindow::restorePosition() {
+    if (!settingsFileUsable()) {
+        return;
+    }
     QSettings settings(settingsPath(), QSettings::IniFormat);
     const QByteArray geometry = settings.value(QStringLiteral("workbench/geometry")).toByteArray();
     if (!geometry.isEmpty()) {
@@ -726,7 +749,7 @@ void WorkbenchWindow::restorePosition() {
 }
 
 void WorkbenchWindow::savePosition() {
-    if (!remembersPosition_) {
+    if (!remembersPosition_ || !settingsFileUsable()) {
         return;
     }
     QSettings settings(settingsPath(), QSettings::IniFormat);

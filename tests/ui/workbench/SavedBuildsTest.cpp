@@ -1,10 +1,14 @@
 // The file of saved builds: its changes, a damaged or foreign file, a failed write.
+#include <filesystem>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include "platform/FileLimits.h"
+#include "tests/support/HostileFiles.h"
 #include "ui/workbench/SavedBuilds.h"
 
 namespace {
@@ -99,6 +103,26 @@ TEST_F(SavedBuildsFile, AFailedWriteLosesNoSavedBuild) {
     EXPECT_FALSE(again.load());
     ASSERT_EQ(again.builds().size(), 1u);
     EXPECT_EQ(again.builds()[0].code, "VX1-H1-L1-I-E-C0001");
+}
+
+// Anything but an ordinary file of a sensible size in the file's place is neither
+// read (a FIFO would block the window for ever) nor written over.
+TEST_F(SavedBuildsFile, AnythingButAnOrdinaryFileIsLeftAlone) {
+    for (const test_support::HostileCase& c : test_support::kHostileCases) {
+        SCOPED_TRACE(c.name);
+        test_support::makeHostile(path(), c.kind);
+        ui::SavedBuilds saved(path());
+        EXPECT_TRUE(saved.load());
+        EXPECT_TRUE(saved.save("one", "VX1-H1-L1-I-E-C0001"));
+        EXPECT_TRUE(saved.builds().empty());
+        std::filesystem::remove_all(path());
+    }
+    write(QByteArray(static_cast<qsizetype>(platform::kMaxSavedBuildsBytes) + 1, ' '));
+    ui::SavedBuilds saved(path());
+    EXPECT_TRUE(saved.load());
+    EXPECT_TRUE(saved.save("one", "VX1-H1-L1-I-E-C0001"));
+    EXPECT_EQ(bytes().size(), static_cast<qsizetype>(platform::kMaxSavedBuildsBytes) + 1);
+    EXPECT_EQ(filesBeside(), QStringList{"builds.json"});
 }
 
 }  // namespace
