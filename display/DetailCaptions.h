@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace display {
+
 // The twelve captions of the detail tab (TabSheet2) that the hero info file quotes,
 // in the order the tab applies them.
 struct DetailCaptions {
@@ -18,3 +20,5 @@ struct DetailCaptions {
     std::string stxtAtakTime0;  // "1.70"
     std::string stxtsigh;
 };
+
+}  // namespace display

@@ -6,7 +6,7 @@ HeroView* heroView = nullptr;
 
 // Runs once per hero selection, after HeroCalcData.
 void CHero::HeroShowDataStatic() {
-    const StaticPanel panel = computeStaticPanel(*this);
+    const display::StaticPanel panel = display::computeStaticPanel(*this);
     if (heroView != nullptr) {
         heroView->showStaticPanel(panel);
     }
@@ -17,7 +17,7 @@ void CHero::HeroShowDataStatic() {
 void CHero::HeroShowData() {
     const std::string range =
         heroView != nullptr ? heroView->stxtAtakRnge2Caption() : std::string();
-    const LivePanel panel = computeLivePanel(*this, objItem, range);
+    const display::LivePanel panel = display::computeLivePanel(*this, objItem, range);
     // The record keeps the total armour, with or without a window to show it.
     dblHeroArmrS = panel.totalArmour;
     if (heroView != nullptr) {

@@ -11,8 +11,8 @@ class HeroView {
   public:
     virtual ~HeroView() = default;
 
-    virtual void showStaticPanel(const StaticPanel& panel) = 0;
-    virtual void showLivePanel(const LivePanel& panel) = 0;
+    virtual void showStaticPanel(const display::StaticPanel& panel) = 0;
+    virtual void showLivePanel(const display::LivePanel& panel) = 0;
     // The caption stxtAtakRnge2 holds now (left by the last static panel).
     virtual std::string stxtAtakRnge2Caption() const = 0;
 };

@@ -7,6 +7,8 @@
 #include "model/CommonItem.h"
 #include "model/ExtendedArithmetic.h"
 
+namespace display {
+
 namespace {
 
 using display::decimalText;
@@ -146,3 +148,5 @@ LivePanel computeLivePanel(const CHero& hero, const CItem& item, std::string_vie
     }
     return p;
 }
+
+}  // namespace display

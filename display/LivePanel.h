@@ -11,6 +11,8 @@
 class CHero;
 class CItem;
 
+namespace display {
+
 enum class LabelColour { Red, Black };
 
 // Everything HeroShowData writes, in the order it is written. Tooltip lines are
@@ -62,3 +64,5 @@ std::optional<std::int64_t> damageReduction(double totalArmour);
 
 // The primary attribute tooltip for codes 1 to 3 (twelve lines); none otherwise.
 std::optional<std::string> primaryAttributeText(int attributeCode);
+
+}  // namespace display

@@ -2,6 +2,8 @@
 
 #include "model/CommonHero.h"
 
+namespace display {
+
 namespace {
 
 using display::decimalText;
@@ -100,3 +102,5 @@ StaticPanel computeStaticPanel(const CHero& hero, std::string_view separator) {
     };
     return p;
 }
+
+}  // namespace display

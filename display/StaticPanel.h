@@ -10,6 +10,8 @@
 
 class CHero;
 
+namespace display {
+
 // The two memos of one skill tab, as lists of lines.
 struct SkillMemoLines {
     std::vector<std::string> left;   // memoSkillN1: "【name】", introduction, note
@@ -45,3 +47,5 @@ StaticPanel computeStaticPanel(const CHero& hero,
 // A memo field as the lines it shows: split at CR LF, CR and LF. Text without a
 // line break is one line, the empty text one empty line.
 std::vector<std::string> memoLines(std::string_view field);
+
+}  // namespace display

@@ -3,7 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/TextFile.h"
 
-namespace hero_export {
+namespace heroinfo {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::string heroInfoFileBytes(const HeroInfoInput& input) {
     return platform::utf8ToGbk(text);
 }
 
-}  // namespace hero_export
+}  // namespace heroinfo

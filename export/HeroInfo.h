@@ -6,7 +6,7 @@
 #include "display/DetailCaptions.h"
 #include "model/CommonHero.h"
 
-namespace hero_export {
+namespace heroinfo {
 
 // Everything the hero info file says, as UTF-8 texts: the hero's own fields, the
 // captions the detail tab shows for its base data, the game-version line of the
@@ -16,7 +16,7 @@ struct HeroInfoInput {
     CHero hero;
 
     // The captions the detail tab shows.
-    DetailCaptions detail;
+    display::DetailCaptions detail;
 
     // The game-version line of the about menu, leading spaces and all.
     std::string pop1no2Caption;
@@ -33,4 +33,4 @@ std::vector<std::string> heroInfoLines(const HeroInfoInput& input);
 // hold), each ended by CR LF, the last one included; no byte-order mark.
 std::string heroInfoFileBytes(const HeroInfoInput& input);
 
-}  // namespace hero_export
+}  // namespace heroinfo

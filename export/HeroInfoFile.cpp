@@ -8,7 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/CasePath.h"
 
-namespace hero_export {
+namespace heroinfo {
 
 bool isUsableTitle(std::string_view title) {
     if (title.empty() || title == "." || title == "..") {
@@ -56,4 +56,4 @@ const char* saveResultCaption(bool saved) {
     return saved ? kSavedCaption : kSaveFailedCaption;
 }
 
-}  // namespace hero_export
+}  // namespace heroinfo

@@ -5,7 +5,7 @@
 
 #include "export/HeroInfo.h"
 
-namespace hero_export {
+namespace heroinfo {
 
 // The folder of exported files, directly under the executable's folder.
 inline constexpr const char* kInfoFolderName = "信息保存";
@@ -39,4 +39,4 @@ SaveResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input
 // kSavedCaption or kSaveFailedCaption.
 const char* saveResultCaption(bool saved);
 
-}  // namespace hero_export
+}  // namespace heroinfo

@@ -3,9 +3,9 @@
 #include "display/DetailCaptions.h"
 #include "model/CommonHero.h"
 
-namespace hero_export {
+namespace heroinfo {
 
-HeroInfoInput heroInfoInput(const CHero& hero, const DetailCaptions& detailCaptions,
+HeroInfoInput heroInfoInput(const CHero& hero, const display::DetailCaptions& detailCaptions,
                             const std::string& pop1no2Caption, const std::string& dateTimeText) {
     HeroInfoInput in;
     in.hero = hero;
@@ -17,4 +17,4 @@ HeroInfoInput heroInfoInput(const CHero& hero, const DetailCaptions& detailCapti
     return in;
 }
 
-}  // namespace hero_export
+}  // namespace heroinfo

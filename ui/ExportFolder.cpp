@@ -23,7 +23,7 @@ std::string exportFolder(const ExportPlace& place,
                          const std::function<bool(const std::string&)>& writable) {
     if (place.playersFolder) {
         const std::string infoFolder =
-            platform::joinDataPath(place.dataFolder, hero_export::kInfoFolderName);
+            platform::joinDataPath(place.dataFolder, heroinfo::kInfoFolderName);
         // The info folder decides once it exists; before, its parent does.
         std::error_code error;
         if (writable(std::filesystem::is_directory(infoFolder, error) ? infoFolder

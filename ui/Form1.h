@@ -88,8 +88,8 @@ class TForm1 : public QWidget, public AppShell, public HeroView {
     void setMainCaption(const std::string& text) override;
 
     // HeroView
-    void showStaticPanel(const StaticPanel& panel) override;
-    void showLivePanel(const LivePanel& panel) override;
+    void showStaticPanel(const display::StaticPanel& panel) override;
+    void showLivePanel(const display::LivePanel& panel) override;
     std::string stxtAtakRnge2Caption() const override;
 
     // Handlers, each given the control that raised the event.

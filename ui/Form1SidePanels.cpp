@@ -28,7 +28,7 @@ std::string captionOf(const ui::StaticLabel* label) {
 
 void TForm1::bbtnSaveClick(QObject*) {
     // The file says what the detail tab shows, so its texts come from the labels.
-    DetailCaptions shown;
+    display::DetailCaptions shown;
     shown.stxtAtak2 = captionOf(stxtAtak2);
     shown.stxtArmr01 = captionOf(stxtArmr01);
     shown.stxtAtakAnim = captionOf(stxtAtakAnim);
@@ -41,24 +41,24 @@ void TForm1::bbtnSaveClick(QObject*) {
     shown.stxtInte2 = captionOf(stxtInte2);
     shown.stxtAtakTime0 = captionOf(stxtAtakTime0);
     shown.stxtMislSped = captionOf(stxtMislSped);
-    const hero_export::HeroInfoInput input = hero_export::heroInfoInput(
+    const heroinfo::HeroInfoInput input = heroinfo::heroInfoInput(
         objHero, shown, pop1no2->text().toStdString(), platform::currentDateTimeText());
 
     // memoSave keeps the lines of the last export.
     memoSave->clear();
     QStringList lines;
-    for (const std::string& line : hero_export::heroInfoLines(input)) {
+    for (const std::string& line : heroinfo::heroInfoLines(input)) {
         lines << u8(line);
     }
     memoSave->setPlainText(lines.join(QLatin1Char('\n')));
 
     const std::string folder = options_.exportFolder ? options_.exportFolder() : ui::appPath();
-    const hero_export::SaveResult result = hero_export::saveHeroInfo(folder, input);
-    bbtnSave->setCaption(u8(hero_export::saveResultCaption(result.saved)));
+    const heroinfo::SaveResult result = heroinfo::saveHeroInfo(folder, input);
+    bbtnSave->setCaption(u8(heroinfo::saveResultCaption(result.saved)));
     // The caption names only the folder; the hint tells where the file went, or why
     // it did not.
     ui::setHint(bbtnSave, u8(result.saved ? "已保存到 " + result.path
-                                          : std::string(hero_export::kSaveFailedCaption) + ": " +
+                                          : std::string(heroinfo::kSaveFailedCaption) + ": " +
                                                 result.reason));
     ui::setShowHint(bbtnSave, true);
     bbtnSave->setEnabled(false);

@@ -20,13 +20,13 @@ void setLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
     memo->setPlainText(text.join(QLatin1Char('\n')));
 }
 
-QColor labelColour(LabelColour colour) {
-    return colour == LabelColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+QColor labelColour(display::LabelColour colour) {
+    return colour == display::LabelColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
 }
 
 }  // namespace
 
-void TForm1::showStaticPanel(const StaticPanel& panel) {
+void TForm1::showStaticPanel(const display::StaticPanel& panel) {
     stxtHpMp->setCaption(u8(panel.stxtHpMpCaption));
     PageControl1->setTabText(PageControl1->indexOf(TabSheet1), u8(panel.tabSheet1Caption));
     stxtTitle1->setCaption(u8(panel.stxtTitle1Caption));
@@ -64,7 +64,7 @@ void TForm1::showStaticPanel(const StaticPanel& panel) {
     }
 }
 
-void TForm1::showLivePanel(const LivePanel& panel) {
+void TForm1::showLivePanel(const display::LivePanel& panel) {
     gboxItem->setCaption(u8(panel.gboxItemCaption));
     stxtHPX->setCaption(u8(panel.stxtHPXCaption));
     stxtMPX->setCaption(u8(panel.stxtMPXCaption));

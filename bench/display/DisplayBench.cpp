@@ -51,7 +51,7 @@ void BM_LivePanel(benchmark::State& state) {
     item.intItemAgilP = 6;
     item.sngItemArmrP = 5.0f;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(computeLivePanel(hero, item, "600", "."));
+        benchmark::DoNotOptimize(display::computeLivePanel(hero, item, "600", "."));
     }
 }
 BENCHMARK(BM_LivePanel);

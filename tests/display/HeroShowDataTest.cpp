@@ -12,12 +12,14 @@ namespace {
 // Records what the display methods hand to the window.
 class RecordingView : public HeroView {
   public:
-    std::vector<StaticPanel> staticPanels;
-    std::vector<LivePanel> livePanels;
+    std::vector<display::StaticPanel> staticPanels;
+    std::vector<display::LivePanel> livePanels;
     std::string rangeCaption = "0";
 
-    void showStaticPanel(const StaticPanel& panel) override { staticPanels.push_back(panel); }
-    void showLivePanel(const LivePanel& panel) override { livePanels.push_back(panel); }
+    void showStaticPanel(const display::StaticPanel& panel) override {
+        staticPanels.push_back(panel);
+    }
+    void showLivePanel(const display::LivePanel& panel) override { livePanels.push_back(panel); }
     std::string stxtAtakRnge2Caption() const override { return rangeCaption; }
 };
 
@@ -70,14 +72,14 @@ TEST_F(HeroShowDataTest, HandsBothPanelsToTheWindow) {
     ASSERT_EQ(view.staticPanels.size(), 1u);
     EXPECT_EQ(view.staticPanels[0].tabSheet1Caption, "石拳武僧");
     ASSERT_EQ(view.livePanels.size(), 1u);
-    const LivePanel& live = view.livePanels[0];
+    const display::LivePanel& live = view.livePanels[0];
     EXPECT_EQ(live.gboxItemCaption, "物品栏(2450)");
     EXPECT_EQ(live.stxtArmrCaption, "1+ 5.8");
     EXPECT_EQ(live.stxtAgilXCaption, "16+6");
     EXPECT_EQ(live.imgHujiaHint, "护甲:1+ 5.8(1.24)\r伤害减少:30%\r移动速度:300");
     // A melee hero's range is the number the detail tab shows.
     EXPECT_NE(live.imgGongjiliHint.find("\r范围:0\r"), std::string::npos);
-    EXPECT_EQ(live.staticText30Colour, LabelColour::Red);
+    EXPECT_EQ(live.staticText30Colour, display::LabelColour::Red);
 }
 
 TEST_F(HeroShowDataTest, AttackTooltipQuotesWhateverTheDetailTabShows) {

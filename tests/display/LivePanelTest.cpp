@@ -50,13 +50,14 @@ CHero agilityHero() {
     return h;
 }
 
-LivePanel compute(const CHero& hero, const CItem& item = CItem{}, std::string_view range = "600") {
-    return computeLivePanel(hero, item, range, ".");
+display::LivePanel compute(const CHero& hero, const CItem& item = CItem{},
+                           std::string_view range = "600") {
+    return display::computeLivePanel(hero, item, range, ".");
 }
 
 TEST(LivePanel, BareHeroShowsPlainNumbers) {
     CHero h = agilityHero();
-    const LivePanel p = compute(h);
+    const display::LivePanel p = compute(h);
     EXPECT_EQ(p.gboxItemCaption, "物品栏(0)");
     EXPECT_EQ(p.stxtHPXCaption, "587");
     EXPECT_EQ(p.stxtMPXCaption, "234");
@@ -89,7 +90,7 @@ TEST(LivePanel, ItemPriceAndBonuses) {
     h.intHeroAgilE = 6;
     h.intHeroInteE = -3;
     h.intHeroStreE = 0;
-    const LivePanel p = compute(h, item);
+    const display::LivePanel p = compute(h, item);
     EXPECT_EQ(p.gboxItemCaption, "物品栏(2450)");
     EXPECT_EQ(p.stxtAtakCaption, "46-52+-3");
     EXPECT_EQ(p.stxtAgilXCaption, "16+6");
@@ -109,7 +110,7 @@ TEST_P(ArmourLabel, BonusShowsWithWidthFourWhenNotZero) {
     CHero h = agilityHero();
     h.intHeroArmrX = GetParam().base;
     h.sngHeroArmrE = GetParam().bonus;
-    const LivePanel p = compute(h);
+    const display::LivePanel p = compute(h);
     EXPECT_EQ(p.stxtArmrCaption, GetParam().caption);
     ASSERT_TRUE(p.imgHujiaHint.has_value());
     EXPECT_EQ(p.imgHujiaHint->substr(0, p.imgHujiaHint->find('(')),
@@ -128,7 +129,7 @@ TEST(LivePanel, AttributeLabelTooltipsRoundHalfAwayFromZero) {
     h.sngHeroAtakTimeX = 1.125f;
     h.sngHeroHpRegnX = 0.625f;
     h.sngHeroMpRegnX = 2.0f;
-    const LivePanel p = compute(h);
+    const display::LivePanel p = compute(h);
     EXPECT_EQ(p.staticText30Hint, "攻击速度(攻击间隔)1.13");
     EXPECT_EQ(p.staticText26Hint, "生命回复速度:0.63");
     EXPECT_EQ(p.staticText28Hint, "魔法回复速度:2.00");
@@ -141,7 +142,7 @@ TEST(LivePanel, ItemsAndExtrasEnterTotalArmourAndDamageReduction) {
     CItem item;
     item.intItemAgilP = 6;
     item.sngItemArmrP = 5.0f;
-    const LivePanel p = compute(h, item);
+    const display::LivePanel p = compute(h, item);
     EXPECT_EQ(p.totalArmour, 7.08);
     EXPECT_EQ(p.imgHujiaHint, lines({"护甲:1+ 5.8(1.24)", "伤害减少:30%", "移动速度:300"}));
 
@@ -164,7 +165,7 @@ TEST_P(BaseArmour, IsUnroundedGeneralText) {
     CHero h;
     h.intHeroAgilX = GetParam().agility;
     h.intHeroDef = GetParam().fixedArmour;
-    EXPECT_EQ(display::generalRealText(baseArmour(h), "."), GetParam().text);
+    EXPECT_EQ(display::generalRealText(display::baseArmour(h), "."), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BaseArmour,
@@ -183,7 +184,7 @@ struct ReductionCase {
 class DamageReduction : public ::testing::TestWithParam<ReductionCase> {};
 
 TEST_P(DamageReduction, RoundsTiesToEvenWithoutClamping) {
-    EXPECT_EQ(damageReduction(GetParam().armour), GetParam().percent);
+    EXPECT_EQ(display::damageReduction(GetParam().armour), GetParam().percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DamageReduction,
@@ -194,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(Values, DamageReduction,
 
 TEST(DamageReductionPole, NoFiniteArmourLeavesTheRange) {
     // The double nearest -1/0.06 brings the divisor closest to zero.
-    const std::optional<std::int64_t> nearPole = damageReduction(-50.0 / 3.0);
+    const std::optional<std::int64_t> nearPole = display::damageReduction(-50.0 / 3.0);
     ASSERT_TRUE(nearPole.has_value());
     EXPECT_GT(*nearPole, 1000000000000000000);
-    EXPECT_EQ(damageReduction(std::numeric_limits<double>::infinity()), std::nullopt);
-    EXPECT_EQ(damageReduction(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
+    EXPECT_EQ(display::damageReduction(std::numeric_limits<double>::infinity()), std::nullopt);
+    EXPECT_EQ(display::damageReduction(std::numeric_limits<double>::quiet_NaN()), std::nullopt);
 }
 
 TEST(LivePanel, NonFiniteArmourLeavesTheArmourTooltipAsItWas) {
@@ -206,7 +207,7 @@ TEST(LivePanel, NonFiniteArmourLeavesTheArmourTooltipAsItWas) {
     CItem item;
     item.sngItemArmrP = std::numeric_limits<float>::infinity();
     h.sngHeroArmrE = std::numeric_limits<float>::infinity();
-    const LivePanel p = compute(h, item);
+    const display::LivePanel p = compute(h, item);
     EXPECT_TRUE(std::isinf(p.totalArmour));
     EXPECT_EQ(p.stxtArmrCaption, "1+ INF");
     EXPECT_EQ(p.imgHujiaHint, std::nullopt);
@@ -214,7 +215,7 @@ TEST(LivePanel, NonFiniteArmourLeavesTheArmourTooltipAsItWas) {
 
 struct AttributeCase {
     int code;
-    std::optional<LabelColour> strength, agility, intelligence;
+    std::optional<display::LabelColour> strength, agility, intelligence;
     std::vector<std::string> explanation;
 };
 
@@ -223,7 +224,7 @@ class PrimaryAttribute : public ::testing::TestWithParam<AttributeCase> {};
 TEST_P(PrimaryAttribute, ColoursAndExplanation) {
     CHero h = agilityHero();
     h.intHeroAttr = GetParam().code;
-    const LivePanel p = compute(h);
+    const display::LivePanel p = compute(h);
     EXPECT_EQ(p.staticText26Colour, GetParam().strength);
     EXPECT_EQ(p.staticText30Colour, GetParam().agility);
     EXPECT_EQ(p.staticText28Colour, GetParam().intelligence);
@@ -240,8 +241,8 @@ TEST_P(PrimaryAttribute, ColoursAndExplanation) {
     EXPECT_EQ(codePoints(*p.imgHeroAttr2Hint), 104u);
 }
 
-constexpr auto red = LabelColour::Red;
-constexpr auto black = LabelColour::Black;
+constexpr auto red = display::LabelColour::Red;
+constexpr auto black = display::LabelColour::Black;
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, PrimaryAttribute,
@@ -276,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LivePanel, NumbersFollowTheGivenSeparator) {
     CHero h = agilityHero();
     h.sngHeroArmrE = 5.84f;
-    const LivePanel p = computeLivePanel(h, CItem{}, "600", ",");
+    const display::LivePanel p = display::computeLivePanel(h, CItem{}, "600", ",");
     EXPECT_EQ(p.stxtArmrCaption, "1+ 5,8");
     EXPECT_EQ(p.staticText30Hint, "攻击速度(攻击间隔)1,47");
     EXPECT_EQ(p.imgHujiaHint->substr(0, p.imgHujiaHint->find('\r')), "护甲:1+ 5,8(1,24)");

@@ -69,7 +69,7 @@ CHero rangedHero() {
 }
 
 TEST(StaticPanel, WritesEveryControlFromTheRecord) {
-    const StaticPanel p = computeStaticPanel(rangedHero(), ".");
+    const display::StaticPanel p = display::computeStaticPanel(rangedHero(), ".");
     EXPECT_EQ(p.stxtHpMpCaption, "530/182");
     EXPECT_EQ(p.tabSheet1Caption, "霜林游侠");
     EXPECT_EQ(p.stxtTitle1Caption, "霜林游侠");
@@ -106,7 +106,7 @@ TEST(StaticPanel, MeleeHeroShowsMeleeOnTheFirstTabAndZeroRangeOnTheDetailTab) {
     CHero h = rangedHero();
     h.intHeroAtakRnge = 0;
     h.intHeroMislSped = 0;
-    const StaticPanel p = computeStaticPanel(h, ".");
+    const display::StaticPanel p = display::computeStaticPanel(h, ".");
     EXPECT_EQ(p.stxtAtakRnge1Caption, "近战");
     EXPECT_EQ(p.detail.stxtAtakRnge2, "0");
     EXPECT_EQ(p.detail.stxtMislSped, "近战");
@@ -128,7 +128,7 @@ TEST_P(StaticPanelNumbers, ArmourIntervalAndGrowthTexts) {
     h.sngHeroArmr0 = GetParam().armour;
     h.sngHeroAtakTime = GetParam().attackTime;
     h.dblHeroStreG = GetParam().strengthGrowth;
-    const StaticPanel p = computeStaticPanel(h, ".");
+    const display::StaticPanel p = display::computeStaticPanel(h, ".");
     EXPECT_EQ(p.stxtArmr00Caption, GetParam().armourText);
     EXPECT_EQ(p.detail.stxtArmr01, GetParam().armourText);
     EXPECT_EQ(p.detail.stxtAtakTime0, GetParam().attackTimeText);
@@ -144,14 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{12.46f, 0.5f, 2.85, "12.5", "0.50", "16 + 2.85"}));
 
 TEST(StaticPanel, NumbersFollowTheGivenSeparator) {
-    const StaticPanel p = computeStaticPanel(rangedHero(), ",");
+    const display::StaticPanel p = display::computeStaticPanel(rangedHero(), ",");
     EXPECT_EQ(p.stxtArmr00Caption, "1,3");
     EXPECT_EQ(p.detail.stxtAtakTime0, "1,70");
     EXPECT_EQ(p.detail.stxtInte2, "18 + 1,85");
 }
 
 TEST(StaticPanel, SkillMemosHoldNameIntroductionNoteAndLevels) {
-    const StaticPanel p = computeStaticPanel(rangedHero(), ".");
+    const display::StaticPanel p = display::computeStaticPanel(rangedHero(), ".");
     EXPECT_EQ(p.skillMemos[0].left, (Lines{"【冰箭】", "射出寒冰之箭。", "可以自动施放。"}));
     EXPECT_EQ(p.skillMemos[0].right,
               (Lines{"1级:减速10%", "2级:减速20%", "3级:减速30%", "4级:减速40%"}));
@@ -165,14 +165,14 @@ TEST(StaticPanel, SkillMemosHoldNameIntroductionNoteAndLevels) {
 }
 
 TEST(StaticPanel, EmptyHeroGivesEmptyTextsAndBracketsOnly) {
-    const StaticPanel p = computeStaticPanel(CHero{}, ".");
+    const display::StaticPanel p = display::computeStaticPanel(CHero{}, ".");
     EXPECT_EQ(p.stxtHpMpCaption, "0/0");
     EXPECT_EQ(p.tabSheet1Caption, "");
     EXPECT_EQ(p.stxtAtak1Caption, "0-0");
     EXPECT_EQ(p.stxtAtakRnge1Caption, "近战");
     EXPECT_EQ(p.stxtArmr00Caption, "0.0");
     EXPECT_EQ(p.detail.stxtAtakTime0, "0.00");
-    for (const SkillMemoLines& memo : p.skillMemos) {
+    for (const display::SkillMemoLines& memo : p.skillMemos) {
         EXPECT_EQ(memo.left, (Lines{"【】", "", ""}));
     }
     EXPECT_EQ(p.skillMemos[0].right, (Lines{"", "", "", ""}));
@@ -183,7 +183,7 @@ TEST(StaticPanel, FieldsWithLineBreaksBecomeSeveralMemoLines) {
     CHero h = rangedHero();
     h.strHeroSkill2Introduce = "第一行\r\n第二行";
     h.strHeroSkill2Lv3 = "x\ny";
-    const StaticPanel p = computeStaticPanel(h, ".");
+    const display::StaticPanel p = display::computeStaticPanel(h, ".");
     EXPECT_EQ(p.skillMemos[1].left, (Lines{"【疾风步】", "第一行", "第二行", ""}));
     EXPECT_EQ(p.skillMemos[1].right, (Lines{"a1", "a2", "x", "y", "a4"}));
 }
@@ -196,7 +196,7 @@ struct SplitCase {
 class MemoLines : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(MemoLines, SplitAtEveryKindOfLineBreak) {
-    EXPECT_EQ(memoLines(GetParam().field), GetParam().lines);
+    EXPECT_EQ(display::memoLines(GetParam().field), GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

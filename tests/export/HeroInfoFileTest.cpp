@@ -13,8 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using hero_export::heroInfoFileBytes;
-using hero_export::saveHeroInfo;
+using heroinfo::heroInfoFileBytes;
+using heroinfo::saveHeroInfo;
 using test_support::frostSpeaker;
 using test_support::readBytes;
 using test_support::TempDir;
@@ -64,7 +64,7 @@ TEST(HeroInfoFileTest, TitlesThatCannotNameAFileWriteNothing) {
                             "a|b",  "a\tb", "a\nb", "a\rb",      "\x7F",  "a\x01"};
     for (const char* title : titles) {
         SCOPED_TRACE(title);
-        EXPECT_FALSE(hero_export::isUsableTitle(title));
+        EXPECT_FALSE(heroinfo::isUsableTitle(title));
         TempDir app;
         auto hero = frostSpeaker();
         hero.hero.strHeroTitlCN = title;
@@ -87,7 +87,7 @@ TEST(HeroInfoFileTest, AnUnknownExecutableFolderWritesNothingBesideTheWorkingDir
 
 TEST(HeroInfoFileTest, OrdinaryTitlesAreUsable) {
     for (const char* title : {"霜语者", "Frost Speaker", "A.B", "...", "霜 (2)", "é-'!"}) {
-        EXPECT_TRUE(hero_export::isUsableTitle(title)) << title;
+        EXPECT_TRUE(heroinfo::isUsableTitle(title)) << title;
     }
 }
 
@@ -96,7 +96,7 @@ TEST(HeroInfoFileTest, AnInfoFolderThatCannotBeMadeFailsTheExport) {
     writeBytes(app / "信息保存", "a file where the folder belongs");
     EXPECT_FALSE(saveHeroInfo(app.path(), frostSpeaker()));
     EXPECT_EQ(readBytes(app / "信息保存"), "a file where the folder belongs");
-    const hero_export::SaveResult missing = saveHeroInfo(app / "missing", frostSpeaker());
+    const heroinfo::SaveResult missing = saveHeroInfo(app / "missing", frostSpeaker());
     EXPECT_FALSE(missing);
     EXPECT_EQ(missing.error, ENOENT);  // the write's error number reaches the caller
     EXPECT_FALSE(fs::exists(app / "missing"));
@@ -141,28 +141,28 @@ TEST(HeroInfoFileTest, AReadOnlyFolderFailsTheExportAndKeepsTheEarlierFile) {
 
 TEST(HeroInfoFileTest, TheResultNamesTheFileWrittenOrWhyNot) {
     TempDir app;
-    const hero_export::SaveResult saved = saveHeroInfo(app.path(), frostSpeaker());
+    const heroinfo::SaveResult saved = saveHeroInfo(app.path(), frostSpeaker());
     EXPECT_TRUE(saved.saved);
     EXPECT_EQ(saved.path, app / "信息保存/霜语者.txt");
     EXPECT_EQ(saved.reason, "");
 
     writeBytes(app / "blocked/信息保存", "a file where the folder belongs");
-    const hero_export::SaveResult blocked = saveHeroInfo(app / "blocked", frostSpeaker());
+    const heroinfo::SaveResult blocked = saveHeroInfo(app / "blocked", frostSpeaker());
     EXPECT_FALSE(blocked.saved);
     EXPECT_EQ(blocked.reason,
               "无法写入 " + (app / "blocked/信息保存/霜语者.txt") + ": Not a directory");
 
     auto untitled = frostSpeaker();
     untitled.hero.strHeroTitlCN = "a/b";
-    const hero_export::SaveResult refused = saveHeroInfo(app.path(), untitled);
+    const heroinfo::SaveResult refused = saveHeroInfo(app.path(), untitled);
     EXPECT_FALSE(refused.saved);
     EXPECT_EQ(refused.reason, "英雄称号不能用作文件名");
     EXPECT_EQ(saveHeroInfo("relative", frostSpeaker()).reason, "没有可用的保存文件夹");
 }
 
 TEST(HeroInfoFileTest, TheButtonCaptionTellsTheResult) {
-    EXPECT_STREQ(hero_export::saveResultCaption(true), "文件已经保存在-\\信息保存");
-    EXPECT_STREQ(hero_export::saveResultCaption(false), "保存失败");
+    EXPECT_STREQ(heroinfo::saveResultCaption(true), "文件已经保存在-\\信息保存");
+    EXPECT_STREQ(heroinfo::saveResultCaption(false), "保存失败");
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ CHero meleeHero() {
 
 TEST(HeroInfoFromHeroTest, TakesTheRecordsTextsAndTheDetailCaptions) {
     const CHero hero = meleeHero();
-    const auto input = hero_export::heroInfoInput(hero, computeStaticPanel(hero, ".").detail,
-                                                  "   Vexa 6.72F", "2026-12-15 23:05:07");
-    const auto lines = hero_export::heroInfoLines(input);
+    const auto input = heroinfo::heroInfoInput(hero, display::computeStaticPanel(hero, ".").detail,
+                                               "   Vexa 6.72F", "2026-12-15 23:05:07");
+    const auto lines = heroinfo::heroInfoLines(input);
     ASSERT_EQ(lines.size(), 42u);
     EXPECT_EQ(lines[1], "VEXA版本:   Vexa 6.72F");
     EXPECT_EQ(lines[2], "2026-12-15 23:05:07");

@@ -9,8 +9,8 @@
 
 namespace {
 
-using hero_export::heroInfoFileBytes;
-using hero_export::heroInfoLines;
+using heroinfo::heroInfoFileBytes;
+using heroinfo::heroInfoLines;
 using test_support::frostSpeaker;
 using test_support::frostSpeakerLines;
 

@@ -9,8 +9,8 @@ namespace test_support {
 
 // A ranged intelligence hero of our own sample data, with the captions the
 // detail tab shows for it.
-inline hero_export::HeroInfoInput frostSpeaker() {
-    hero_export::HeroInfoInput in;
+inline heroinfo::HeroInfoInput frostSpeaker() {
+    heroinfo::HeroInfoInput in;
     in.hero.strHeroTitlCN = "霜语者";
     in.hero.strHeroTitlEN = "Frostspeaker";
     in.hero.strHeroNameCN = "艾琳·冬岚";

@@ -27,8 +27,8 @@ void expectShown(const std::vector<Shown>& cases) {
     }
 }
 
-StaticPanel namedStaticPanel() {
-    StaticPanel p;
+display::StaticPanel namedStaticPanel() {
+    display::StaticPanel p;
     p.stxtHpMpCaption = "hpmp";
     p.tabSheet1Caption = "tab1";
     p.stxtTitle1Caption = "title1";
@@ -120,7 +120,7 @@ TEST_F(Form1ViewTest, StaticPanelTextsReachTheirControls) {
 
 TEST_F(Form1ViewTest, ShowingTheStaticPanelTwiceReplacesTheMemoLines) {
     TForm1& form = makeForm();
-    StaticPanel panel = namedStaticPanel();
+    display::StaticPanel panel = namedStaticPanel();
     form.showStaticPanel(panel);
     panel.skillMemos[3].right = {"only"};
     form.showStaticPanel(panel);
@@ -137,7 +137,7 @@ TEST_F(Form1ViewTest, LivePanelTextsTooltipsAndColoursReachTheirControls) {
         ui::setShowHint(control, false);
     }
     ui::setShowHint(form.imgHeroAttr2, false);
-    LivePanel p;
+    display::LivePanel p;
     p.gboxItemCaption = "items";
     p.stxtHPXCaption = "hpx";
     p.stxtMPXCaption = "mpx";
@@ -153,9 +153,9 @@ TEST_F(Form1ViewTest, LivePanelTextsTooltipsAndColoursReachTheirControls) {
     p.imgGongjiliHint = "attack\rtwo";
     p.imgHujiaHint = "armour\rtwo";
     p.imgHeroAttr2Hint = "attribute";
-    p.staticText26Colour = LabelColour::Black;
-    p.staticText30Colour = LabelColour::Red;
-    p.staticText28Colour = LabelColour::Black;
+    p.staticText26Colour = display::LabelColour::Black;
+    p.staticText30Colour = display::LabelColour::Red;
+    p.staticText28Colour = display::LabelColour::Black;
     form.showLivePanel(p);
     expectShown({
         {"gboxItem", form.gboxItem->caption(), "items"},
@@ -189,7 +189,7 @@ TEST_F(Form1ViewTest, LivePanelWithoutAttributeLeavesIconHintAndColours) {
     TForm1& form = makeForm();
     form.StaticText28->setFontColor(QColor(255, 0, 0));
     ui::setHint(form.imgHujia, QStringLiteral("before"));
-    LivePanel p;
+    display::LivePanel p;
     p.stxtHPXCaption = "1";
     form.showLivePanel(p);
     EXPECT_EQ(text(ui::hintOf(form.imgHeroAttr2)), "智力英雄");

@@ -140,12 +140,12 @@ void WorkbenchHost::scheduleRefresh() {
         Qt::QueuedConnection);
 }
 
-void WorkbenchHost::showStaticPanel(const StaticPanel& panel) {
+void WorkbenchHost::showStaticPanel(const display::StaticPanel& panel) {
     form_.showStaticPanel(panel);
     scheduleRefresh();
 }
 
-void WorkbenchHost::showLivePanel(const LivePanel& panel) {
+void WorkbenchHost::showLivePanel(const display::LivePanel& panel) {
     form_.showLivePanel(panel);
     scheduleRefresh();
 }

@@ -51,8 +51,8 @@ class WorkbenchHost : public QObject, private HeroView {
 
   private:
     // HeroView: the main window's display, then a refresh of the workbench.
-    void showStaticPanel(const StaticPanel& panel) override;
-    void showLivePanel(const LivePanel& panel) override;
+    void showStaticPanel(const display::StaticPanel& panel) override;
+    void showLivePanel(const display::LivePanel& panel) override;
     std::string stxtAtakRnge2Caption() const override;
 
     void scheduleRefresh();

@@ -113,7 +113,7 @@ TEST_F(Workbench, GrowthRowAtEachLevelIsTheMainWindowsPanelAtThatLevel) {
             ASSERT_EQ(ui::currentBuild(), build);
             const display::SheetRow& row = rows[level - 1];
             const std::string where = builds::encodeBuildCode(build);
-            const LivePanel& panel = row.panel;
+            const display::LivePanel& panel = row.panel;
             EXPECT_EQ(panel.stxtLvlCaption, text(form_->stxtLvl->caption())) << where;
             EXPECT_EQ(panel.stxtHPXCaption, text(form_->stxtHPX->caption())) << where;
             EXPECT_EQ(panel.stxtMPXCaption, text(form_->stxtMPX->caption())) << where;
