@@ -6,25 +6,6 @@
 
 namespace builds {
 
-namespace {
-
-// Turns a reported data store failure into an exception; the caption the item sums
-// set for a repeated item is no failure and is not kept.
-class ThrowingShell : public AppShell {
-  public:
-    void hideMainWindow() override { fail(); }
-    void showMessage(const std::string&) override { fail(); }
-    void requestEnd() override { fail(); }
-    void setMainCaption(const std::string&) override {}
-
-  private:
-    [[noreturn]] static void fail() {
-        throw EvaluationError("the data store could not be read for this build");
-    }
-};
-
-}  // namespace
-
 CHero readHero(const jet::Table& heroes, std::int32_t serial) {
     jet::Cursor cursor(heroes);
     const auto key = heroes.columnIndex("HeroSN");
@@ -33,7 +14,7 @@ CHero readHero(const jet::Table& heroes, std::int32_t serial) {
     }
     CHero hero;
     hero.intHeroSN = serial;
-    ThrowingShell shell;
+    EvaluationShell shell;
     HeroReadData(hero, &cursor, shell);
     return hero;
 }
@@ -41,7 +22,7 @@ CHero readHero(const jet::Table& heroes, std::int32_t serial) {
 CItem itemSums(const Build& build, const jet::Table& items) {
     CItem item;
     jet::Cursor cursor(items);
-    ThrowingShell shell;
+    EvaluationShell shell;
     try {
         ItemCalc(item, build.slots, ItemTable(&cursor), shell);
     } catch (const jet::DataError& error) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "model/Build.h"
 #include "model/CommonHero.h"
@@ -14,6 +15,22 @@ namespace builds {
 class EvaluationError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// The application shell of a computation off the windows: a reported data store
+// failure becomes an EvaluationError; the caption the item sums set for a repeated
+// item is no failure and is not kept.
+class EvaluationShell : public AppShell {
+  public:
+    void hideMainWindow() override { fail(); }
+    void showMessage(const std::string&) override { fail(); }
+    void requestEnd() override { fail(); }
+    void setMainCaption(const std::string&) override {}
+
+  private:
+    [[noreturn]] static void fail() {
+        throw EvaluationError("the data store could not be read for this build");
+    }
 };
 
 // The stored fields of hero `serial`, read as a selection reads them. Throws

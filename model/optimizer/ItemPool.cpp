@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "model/BuildEvaluation.h"
 #include "model/ItemColumns.h"
 #include "model/optimizer/Problem.h"
 
@@ -21,18 +22,6 @@ constexpr ItemColumn kColumns[kFieldCount] = {
 bool isReal(Field field) {
     return field == Armour || field == HpRegen || field == MpRegenPercent;
 }
-
-// Turns a reported failure of the item sums into a ProblemError.
-class ThrowingShell : public AppShell {
-  public:
-    void hideMainWindow() override { fail(); }
-    void showMessage(const std::string&) override { fail(); }
-    void requestEnd() override { fail(); }
-    void setMainCaption(const std::string&) override {}
-
-  private:
-    [[noreturn]] static void fail() { throw ProblemError("the item table could not be read"); }
-};
 
 // What one more copy of a ruled item can add at most and at least, beyond its table
 // values. Items 73, 98 and 102 replace their table armour by their own (10 per copy of
@@ -175,7 +164,7 @@ std::vector<PoolItem> readItems(const jet::Table& items) {
     const auto availableColumn = items.columnIndex("ItemAvailable");
     const ItemColumns columns(items);
     jet::Cursor cursor(items);
-    ThrowingShell shell;
+    builds::EvaluationShell shell;
     std::vector<PoolItem> pool;
     try {
         for (const auto& row : items.rows()) {
@@ -200,6 +189,8 @@ std::vector<PoolItem> readItems(const jet::Table& items) {
         }
     } catch (const jet::DataError& error) {
         throw ProblemError(std::string("the item table cannot be read: ") + error.what());
+    } catch (const builds::EvaluationError&) {
+        throw ProblemError("the item table could not be read");
     }
     std::sort(pool.begin(), pool.end(),
               [](const PoolItem& a, const PoolItem& b) { return a.serial < b.serial; });

@@ -45,20 +45,6 @@ struct Setup {
     std::unique_ptr<GoalBound> bound;
 };
 
-// Turns a reported data store failure into an exception, as builds::evaluate does.
-class EvaluationShell : public AppShell {
-  public:
-    void hideMainWindow() override { fail(); }
-    void showMessage(const std::string&) override { fail(); }
-    void requestEnd() override { fail(); }
-    void setMainCaption(const std::string&) override {}
-
-  private:
-    [[noreturn]] static void fail() {
-        throw builds::EvaluationError("the data store could not be read for this build");
-    }
-};
-
 // One searching thread with its own copy of the item table, whose key index is built
 // on first use and so cannot be shared.
 class Worker {
@@ -201,7 +187,7 @@ class Worker {
     jet::Table items_;
     jet::Cursor cursor_;
     ItemTable itemTable_;  // this thread's cursor with the columns resolved once
-    EvaluationShell shell_;
+    builds::EvaluationShell shell_;
     builds::BuildStats stats_;
     builds::BuildStats scratch_;
     TopList& top_;
