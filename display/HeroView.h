@@ -5,6 +5,8 @@
 #include "display/LivePanel.h"
 #include "display/StaticPanel.h"
 
+namespace display {
+
 // What CHero::HeroShowDataStatic and CHero::HeroShowData need of the main window:
 // it applies their texts and tells the attack range text of the detail tab.
 class HeroView {
@@ -20,3 +22,5 @@ class HeroView {
 // The main window once it exists; null before, when the display methods still
 // compute their results (HeroShowData stores the total armour) but show nothing.
 extern HeroView* heroView;
+
+}  // namespace display

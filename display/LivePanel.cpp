@@ -127,7 +127,7 @@ LivePanel computeLivePanel(const CHero& hero, const CItem& item, std::string_vie
         "对虚无单位造成100%的伤害",
     });
 
-    p.totalArmour = totalArmour(hero, item);
+    p.totalArmour = model::totalArmour(hero, item);
     const std::string base = generalRealText(baseArmour(hero), separator);
     if (const std::optional<std::int64_t> reduction = damageReduction(p.totalArmour)) {
         p.imgHujiaHint = joinLines({

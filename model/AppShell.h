@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace model {
+
 // What the model and its callers ask of the application around them when a step
 // fails or must show something outside the record: the main window, the modal
 // message box and the request to end. The main window implements it; tests record.
@@ -17,3 +19,5 @@ class AppShell {
     virtual void requestEnd() = 0;
     virtual void setMainCaption(const std::string& text) = 0;
 };
+
+}  // namespace model

@@ -24,7 +24,7 @@ CItem itemSums(const Build& build, const jet::Table& items) {
     jet::Cursor cursor(items);
     EvaluationShell shell;
     try {
-        ItemCalc(item, build.slots, ItemTable(&cursor), shell);
+        ItemCalc(item, build.slots, model::ItemTable(&cursor), shell);
     } catch (const jet::DataError& error) {
         throw EvaluationError(error.what());
     }
@@ -35,7 +35,7 @@ BuildStats evaluateWithSums(const CHero& base, const Build& build, const CItem& 
     BuildStats stats{base, item, 0.0};
     applyLevelAndExtras(stats.hero, build);
     HeroCalcData(stats.hero, stats.item);
-    stats.totalArmour = totalArmour(stats.hero, stats.item);
+    stats.totalArmour = model::totalArmour(stats.hero, stats.item);
     return stats;
 }
 

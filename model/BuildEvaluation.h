@@ -20,7 +20,7 @@ class EvaluationError : public std::runtime_error {
 // The application shell of a computation off the windows: a reported data store
 // failure becomes an EvaluationError; the caption the item sums set for a repeated
 // item is no failure and is not kept.
-class EvaluationShell : public AppShell {
+class EvaluationShell : public model::AppShell {
   public:
     void hideMainWindow() override { fail(); }
     void showMessage(const std::string&) override { fail(); }

@@ -13,8 +13,8 @@ void CHero::HeroCalcData() {
 }
 
 void CHero::HeroReadData() {
-    if (modelContext.shell == nullptr) {
+    if (model::modelContext.shell == nullptr) {
         throw std::logic_error("HeroReadData before the application shell is set");
     }
-    ::HeroReadData(*this, modelContext.heroData, *modelContext.shell);
+    ::HeroReadData(*this, model::modelContext.heroData, *model::modelContext.shell);
 }

@@ -118,4 +118,4 @@ extern CHero objHero;
 void HeroCalcData(CHero& hero, const CItem& item);
 // Never throws: a failure hides the main window, shows the database message and
 // asks the program to end; the fields read before the failing column are new.
-void HeroReadData(CHero& hero, jet::Cursor* heroData, AppShell& shell);
+void HeroReadData(CHero& hero, jet::Cursor* heroData, model::AppShell& shell);

@@ -12,8 +12,8 @@ void CItem::ItemClear() {
 }
 
 void CItem::ItemCalc() {
-    if (modelContext.shell == nullptr) {
+    if (model::modelContext.shell == nullptr) {
         throw std::logic_error("ItemCalc before the application shell is set");
     }
-    ::ItemCalc(*this, intItemSlot, modelContext.itemData, *modelContext.shell);
+    ::ItemCalc(*this, intItemSlot, model::modelContext.itemData, *model::modelContext.shell);
 }

@@ -40,5 +40,5 @@ extern std::array<std::int32_t, 6> intItemSlot;
 // The working form behind CItem::ItemCalc. A failure of a guarded read shows the
 // database message, hides the main window, asks to end and carries on; a failure
 // of another read throws jet::DataError with the partial sums kept.
-void ItemCalc(CItem& item, const std::array<std::int32_t, 6>& slots, const ItemTable& itemData,
-              AppShell& shell);
+void ItemCalc(CItem& item, const std::array<std::int32_t, 6>& slots,
+              const model::ItemTable& itemData, model::AppShell& shell);

@@ -2,6 +2,8 @@
 
 #include "model/AppShell.h"
 
+namespace model {
+
 // The message of every failed read of the data store.
 inline constexpr const char* kDataStoreErrorMessage =
     "数据库错误，请检查data\\hsdata.mdb是否可用\r您不恰当的修改可能会导致此问题";
@@ -9,3 +11,5 @@ inline constexpr const char* kDataStoreErrorMessage =
 // What a guarded read does when it fails: hide the main window, show the message
 // and ask the program to end once control returns to the event loop.
 void reportDataStoreFailure(AppShell& shell);
+
+}  // namespace model

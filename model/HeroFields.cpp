@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace model {
+
 namespace {
 
 const std::array kHeroFields = {
@@ -96,3 +98,5 @@ const std::array kHeroFields = {
 std::span<const HeroField> heroFields() {
     return kHeroFields;
 }
+
+}  // namespace model

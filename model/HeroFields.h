@@ -7,6 +7,8 @@
 
 #include "model/CommonHero.h"
 
+namespace model {
+
 // One field of the hero record: its name, the HeroData column it is read from
 // (nullptr for a field the program computes or the user sets), and the member.
 struct HeroField {
@@ -23,3 +25,5 @@ struct HeroField {
 // JSON. Titles and names cross over: the column HeroName holds the title,
 // HeroTitleCN and HeroTitleEn the proper names.
 std::span<const HeroField> heroFields();
+
+}  // namespace model

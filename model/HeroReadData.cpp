@@ -19,7 +19,7 @@ struct StoreInto {
 
 }  // namespace
 
-void HeroReadData(CHero& hero, jet::Cursor* heroData, AppShell& shell) {
+void HeroReadData(CHero& hero, jet::Cursor* heroData, model::AppShell& shell) {
     try {
         if (heroData == nullptr) {
             throw jet::DataError("the HeroData table is not open");
@@ -28,12 +28,12 @@ void HeroReadData(CHero& hero, jet::Cursor* heroData, AppShell& shell) {
         heroData->locate("HeroSN", hero.intHeroSN);
         // Each column is stored before the next is read, so a failure leaves the
         // earlier fields new and the later ones as they were.
-        for (const HeroField& field : heroFields()) {
+        for (const model::HeroField& field : model::heroFields()) {
             if (field.column != nullptr) {
                 std::visit(StoreInto{hero, heroData->field(field.column)}, field.member);
             }
         }
     } catch (...) {
-        reportDataStoreFailure(shell);
+        model::reportDataStoreFailure(shell);
     }
 }

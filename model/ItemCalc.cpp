@@ -16,13 +16,14 @@ using Slots = std::array<std::int32_t, 6>;
 // The ItemData cursor with the reads the item sums make; no cursor is a read error.
 class ItemReader {
   public:
-    explicit ItemReader(const ItemTable& table) : cursor_(table.cursor), columns_(table.columns) {}
+    explicit ItemReader(const model::ItemTable& table)
+        : cursor_(table.cursor), columns_(table.columns) {}
 
     // A serial number without a row leaves the cursor where it stood.
     void locate(std::int32_t serial) { open().locate("ItemSN", serial); }
 
-    std::int32_t whole(ItemColumn column) { return jet::toInteger(value(column)); }
-    double real(ItemColumn column) { return jet::toDouble(value(column)); }
+    std::int32_t whole(model::ItemColumn column) { return jet::toInteger(value(column)); }
+    double real(model::ItemColumn column) { return jet::toDouble(value(column)); }
 
   private:
     jet::Cursor& open() {
@@ -31,10 +32,10 @@ class ItemReader {
         }
         return *cursor_;
     }
-    const jet::Value& value(ItemColumn column) { return columns_.field(open(), column); }
+    const jet::Value& value(model::ItemColumn column) { return columns_.field(open(), column); }
 
     jet::Cursor* cursor_;
-    const ItemColumns& columns_;
+    const model::ItemColumns& columns_;
 };
 
 // A real bonus is summed in double precision and kept in single precision.
@@ -51,7 +52,7 @@ bool carries(const Slots& slots, std::int32_t serial) {
 }
 
 // Pass 1: the plain sums, with the duplicate rules of items 105 and 107.
-void sumBonuses(CItem& item, const Slots& slots, ItemReader& reader, AppShell& shell) {
+void sumBonuses(CItem& item, const Slots& slots, ItemReader& reader, model::AppShell& shell) {
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         const std::int32_t serial = slots[slot];
         if (serial == 0) {
@@ -59,43 +60,44 @@ void sumBonuses(CItem& item, const Slots& slots, ItemReader& reader, AppShell& s
         }
         try {
             reader.locate(serial);
-            item.intItemStreP = add(item.intItemStreP, reader.whole(ItemColumn::Strength));
-            item.intItemAgilP = add(item.intItemAgilP, reader.whole(ItemColumn::Agility));
-            item.intItemInteP = add(item.intItemInteP, reader.whole(ItemColumn::Intelligence));
-            item.intItemAtakP = add(item.intItemAtakP, reader.whole(ItemColumn::AttackA));
+            item.intItemStreP = add(item.intItemStreP, reader.whole(model::ItemColumn::Strength));
+            item.intItemAgilP = add(item.intItemAgilP, reader.whole(model::ItemColumn::Agility));
+            item.intItemInteP =
+                add(item.intItemInteP, reader.whole(model::ItemColumn::Intelligence));
+            item.intItemAtakP = add(item.intItemAtakP, reader.whole(model::ItemColumn::AttackA));
         } catch (...) {
-            reportDataStoreFailure(shell);
+            model::reportDataStoreFailure(shell);
         }
         // These reads are not guarded: a failure leaves the recalculation here.
-        item.intItemHPP = add(item.intItemHPP, reader.whole(ItemColumn::HP));
-        item.intItemMPP = add(item.intItemMPP, reader.whole(ItemColumn::MP));
-        item.intItemSumMoney = add(item.intItemSumMoney, reader.whole(ItemColumn::Price));
+        item.intItemHPP = add(item.intItemHPP, reader.whole(model::ItemColumn::HP));
+        item.intItemMPP = add(item.intItemMPP, reader.whole(model::ItemColumn::MP));
+        item.intItemSumMoney = add(item.intItemSumMoney, reader.whole(model::ItemColumn::Price));
         item.intItemAtakSpedAdd =
-            add(item.intItemAtakSpedAdd, reader.whole(ItemColumn::AttackSpeed));
+            add(item.intItemAtakSpedAdd, reader.whole(model::ItemColumn::AttackSpeed));
         if (serial == 107 && heldBefore(slots, slot, 107)) {
             item.intItemAtakSpedAdd = sub(item.intItemAtakSpedAdd, 5);
             shell.setMainCaption("already jiangge");
         }
         if (serial != 105 || !heldBefore(slots, slot, 105)) {
-            addReal(item.intItemHpRegnA, reader.real(ItemColumn::HPRegainA));
+            addReal(item.intItemHpRegnA, reader.real(model::ItemColumn::HPRegainA));
         }
-        addReal(item.intItemHpRegnB, reader.real(ItemColumn::HPRegainB));
-        addReal(item.intItemMpRegnA, reader.real(ItemColumn::MPRegainA));
+        addReal(item.intItemHpRegnB, reader.real(model::ItemColumn::HPRegainB));
+        addReal(item.intItemMpRegnA, reader.real(model::ItemColumn::MPRegainA));
     }
 }
 
 // Pass 2: armour. Items 73, 98 and 102 give fixed armour instead of their table value,
 // and one shared bonus counts however many of them are carried.
-void sumArmour(CItem& item, const Slots& slots, ItemReader& reader, AppShell& shell) {
+void sumArmour(CItem& item, const Slots& slots, ItemReader& reader, model::AppShell& shell) {
     for (const std::int32_t serial : slots) {
         if (serial == 0 || serial == 73 || serial == 98 || serial == 102) {
             continue;
         }
         try {
             reader.locate(serial);
-            addReal(item.sngItemArmrP, reader.real(ItemColumn::Armor));
+            addReal(item.sngItemArmrP, reader.real(model::ItemColumn::Armor));
         } catch (...) {
-            reportDataStoreFailure(shell);
+            model::reportDataStoreFailure(shell);
         }
     }
 
@@ -159,7 +161,8 @@ void applyMoveSpeed(CItem& item, const Slots& slots) {
 
 }  // namespace
 
-void ItemCalc(CItem& item, const Slots& slots, const ItemTable& itemData, AppShell& shell) {
+void ItemCalc(CItem& item, const Slots& slots, const model::ItemTable& itemData,
+              model::AppShell& shell) {
     ItemReader reader(itemData);
     sumBonuses(item, slots, reader, shell);
     sumArmour(item, slots, reader, shell);

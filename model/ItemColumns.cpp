@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 
+namespace model {
+
 namespace {
 
 constexpr const char* kNames[] = {
@@ -31,3 +33,5 @@ const jet::Value& ItemColumns::field(const jet::Cursor& cursor, ItemColumn colum
     }
     return cursor.field(index_[c]);
 }
+
+}  // namespace model

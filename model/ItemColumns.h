@@ -5,6 +5,8 @@
 
 #include "platform/jet/Table.h"
 
+namespace model {
+
 // The ItemData columns that the item sums read, resolved to indices when the table
 // is opened, so that each read of the recalculation is a plain index into the row.
 enum class ItemColumn : std::size_t {
@@ -50,3 +52,5 @@ struct ItemTable {
     jet::Cursor* cursor = nullptr;
     ItemColumns columns;
 };
+
+}  // namespace model

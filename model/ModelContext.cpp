@@ -1,3 +1,7 @@
 #include "model/ModelContext.h"
 
+namespace model {
+
 ModelContext modelContext;
+
+}  // namespace model

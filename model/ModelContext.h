@@ -4,6 +4,8 @@
 #include "model/ItemColumns.h"
 #include "platform/jet/Table.h"
 
+namespace model {
+
 // The process-wide things the argument-less record methods reach for: the two
 // table cursors of the data module and the application shell. The start-up code
 // sets them; each stays null until then, and a null cursor reads as a failure.
@@ -14,3 +16,5 @@ struct ModelContext {
 };
 
 extern ModelContext modelContext;
+
+}  // namespace model

@@ -4,6 +4,8 @@
 #include "model/CommonItem.h"
 #include "model/ExtendedArithmetic.h"
 
+namespace model {
+
 double totalArmour(const CHero& hero, const CItem& item) {
     using extended::Real;
     const std::int32_t agility =
@@ -15,3 +17,5 @@ double totalArmour(const CHero& hero, const CItem& item) {
     s = s - 1;
     return static_cast<double>(s);
 }
+
+}  // namespace model

@@ -31,7 +31,6 @@ class FrameShape;
 class MultiLineButton;
 class PictureBox;
 class StaticLabel;
-}  // namespace ui
 
 // The two open table cursors of the data store.
 struct Form1DataCursors {
@@ -47,7 +46,7 @@ struct Form1Options {
     // Seed of the random first selection; empty to seed from the clock.
     std::optional<std::uint32_t> seed;
     // Where modal messages go; null for the message box.
-    ui::MessageSink* messages = nullptr;
+    MessageSink* messages = nullptr;
     // Opens the data store; empty for the data module's own tables.
     Form1DataStoreOpener openDataStore;
     // The line the start-up failure message gains: the data folders looked at.
@@ -57,18 +56,20 @@ struct Form1Options {
     std::function<std::string()> exportFolder;
 };
 
+}  // namespace ui
+
 // The main window: taverns and portraits, the hero tabs, the live statistics, the
 // level and extra-bonus controls, the inventory and the shops. Its handlers are
 // split by concern: Form1Layout (controls), Form1Create (creation and settings),
 // Form1Roster (taverns and hero selection), Form1Shop (shops and inventory),
 // Form1Controls (level and extras), Form1About (about menu, cursors, window
 // commands) and Form1View (what the model and the display write into it).
-class TForm1 : public QWidget, public AppShell, public HeroView {
+class TForm1 : public QWidget, public model::AppShell, public display::HeroView {
     Q_OBJECT
   public:
-    using DataCursors = Form1DataCursors;
-    using DataStoreOpener = Form1DataStoreOpener;
-    using Options = Form1Options;
+    using DataCursors = ui::Form1DataCursors;
+    using DataStoreOpener = ui::Form1DataStoreOpener;
+    using Options = ui::Form1Options;
 
     explicit TForm1(Options options = {}, QWidget* parent = nullptr);
     ~TForm1() override;

@@ -46,11 +46,11 @@ TForm1::TForm1(Options options, QWidget* parent) : QWidget(parent), options_(std
 
 TForm1::~TForm1() {
     // The model must not reach a window that is gone.
-    if (heroView == this) {
-        heroView = nullptr;
+    if (display::heroView == this) {
+        display::heroView = nullptr;
     }
-    if (modelContext.shell == this) {
-        modelContext.shell = nullptr;
+    if (model::modelContext.shell == this) {
+        model::modelContext.shell = nullptr;
     }
 }
 
@@ -59,8 +59,8 @@ void TForm1::FormCreate() {
     // Every data path starts from the executable's folder, or the folder that
     // stands for it.
     ui::setAppPath(options_.appDir.empty() ? platform::executableFolder() : options_.appDir);
-    modelContext.shell = this;
-    heroView = this;
+    model::modelContext.shell = this;
+    display::heroView = this;
     openDataStore();
     applySettings();
     // Hints stay up for 100 seconds.
@@ -86,8 +86,8 @@ void TForm1::openDataStore() {
     try {
         const DataCursors cursors =
             options_.openDataStore ? options_.openDataStore() : ui::openDataModule();
-        modelContext.heroData = cursors.heroData;
-        modelContext.itemData = ItemTable(cursors.itemData);
+        model::modelContext.heroData = cursors.heroData;
+        model::modelContext.itemData = model::ItemTable(cursors.itemData);
     } catch (const std::exception&) {
         hideMainWindow();
         std::string message = std::string(kDataStoreMessage) + "\r" + kHomeAddress;

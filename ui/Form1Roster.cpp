@@ -15,10 +15,10 @@ using ui::u8;
 namespace {
 
 jet::Cursor& heroTable() {
-    if (modelContext.heroData == nullptr) {
+    if (model::modelContext.heroData == nullptr) {
         throw jet::DataError("the hero table is not open");
     }
-    return *modelContext.heroData;
+    return *model::modelContext.heroData;
 }
 
 const char* const kHeroPictureMessage = "英雄图片缺失或损坏";

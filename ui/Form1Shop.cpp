@@ -18,10 +18,10 @@ const char* const kShopMessage =
     "下是否丢失文件或者有文件损坏";
 
 jet::Cursor& itemTable() {
-    if (modelContext.itemData.cursor == nullptr) {
+    if (model::modelContext.itemData.cursor == nullptr) {
         throw jet::DataError("the item table is not open");
     }
-    return *modelContext.itemData.cursor;
+    return *model::modelContext.itemData.cursor;
 }
 
 // Five lines: name with its hot key, English name, price, function, recipe.

@@ -10,12 +10,13 @@ class QPlainTextEdit;
 namespace ui {
 class PictureBox;
 class StaticLabel;
-}  // namespace ui
 
 struct Form2Options {
     // The folder that stands for the executable's folder; empty for the real one.
     std::string appDir;
 };
+
+}  // namespace ui
 
 // The skill list window: the ten spells that hero 39 combines, as pictures; a click
 // on one shows its description from the spell text file
@@ -24,7 +25,7 @@ struct Form2Options {
 class TForm2 : public QWidget {
     Q_OBJECT
   public:
-    using Options = Form2Options;
+    using Options = ui::Form2Options;
 
     explicit TForm2(Options options = {}, QWidget* parent = nullptr);
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-class SilentShell : public AppShell {
+class SilentShell : public model::AppShell {
   public:
     void hideMainWindow() override {}
     void showMessage(const std::string&) override {}
@@ -74,7 +74,7 @@ void RecalculationChain(benchmark::State& state) {
     hero.intHeroMoveSped = 300;
     hero.sngHeroAtakTime = 1.7f;
     CItem item;
-    const ItemTable items(&cursor);
+    const model::ItemTable items(&cursor);
     for (auto _ : state) {
         item.ItemClear();
         ItemCalc(item, slots, items, shell);

@@ -189,7 +189,7 @@ long double GoalBound::value(const CItem& item, builds::BuildStats& scratch) con
     // the item sums alone, so the scratch copy needs no reset between calls.
     scratch.item = item;
     HeroCalcData(scratch.hero, scratch.item);
-    scratch.totalArmour = totalArmour(scratch.hero, scratch.item);
+    scratch.totalArmour = model::totalArmour(scratch.hero, scratch.item);
     const auto value = goalValue(goal_, scratch);
     return value ? *value : -kInfinity;
 }

@@ -13,10 +13,11 @@ namespace optimizer {
 
 namespace {
 
-constexpr ItemColumn kColumns[kFieldCount] = {
-    ItemColumn::Strength,  ItemColumn::Agility,   ItemColumn::Intelligence, ItemColumn::AttackA,
-    ItemColumn::HP,        ItemColumn::MP,        ItemColumn::Armor,        ItemColumn::AttackSpeed,
-    ItemColumn::HPRegainA, ItemColumn::MPRegainA,
+constexpr model::ItemColumn kColumns[kFieldCount] = {
+    model::ItemColumn::Strength,  model::ItemColumn::Agility,     model::ItemColumn::Intelligence,
+    model::ItemColumn::AttackA,   model::ItemColumn::HP,          model::ItemColumn::MP,
+    model::ItemColumn::Armor,     model::ItemColumn::AttackSpeed, model::ItemColumn::HPRegainA,
+    model::ItemColumn::MPRegainA,
 };
 
 bool isReal(Field field) {
@@ -162,7 +163,7 @@ std::vector<PoolItem> readItems(const jet::Table& items) {
         throw ProblemError("the item table has no column ItemSN");
     }
     const auto availableColumn = items.columnIndex("ItemAvailable");
-    const ItemColumns columns(items);
+    const model::ItemColumns columns(items);
     jet::Cursor cursor(items);
     builds::EvaluationShell shell;
     std::vector<PoolItem> pool;
@@ -175,7 +176,7 @@ std::vector<PoolItem> readItems(const jet::Table& items) {
                 continue;  // a free slot's number, or a later row of the same serial
             }
             item.available = !availableColumn || jet::toBoolean(row[*availableColumn]);
-            item.price = jet::toInteger(columns.field(cursor, ItemColumn::Price));
+            item.price = jet::toInteger(columns.field(cursor, model::ItemColumn::Price));
             for (std::size_t f = 0; f < kFieldCount; ++f) {
                 const jet::Value& value = columns.field(cursor, kColumns[f]);
                 item.table[f] = isReal(Field(f)) ? jet::toDouble(value) : jet::toInteger(value);
@@ -184,7 +185,7 @@ std::vector<PoolItem> readItems(const jet::Table& items) {
             item.lower = item.table;
             item.ruled = isRuledItem(item.serial);
             applyRules(item);
-            ItemCalc(item.alone, {item.serial, 0, 0, 0, 0, 0}, ItemTable(&cursor), shell);
+            ItemCalc(item.alone, {item.serial, 0, 0, 0, 0, 0}, model::ItemTable(&cursor), shell);
             pool.push_back(item);
         }
     } catch (const jet::DataError& error) {

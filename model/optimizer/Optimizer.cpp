@@ -80,7 +80,7 @@ class Worker {
             throw builds::EvaluationError(error.what());
         }
         HeroCalcData(stats_.hero, stats_.item);
-        stats_.totalArmour = totalArmour(stats_.hero, stats_.item);
+        stats_.totalArmour = model::totalArmour(stats_.hero, stats_.item);
         return stats_;
     }
 
@@ -186,7 +186,7 @@ class Worker {
     const Setup& setup_;
     jet::Table items_;
     jet::Cursor cursor_;
-    ItemTable itemTable_;  // this thread's cursor with the columns resolved once
+    model::ItemTable itemTable_;  // this thread's cursor with the columns resolved once
     builds::EvaluationShell shell_;
     builds::BuildStats stats_;
     builds::BuildStats scratch_;

@@ -10,7 +10,7 @@
 namespace {
 
 // Records what the display methods hand to the window.
-class RecordingView : public HeroView {
+class RecordingView : public display::HeroView {
   public:
     std::vector<display::StaticPanel> staticPanels;
     std::vector<display::LivePanel> livePanels;
@@ -44,7 +44,7 @@ class HeroShowDataTest : public ::testing::Test {
         objHero.intHeroAtakRnge = 0;
     }
     void TearDown() override {
-        heroView = nullptr;
+        display::heroView = nullptr;
         objHero = CHero{};
         objItem = CItem{};
     }
@@ -59,7 +59,7 @@ TEST_F(HeroShowDataTest, WithoutAWindowStillStoresTheTotalArmour) {
 
 TEST_F(HeroShowDataTest, HandsBothPanelsToTheWindow) {
     RecordingView view;
-    heroView = &view;
+    display::heroView = &view;
     objItem.intItemAgilP = 6;
     objItem.sngItemArmrP = 5.0f;
     objItem.intItemSumMoney = 2450;
@@ -85,7 +85,7 @@ TEST_F(HeroShowDataTest, HandsBothPanelsToTheWindow) {
 TEST_F(HeroShowDataTest, AttackTooltipQuotesWhateverTheDetailTabShows) {
     RecordingView view;
     view.rangeCaption = "128";
-    heroView = &view;
+    display::heroView = &view;
     objHero.HeroShowData();
     ASSERT_EQ(view.livePanels.size(), 1u);
     EXPECT_NE(view.livePanels[0].imgGongjiliHint.find("\r范围:128\r"), std::string::npos);
@@ -93,7 +93,7 @@ TEST_F(HeroShowDataTest, AttackTooltipQuotesWhateverTheDetailTabShows) {
 
 TEST_F(HeroShowDataTest, ShowingTheSameHeroTwiceGivesTheSameMemos) {
     RecordingView view;
-    heroView = &view;
+    display::heroView = &view;
     objHero.strHeroSkill1Name = "震地";
     objHero.HeroShowDataStatic();
     objHero.HeroShowDataStatic();

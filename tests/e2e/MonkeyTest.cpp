@@ -99,7 +99,7 @@ class Monkey {
 };
 
 // Where the fresh recalculation's failures would go; the sample data has none.
-class RecordingShell : public AppShell {
+class RecordingShell : public model::AppShell {
   public:
     void hideMainWindow() override {}
     void showMessage(const std::string& text) override { messages.push_back(text); }
@@ -128,7 +128,7 @@ std::string brokenInvariant(const TForm1& form, const ui::RecordingMessageSink& 
     }
     RecordingShell shell;
     CItem item;
-    ItemCalc(item, intItemSlot, modelContext.itemData, shell);
+    ItemCalc(item, intItemSlot, model::modelContext.itemData, shell);
     CHero hero = objHero;
     HeroCalcData(hero, item);
     if (ui::itemJson(item) != ui::itemJson(objItem)) {

@@ -46,9 +46,9 @@ BuildStats byHand(const jet::Table& heroes, const jet::Table& items, const Build
     HeroReadData(stats.hero, &heroCursor, shell);
     builds::applyLevelAndExtras(stats.hero, build);
     jet::Cursor itemCursor(items);
-    ItemCalc(stats.item, build.slots, ItemTable(&itemCursor), shell);
+    ItemCalc(stats.item, build.slots, model::ItemTable(&itemCursor), shell);
     HeroCalcData(stats.hero, stats.item);
-    stats.totalArmour = totalArmour(stats.hero, stats.item);
+    stats.totalArmour = model::totalArmour(stats.hero, stats.item);
     return stats;
 }
 

@@ -13,8 +13,8 @@ namespace {
 TEST(HeroFields, NamesColumnsAndMembersAreEachListedOnce) {
     std::set<std::string> names;
     std::set<std::string> columns;
-    std::vector<HeroField::Member> members;
-    for (const HeroField& field : heroFields()) {
+    std::vector<model::HeroField::Member> members;
+    for (const model::HeroField& field : model::heroFields()) {
         EXPECT_TRUE(names.insert(field.name).second) << field.name;
         if (field.column != nullptr) {
             EXPECT_TRUE(columns.insert(field.column).second) << field.column;

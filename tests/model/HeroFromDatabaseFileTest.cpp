@@ -77,7 +77,7 @@ TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {
     hero.intHeroSN = 2;
     HeroReadData(hero, &heroes, shell);
     CItem item;
-    ItemCalc(item, {12, 73, 0, 0, 0, 0}, ItemTable(&items), shell);
+    ItemCalc(item, {12, 73, 0, 0, 0, 0}, model::ItemTable(&items), shell);
 
     EXPECT_TRUE(shell.events.empty());
     EXPECT_EQ(hero.strHeroTitlCN, "霜语者");

@@ -139,7 +139,7 @@ CItem plainSums(std::int32_t count, std::int32_t money) {
 CItem calc(const jet::Table& table, const Slots& slots, RecordingShell& shell) {
     jet::Cursor cursor(table);
     CItem item;
-    ItemCalc(item, slots, ItemTable(&cursor), shell);
+    ItemCalc(item, slots, model::ItemTable(&cursor), shell);
     return item;
 }
 
@@ -392,7 +392,8 @@ TEST(ItemCalc, UnguardedReadFailureLeavesWithThePartialSums) {
     RecordingShell shell;
     CItem item;
 
-    EXPECT_THROW(ItemCalc(item, {1, 2, 109, 0, 0, 0}, ItemTable(&cursor), shell), jet::DataError);
+    EXPECT_THROW(ItemCalc(item, {1, 2, 109, 0, 0, 0}, model::ItemTable(&cursor), shell),
+                 jet::DataError);
 
     // Item 1 complete; item 2 up to its failing hit points; item 109 and the later
     // passes never reached.
@@ -408,11 +409,11 @@ TEST(ItemCalc, UnguardedReadFailureLeavesWithThePartialSums) {
 TEST(ItemCalc, WithoutATable) {
     RecordingShell shell;
     CItem item;
-    ItemCalc(item, {0, 0, 0, 0, 0, 0}, ItemTable(), shell);
+    ItemCalc(item, {0, 0, 0, 0, 0, 0}, model::ItemTable(), shell);
     expectSameItem(item, CItem{}, "empty inventory reads nothing");
     EXPECT_TRUE(shell.events.empty());
 
-    EXPECT_THROW(ItemCalc(item, {5, 0, 0, 0, 0, 0}, ItemTable(), shell), jet::DataError);
+    EXPECT_THROW(ItemCalc(item, {5, 0, 0, 0, 0, 0}, model::ItemTable(), shell), jet::DataError);
     EXPECT_EQ(shell.events, dataStoreFailureEvents());
 }
 

@@ -11,8 +11,8 @@
 void resetProgramGlobals() {
     Form1 = nullptr;
     Form2 = nullptr;
-    heroView = nullptr;
-    modelContext = ModelContext{};
+    display::heroView = nullptr;
+    model::modelContext = model::ModelContext{};
     DataMo = TDataMo();
     strAppPath.clear();
     objHero = CHero{};

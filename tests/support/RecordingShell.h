@@ -6,7 +6,7 @@
 #include "model/AppShell.h"
 
 // Records what the model asks of the application, in order.
-class RecordingShell : public AppShell {
+class RecordingShell : public model::AppShell {
   public:
     void hideMainWindow() override { events.push_back("hide"); }
     void showMessage(const std::string& text) override { events.push_back("message:" + text); }

@@ -17,7 +17,7 @@ namespace ui {
 
 void writeHero(JsonWriter& json, const CHero& hero) {
     json.beginObject();
-    for (const HeroField& field : heroFields()) {
+    for (const model::HeroField& field : model::heroFields()) {
         json.key(field.name);
         std::visit([&](auto member) { json.value(hero.*member); }, field.member);
     }

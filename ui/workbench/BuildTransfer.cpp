@@ -101,11 +101,12 @@ std::optional<builds::CodeError> loadBuildCode(TForm1& form, const std::string& 
         return *error;
     }
     const builds::Build& build = std::get<builds::Build>(decoded);
-    if (modelContext.heroData == nullptr || modelContext.itemData.cursor == nullptr) {
+    if (model::modelContext.heroData == nullptr || model::modelContext.itemData.cursor == nullptr) {
         return builds::CodeError{builds::CodeProblem::UnknownHero, build.heroSN};
     }
-    if (const std::optional<builds::CodeError> error = builds::checkAgainstData(
-            build, modelContext.heroData->table(), modelContext.itemData.cursor->table())) {
+    if (const std::optional<builds::CodeError> error =
+            builds::checkAgainstData(build, model::modelContext.heroData->table(),
+                                     model::modelContext.itemData.cursor->table())) {
         return error;
     }
     loadBuild(form, build);

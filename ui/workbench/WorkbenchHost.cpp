@@ -32,7 +32,7 @@ WorkbenchHost::WorkbenchHost(TForm1& form, Options options)
     savedReport_ = saved_.load();
     previousLast_ = saved_.lastBuild();
 
-    heroView = this;
+    display::heroView = this;
     installBuildShortcuts(
         &form_, [this] { copyBuild(); }, [this] { pasteFromClipboard(false); });
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), &form_);
@@ -43,12 +43,13 @@ WorkbenchHost::WorkbenchHost(TForm1& form, Options options)
 }
 
 WorkbenchHost::~WorkbenchHost() {
-    if (options_.rememberSession && !form_.endRequested() && modelContext.heroData != nullptr) {
+    if (options_.rememberSession && !form_.endRequested() &&
+        model::modelContext.heroData != nullptr) {
         saved_.setLastBuild(builds::encodeBuildCode(currentBuild()));
     }
     window_.reset();
-    if (heroView == this) {
-        heroView = &form_;
+    if (display::heroView == this) {
+        display::heroView = &form_;
     }
 }
 
@@ -81,7 +82,7 @@ void WorkbenchHost::pasteFromClipboard(bool inWorkbench) {
 }
 
 WorkbenchWindow* WorkbenchHost::openWorkbench() {
-    if (modelContext.heroData == nullptr || modelContext.itemData.cursor == nullptr) {
+    if (model::modelContext.heroData == nullptr || model::modelContext.itemData.cursor == nullptr) {
         return nullptr;
     }
     if (!window_) {
@@ -98,8 +99,8 @@ WorkbenchWindow* WorkbenchHost::openWorkbench() {
         links.dataPath = [](const std::string& relative) {
             return u8(platform::locateDataFile(ui::appPath(), relative));
         };
-        window_ = std::make_unique<WorkbenchWindow>(modelContext.heroData->table(),
-                                                    modelContext.itemData.cursor->table(),
+        window_ = std::make_unique<WorkbenchWindow>(model::modelContext.heroData->table(),
+                                                    model::modelContext.itemData.cursor->table(),
                                                     std::move(links), saved_, previousLast_);
         window_->setRemembersPosition(options_.rememberSession);
         installBuildShortcuts(

@@ -22,7 +22,7 @@ class WorkbenchWindow;
 // to the workbench, which then follows it. Create it once the main window's
 // creation has run; it keeps the saved builds and, when asked, records the build of
 // this run as the last build for the next.
-class WorkbenchHost : public QObject, private HeroView {
+class WorkbenchHost : public QObject, private display::HeroView {
   public:
     struct Options {
         std::string savedBuildsPath;  // empty for SavedBuilds::defaultPath()

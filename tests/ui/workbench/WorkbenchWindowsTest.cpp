@@ -71,8 +71,8 @@ class Workbench : public ::testing::Test {
         objItem = CItem{};
     }
 
-    const jet::Table& heroes() const { return modelContext.heroData->table(); }
-    const jet::Table& items() const { return modelContext.itemData.cursor->table(); }
+    const jet::Table& heroes() const { return model::modelContext.heroData->table(); }
+    const jet::Table& items() const { return model::modelContext.itemData.cursor->table(); }
 
     // Random builds of available heroes and items, with random extras.
     std::vector<builds::Build> randomBuilds(std::size_t count, std::uint32_t seed) const {
@@ -131,7 +131,7 @@ TEST_F(Workbench, GrowthRowAtEachLevelIsTheMainWindowsPanelAtThatLevel) {
             // The figures come from the very records the main window holds.
             EXPECT_EQ(row.stats.hero.intHeroHPX, objHero.intHeroHPX) << where;
             EXPECT_EQ(row.stats.hero.sngHeroAtakTimeX, objHero.sngHeroAtakTimeX) << where;
-            EXPECT_EQ(row.stats.totalArmour, totalArmour(objHero, objItem)) << where;
+            EXPECT_EQ(row.stats.totalArmour, model::totalArmour(objHero, objItem)) << where;
         }
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
@@ -160,8 +160,8 @@ TEST_F(Workbench, RankingIsWhatBuyingEachItemInTheMainWindowGives) {
             builds::rankItems(base, c.build, items(), c.figure, context, c.replaceSlot);
         ASSERT_FALSE(ranking.empty());
         ui::loadBuild(*form_, c.build);
-        const auto now = builds::figureValue({objHero, objItem, totalArmour(objHero, objItem)},
-                                             c.figure, context);
+        const auto now = builds::figureValue(
+            {objHero, objItem, model::totalArmour(objHero, objItem)}, c.figure, context);
         for (std::size_t i = 0; i < ranking.size(); ++i) {
             const builds::ItemGain& gain = ranking[i];
             if (i > 0 && gain.gain && ranking[i - 1].gain) {
@@ -170,7 +170,7 @@ TEST_F(Workbench, RankingIsWhatBuyingEachItemInTheMainWindowGives) {
             ui::loadBuild(*form_, c.build);
             ui::buyItem(*form_, gain.serial, c.replaceSlot);
             const auto bought = builds::figureValue(
-                {objHero, objItem, totalArmour(objHero, objItem)}, c.figure, context);
+                {objHero, objItem, model::totalArmour(objHero, objItem)}, c.figure, context);
             const std::string where =
                 builds::encodeBuildCode(c.build) + " + item " + std::to_string(gain.serial);
             EXPECT_EQ(intItemSlot[gain.slot], gain.serial) << where;
