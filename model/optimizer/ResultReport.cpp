@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
+#include "platform/JsonText.h"
 
 namespace optimizer {
 
@@ -41,23 +41,6 @@ std::string rounded(long double value) {
     const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
                                       std::chars_format::general, 8);
     return std::string(text, result.ptr);
-}
-
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 std::string optionalNumber(const std::optional<long double>& value) {
@@ -139,7 +122,7 @@ std::string reportJson(const Report& report) {
     std::string json =
         "{\"hero\":" + std::to_string(problem.start.heroSN) +
         ",\"level\":" + std::to_string(problem.start.level) +
-        ",\"goal\":" + quoted(goalText(problem.goal)) + ",\"budget\":" +
+        ",\"goal\":" + platform::jsonQuoted(goalText(problem.goal)) + ",\"budget\":" +
         (problem.constraints.budget ? std::to_string(*problem.constraints.budget) : "null") +
         ",\"unique\":" + (problem.constraints.unique ? "true" : "false") +
         ",\"proven\":" + (report.result.proven ? "true" : "false") +
@@ -150,8 +133,8 @@ std::string reportJson(const Report& report) {
         json += rank == 0 ? "" : ",";
         json += "{\"rank\":" + std::to_string(rank + 1) +
                 ",\"value\":" + number(build.candidate.value) +
-                ",\"price\":" + std::to_string(build.candidate.price) +
-                ",\"code\":" + quoted(builds::encodeBuildCode(build.candidate.build)) +
+                ",\"price\":" + std::to_string(build.candidate.price) + ",\"code\":" +
+                platform::jsonQuoted(builds::encodeBuildCode(build.candidate.build)) +
                 ",\"slots\":[";
         std::string items;
         std::size_t named = 0;
@@ -161,14 +144,14 @@ std::string reportJson(const Report& report) {
             if (serial != 0) {
                 items += std::string(items.empty() ? "" : ",") +
                          "{\"serial\":" + std::to_string(serial) +
-                         ",\"name\":" + quoted(build.itemNames[named++]) + "}";
+                         ",\"name\":" + platform::jsonQuoted(build.itemNames[named++]) + "}";
             }
         }
         json += "],\"items\":[" + items + "],\"figures\":{";
         for (const FigureChange& change : build.figures) {
             json +=
                 std::string(&change == &build.figures.front() ? "" : ",") +
-                quoted(std::string(builds::figureInfo(change.figure).key)) +
+                platform::jsonQuoted(builds::figureInfo(change.figure).key) +
                 ":{\"value\":" + optionalNumber(change.value) + ",\"change\":" +
                 (change.value && change.before ? number(*change.value - *change.before) : "null") +
                 "}";

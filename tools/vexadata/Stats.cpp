@@ -6,6 +6,7 @@
 
 #include "display/BuildSheet.h"
 #include "model/BuildCode.h"
+#include "platform/JsonText.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Password.h"
 
@@ -64,23 +65,6 @@ std::optional<StatsOptions> readOptions(const std::vector<std::string>& args) {
         return std::nullopt;
     }
     return options;
-}
-
-std::string jsonText(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 // The lines of the CSV for the chosen levels: the header and rows first..last.
@@ -143,8 +127,9 @@ int runStats(const std::vector<std::string>& args) {
             std::cout << (level == options->first ? "\n  {" : ",\n  {");
             bool firstMember = true;
             for (const display::MeasureInfo& info : display::allMeasures()) {
-                std::cout << (firstMember ? "" : ", ") << jsonText(std::string(info.key)) << ": "
-                          << jsonText(display::cellText(rows[level - 1], info.measure, "."));
+                std::cout << (firstMember ? "" : ", ") << platform::jsonQuoted(info.key) << ": "
+                          << platform::jsonQuoted(
+                                 display::cellText(rows[level - 1], info.measure, "."));
                 firstMember = false;
             }
             std::cout << "}";

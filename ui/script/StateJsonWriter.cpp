@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include <QString>
+
+#include "platform/JsonText.h"
 
 namespace ui {
 namespace {
@@ -26,39 +27,6 @@ std::string realText(double number, int digits) {
 }
 
 }  // namespace
-
-std::string jsonQuoted(std::string_view utf8) {
-    std::string quoted = "\"";
-    for (const char c : utf8) {
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-                    quoted += escape;
-                } else {
-                    quoted += c;
-                }
-        }
-    }
-    quoted += '"';
-    return quoted;
-}
 
 void JsonWriter::separate() {
     if (afterKey_) {
@@ -97,7 +65,7 @@ void JsonWriter::endArray() {
 
 void JsonWriter::key(std::string_view name) {
     separate();
-    out_ += jsonQuoted(name);
+    out_ += platform::jsonQuoted(name);
     out_ += ':';
     afterKey_ = true;
 }
@@ -107,7 +75,8 @@ void JsonWriter::value(std::string_view text) {
     // Through QString, so that bytes that are not UTF-8 never reach the output.
     const QByteArray valid =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUtf8();
-    out_ += jsonQuoted(std::string_view(valid.constData(), static_cast<std::size_t>(valid.size())));
+    out_ += platform::jsonQuoted(
+        std::string_view(valid.constData(), static_cast<std::size_t>(valid.size())));
 }
 
 void JsonWriter::null() {

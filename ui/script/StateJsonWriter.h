@@ -43,7 +43,4 @@ class JsonWriter {
     bool afterKey_ = false;
 };
 
-// The quoted JSON form of valid UTF-8 text.
-std::string jsonQuoted(std::string_view utf8);
-
 }  // namespace ui
