@@ -111,4 +111,21 @@ Goal goal(const std::optional<std::string>& figure, const std::optional<std::str
     return weighted;
 }
 
+SearchParts searchParts(const SearchTexts& texts, std::string_view topName) {
+    SearchParts parts;
+    parts.goal = goal(texts.figure, texts.weights);
+    if (texts.targetArmour) {
+        parts.goal.context.targetArmour = real(*texts.targetArmour, "the target armour");
+    }
+    if (texts.budget) {
+        parts.constraints.budget = whole(*texts.budget, "the budget", 0, INT32_MAX);
+    }
+    parts.constraints.keep = serials(texts.keep.value_or(""), "each kept item");
+    parts.constraints.exclude = serials(texts.exclude.value_or(""), "each excluded item");
+    parts.constraints.unique = texts.unique;
+    parts.constraints.availableOnly = !texts.allItems;
+    parts.top = static_cast<int>(whole(texts.top.value_or("5"), topName, 1, 100));
+    return parts;
+}
+
 }  // namespace optimizer::text

@@ -9,6 +9,7 @@
 
 #include "model/Build.h"
 #include "model/optimizer/Goal.h"
+#include "model/optimizer/Problem.h"
 
 // The parts of a search as the command line and the scripted mode write them. Each
 // parser throws std::invalid_argument with a message for the user that names `what`.
@@ -31,5 +32,31 @@ std::array<std::int32_t, builds::kExtraCount> extras(std::string_view text);
 // The goal from a figure key, weights "KEY=WEIGHT,..." or both (the figure then
 // weighs 1 unless the weights name it).
 Goal goal(const std::optional<std::string>& figure, const std::optional<std::string>& weights);
+
+// The parts of a search that the command line (`--budget 5000`) and the scripted
+// mode (`budget=5000`) both name, as the texts given; a part not given is empty.
+struct SearchTexts {
+    std::optional<std::string> figure;  // the goal's figure key
+    std::optional<std::string> weights;
+    std::optional<std::string> targetArmour;
+    std::optional<std::string> budget;
+    std::optional<std::string> keep;
+    std::optional<std::string> exclude;
+    std::optional<std::string> top;
+    bool unique = false;
+    bool allItems = false;
+};
+
+// The goal, the constraints and the number of results of a search.
+struct SearchParts {
+    Goal goal;
+    Constraints constraints;
+    int top = 5;
+};
+
+// Reads `texts` in the order of SearchTexts, so the first bad part is the one
+// reported; the number of results is 5 unless given, and its messages call it
+// `topName` ("--top" on the command line, "top" in a script).
+SearchParts searchParts(const SearchTexts& texts, std::string_view topName);
 
 }  // namespace optimizer::text

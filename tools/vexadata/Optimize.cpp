@@ -78,19 +78,20 @@ Arguments parse(const std::vector<std::string>& args) {
         static_cast<std::int32_t>(text::whole(*value("--hero"), "the hero", 1, INT32_MAX));
     problem.start.level = static_cast<std::int32_t>(text::whole(
         value("--level").value_or("1"), "the level", builds::kMinLevel, builds::kMaxLevel));
-    problem.goal = text::goal(value("--goal"), value("--weights"));
-    if (const auto armour = value("--target-armour")) {
-        problem.goal.context.targetArmour = text::real(*armour, "the target armour");
-    }
-    if (const auto budget = value("--budget")) {
-        problem.constraints.budget = text::whole(*budget, "the budget", 0, INT32_MAX);
-    }
-    problem.constraints.keep = text::serials(value("--keep").value_or(""), "each kept item");
-    problem.constraints.exclude =
-        text::serials(value("--exclude").value_or(""), "each excluded item");
-    problem.constraints.unique = flags.count("--unique") > 0;
-    problem.constraints.availableOnly = flags.count("--all-items") == 0;
-    problem.top = static_cast<int>(text::whole(value("--top").value_or("5"), "--top", 1, 100));
+    text::SearchTexts search;
+    search.figure = value("--goal");
+    search.weights = value("--weights");
+    search.targetArmour = value("--target-armour");
+    search.budget = value("--budget");
+    search.keep = value("--keep");
+    search.exclude = value("--exclude");
+    search.top = value("--top");
+    search.unique = flags.count("--unique") > 0;
+    search.allItems = flags.count("--all-items") > 0;
+    const text::SearchParts parts = text::searchParts(search, "--top");
+    problem.goal = parts.goal;
+    problem.constraints = parts.constraints;
+    problem.top = parts.top;
     if (const auto extras = value("--extras")) {
         problem.start.extras = text::extras(*extras);
     }

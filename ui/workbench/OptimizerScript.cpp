@@ -1,7 +1,6 @@
 #include "ui/workbench/OptimizerScript.h"
 
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -30,7 +29,6 @@ std::vector<std::string> words(std::string_view text) {
 }  // namespace
 
 OptimizeArguments parseOptimizeArguments(std::string_view text) {
-    namespace parse = optimizer::text;
     const std::vector<std::string> all = words(text);
     if (all.empty()) {
         throw std::invalid_argument("optimize needs a goal: optimize GOAL [key=value ...]");
@@ -64,26 +62,19 @@ OptimizeArguments parseOptimizeArguments(std::string_view text) {
         return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
 
-    OptimizeArguments arguments;
+    // "weighted" is the goal of the weights alone.
     const std::string& goal = all.front();
-    arguments.goal =
-        parse::goal(goal == "weighted" ? std::nullopt : std::optional(goal), value("weights"));
-    if (goal == "weighted" && !value("weights")) {
-        throw std::invalid_argument("optimize weighted needs weights=FIGURE=WEIGHT,...");
-    }
-    if (const auto armour = value("target-armour")) {
-        arguments.goal.context.targetArmour = parse::real(*armour, "the target armour");
-    }
-    if (const auto budget = value("budget")) {
-        arguments.constraints.budget = parse::whole(*budget, "the budget", 0, INT32_MAX);
-    }
-    arguments.constraints.keep = parse::serials(value("keep").value_or(""), "each kept item");
-    arguments.constraints.exclude =
-        parse::serials(value("exclude").value_or(""), "each excluded item");
-    arguments.constraints.unique = unique;
-    arguments.constraints.availableOnly = !allItems;
-    arguments.top = static_cast<int>(parse::whole(value("top").value_or("5"), "top", 1, 100));
-    return arguments;
+    optimizer::text::SearchTexts search;
+    search.figure = goal == "weighted" ? std::nullopt : std::optional(goal);
+    search.weights = value("weights");
+    search.targetArmour = value("target-armour");
+    search.budget = value("budget");
+    search.keep = value("keep");
+    search.exclude = value("exclude");
+    search.top = value("top");
+    search.unique = unique;
+    search.allItems = allItems;
+    return optimizer::text::searchParts(search, "top");
 }
 
 optimizer::Problem problemOf(const OptimizeArguments& arguments, const builds::Build& current) {

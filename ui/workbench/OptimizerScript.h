@@ -6,6 +6,7 @@
 
 #include "model/Build.h"
 #include "model/optimizer/Problem.h"
+#include "model/optimizer/ProblemText.h"
 #include "model/optimizer/ResultReport.h"
 
 namespace ui {
@@ -15,11 +16,7 @@ namespace ui {
 // keys are budget=GOLD, top=K, keep=LIST, exclude=LIST, weights=FIGURE=WEIGHT,...,
 // target-armour=A, and the words unique and all-items:
 // `optimize ehp budget=5000 top=3 unique keep=98,102 exclude=1,2 weights=dps=40`.
-struct OptimizeArguments {
-    optimizer::Goal goal;
-    optimizer::Constraints constraints;
-    int top = 5;
-};
+using OptimizeArguments = optimizer::text::SearchParts;
 
 // Reads the action's arguments (the text after "optimize"). Throws
 // std::invalid_argument with a message for the user.

@@ -64,4 +64,84 @@ TEST(GoalTextTest, RefusesBadGoalsAndNumbers) {
     EXPECT_EQ(text::real("-2.5", "x"), -2.5);
 }
 
+TEST(GoalTextTest, ReadsTheSearchPartsBothCallersName) {
+    text::SearchTexts texts;
+    texts.figure = "ehp";
+    texts.weights = "dps=40";
+    texts.targetArmour = "2.5";
+    texts.budget = "5000";
+    texts.keep = "98,102";
+    texts.exclude = "1,2";
+    texts.top = "3";
+    texts.unique = true;
+    const text::SearchParts parts = text::searchParts(texts, "top");
+    EXPECT_EQ(optimizer::goalText(parts.goal), "ehp=1,dps=40");
+    EXPECT_EQ(parts.goal.context.targetArmour, 2.5);
+    EXPECT_EQ(parts.constraints.budget, 5000);
+    EXPECT_EQ(parts.constraints.keep, (std::vector<std::int32_t>{98, 102}));
+    EXPECT_EQ(parts.constraints.exclude, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(parts.constraints.unique);
+    EXPECT_TRUE(parts.constraints.availableOnly);
+    EXPECT_EQ(parts.top, 3);
+
+    text::SearchTexts plain;
+    plain.figure = "move-speed";
+    plain.allItems = true;
+    const text::SearchParts defaults = text::searchParts(plain, "top");
+    EXPECT_EQ(optimizer::goalText(defaults.goal), "move-speed");
+    EXPECT_EQ(defaults.goal.context.targetArmour, 0.0);
+    EXPECT_FALSE(defaults.constraints.budget);
+    EXPECT_TRUE(defaults.constraints.keep.empty());
+    EXPECT_TRUE(defaults.constraints.exclude.empty());
+    EXPECT_FALSE(defaults.constraints.unique);
+    EXPECT_FALSE(defaults.constraints.availableOnly);
+    EXPECT_EQ(defaults.top, 5);
+}
+
+TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
+    struct Case {
+        std::function<void(text::SearchTexts&)> change;
+        std::string topName;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {[](text::SearchTexts& t) { t.figure.reset(); }, "top",
+         "a goal is needed: a figure or weights"},
+        {[](text::SearchTexts& t) { t.targetArmour = "1,5"; }, "top",
+         "the target armour must be a number, not \"1,5\""},
+        {[](text::SearchTexts& t) { t.budget = "-5"; }, "top",
+         "the budget must be a whole number from 0 to 2147483647, not \"-5\""},
+        {[](text::SearchTexts& t) { t.keep = "98,,1"; }, "top",
+         "each kept item must be a whole number from 1 to 2147483647, not \"\""},
+        {[](text::SearchTexts& t) { t.exclude = "x"; }, "top",
+         "each excluded item must be a whole number from 1 to 2147483647, not \"x\""},
+        {[](text::SearchTexts& t) { t.top = "0"; }, "top",
+         "top must be a whole number from 1 to 100, not \"0\""},
+        {[](text::SearchTexts& t) { t.top = "101"; }, "--top",
+         "--top must be a whole number from 1 to 100, not \"101\""},
+        // Two bad parts: the goal comes first, then the budget before the top.
+        {[](text::SearchTexts& t) {
+             t.figure = "speed";
+             t.budget = "x";
+         },
+         "top", "unknown goal \"speed\""},
+        {[](text::SearchTexts& t) {
+             t.budget = "x";
+             t.top = "0";
+         },
+         "top", "the budget must be"},
+    };
+    for (const Case& c : cases) {
+        text::SearchTexts texts;
+        texts.figure = "ehp";
+        c.change(texts);
+        try {
+            text::searchParts(texts, c.topName);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
+        }
+    }
+}
+
 }  // namespace
