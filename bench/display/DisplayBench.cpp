@@ -6,6 +6,7 @@
 #include "display/NumberText.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "tests/support/HeroBuilders.h"
 
 namespace {
 
@@ -42,14 +43,9 @@ void BM_ParseExtraNumber(benchmark::State& state) {
 BENCHMARK(BM_ParseExtraNumber);
 
 void BM_LivePanel(benchmark::State& state) {
-    CHero hero;
-    hero.intHeroAttr = 2;
-    hero.intHeroAgilX = 16;
-    hero.sngHeroArmrE = 5.84f;
-    hero.sngHeroAtakTimeX = 1.47f;
-    CItem item;
-    item.intItemAgilP = 6;
-    item.sngItemArmrP = 5.0f;
+    CHero hero = test_support::heroWith(
+        {.attribute = 2, .agility = 16, .bonusArmour = 5.84f, .attackInterval = 1.47f});
+    CItem item = test_support::itemsOf({.agility = 6, .armour = 5.0f});
     for (auto _ : state) {
         benchmark::DoNotOptimize(display::computeLivePanel(hero, item, "600", "."));
     }

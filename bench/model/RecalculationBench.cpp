@@ -5,6 +5,7 @@
 
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "tests/support/HeroBuilders.h"
 
 namespace {
 
@@ -60,19 +61,18 @@ void RecalculationChain(benchmark::State& state) {
     jet::Cursor cursor(table);
     SilentShell shell;
     const std::array<std::int32_t, 6> slots = {73, 98, 102, 105, 109, 40};
-    CHero hero;
-    hero.intHeroAttr = 2;
-    hero.intHeroLvl = 17;
-    hero.intHeroStre0 = 18;
-    hero.intHeroAgil0 = 22;
-    hero.intHeroInte0 = 15;
-    hero.dblHeroStreG = 1.9;
-    hero.dblHeroAgilG = 2.7;
-    hero.dblHeroInteG = 1.4;
-    hero.intHeroAtak0 = 30;
-    hero.intHeroAtak1 = 40;
-    hero.intHeroMoveSped = 300;
-    hero.sngHeroAtakTime = 1.7f;
+    CHero hero = test_support::heroOf({.level = 17,
+                                       .attribute = 2,
+                                       .strength = 18,
+                                       .agility = 22,
+                                       .intelligence = 15,
+                                       .strengthGrowth = 1.9,
+                                       .agilityGrowth = 2.7,
+                                       .intelligenceGrowth = 1.4,
+                                       .damageLow = 30,
+                                       .damageHigh = 40,
+                                       .moveSpeed = 300,
+                                       .attackTime = 1.7f});
     CItem item;
     const model::ItemTable items(&cursor);
     for (auto _ : state) {

@@ -6,6 +6,8 @@
 #include "display/HeroView.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "tests/support/HeroBuilders.h"
+#include "tests/support/RecordGlobals.h"
 
 namespace {
 
@@ -27,27 +29,22 @@ class RecordingView : public display::HeroView {
 class HeroShowDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        objHero = CHero{};
-        objItem = CItem{};
+        resetRecordGlobals();
         // A melee agility hero at level 1: agility 16, no fixed armour term.
+        objHero = test_support::heroOf({.attribute = 2,
+                                        .strength = 19,
+                                        .agility = 16,
+                                        .intelligence = 18,
+                                        .hp = 511,
+                                        .mp = 234,
+                                        .damageLow = 30,
+                                        .damageHigh = 36,
+                                        .moveSpeed = 300,
+                                        .attackTime = 1.7f,
+                                        .range = 0});
         objHero.strHeroTitlCN = "石拳武僧";
-        objHero.intHeroAttr = 2;
-        objHero.intHeroStre0 = 19;
-        objHero.intHeroAgil0 = 16;
-        objHero.intHeroInte0 = 18;
-        objHero.intHeroHP0 = 511;
-        objHero.intHeroMP0 = 234;
-        objHero.intHeroAtak0 = 30;
-        objHero.intHeroAtak1 = 36;
-        objHero.intHeroMoveSped = 300;
-        objHero.sngHeroAtakTime = 1.7f;
-        objHero.intHeroAtakRnge = 0;
     }
-    void TearDown() override {
-        display::heroView = nullptr;
-        objHero = CHero{};
-        objItem = CItem{};
-    }
+    void TearDown() override { resetRecordGlobals(); }
 };
 
 TEST_F(HeroShowDataTest, WithoutAWindowStillStoresTheTotalArmour) {
@@ -60,9 +57,7 @@ TEST_F(HeroShowDataTest, WithoutAWindowStillStoresTheTotalArmour) {
 TEST_F(HeroShowDataTest, HandsBothPanelsToTheWindow) {
     RecordingView view;
     display::heroView = &view;
-    objItem.intItemAgilP = 6;
-    objItem.sngItemArmrP = 5.0f;
-    objItem.intItemSumMoney = 2450;
+    objItem = test_support::itemsOf({.agility = 6, .armour = 5.0f, .price = 2450});
     HeroCalcData(objHero, objItem);
 
     objHero.HeroShowDataStatic();

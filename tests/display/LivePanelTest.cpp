@@ -8,6 +8,7 @@
 
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "tests/support/HeroBuilders.h"
 
 namespace {
 
@@ -31,23 +32,21 @@ std::size_t codePoints(const std::string& utf8) {
 // An agility hero at level 1 with agility 16 and no fixed armour term, with the
 // statistics as computed for no items and no extras.
 CHero agilityHero() {
-    CHero h;
-    h.intHeroAttr = 2;
-    h.intHeroLvl = 1;
-    h.intHeroHPX = 587;
-    h.intHeroMPX = 234;
-    h.intHeroAtakX = 46;
-    h.intHeroAtakY = 52;
-    h.intHeroStreX = 19;
-    h.intHeroAgilX = 16;
-    h.intHeroInteX = 18;
-    h.intHeroArmrX = 1;
-    h.sngHeroHpRegnX = 1.33f;
-    h.sngHeroMpRegnX = 0.81f;
-    h.sngHeroAtakTimeX = 1.47f;
-    h.intHeroAtakTimeY = 116;
-    h.intHeroMoveSpedX = 300;
-    return h;
+    return test_support::heroWith({.level = 1,
+                                   .attribute = 2,
+                                   .hp = 587,
+                                   .mp = 234,
+                                   .strength = 19,
+                                   .agility = 16,
+                                   .intelligence = 18,
+                                   .armour = 1,
+                                   .damageLow = 46,
+                                   .damageHigh = 52,
+                                   .moveSpeed = 300,
+                                   .attackInterval = 1.47f,
+                                   .attackSpeed = 116,
+                                   .hpRegen = 1.33f,
+                                   .mpRegen = 0.81f});
 }
 
 display::LivePanel compute(const CHero& hero, const CItem& item = CItem{},
@@ -84,8 +83,7 @@ TEST(LivePanel, AttackTooltipQuotesTheAttackLabelAndTheRangeText) {
 
 TEST(LivePanel, ItemPriceAndBonuses) {
     CHero h = agilityHero();
-    CItem item;
-    item.intItemSumMoney = 2450;
+    const CItem item = test_support::itemsOf({.price = 2450});
     h.intHeroAtakE = -3;
     h.intHeroAgilE = 6;
     h.intHeroInteE = -3;
@@ -139,9 +137,7 @@ TEST(LivePanel, ItemsAndExtrasEnterTotalArmourAndDamageReduction) {
     // Agility 16, items giving 6 agility and 5 armour: S = 22 x 0.14 + 5 - 1.
     CHero h = agilityHero();
     h.sngHeroArmrE = 5.84f;
-    CItem item;
-    item.intItemAgilP = 6;
-    item.sngItemArmrP = 5.0f;
+    const CItem item = test_support::itemsOf({.agility = 6, .armour = 5.0f});
     const display::LivePanel p = compute(h, item);
     EXPECT_EQ(p.totalArmour, 7.08);
     EXPECT_EQ(p.imgHujiaHint, lines({"护甲:1+ 5.8(1.24)", "伤害减少:30%", "移动速度:300"}));
@@ -204,8 +200,7 @@ TEST(DamageReductionPole, NoFiniteArmourLeavesTheRange) {
 
 TEST(LivePanel, NonFiniteArmourLeavesTheArmourTooltipAsItWas) {
     CHero h = agilityHero();
-    CItem item;
-    item.sngItemArmrP = std::numeric_limits<float>::infinity();
+    const CItem item = test_support::itemsOf({.armour = std::numeric_limits<float>::infinity()});
     h.sngHeroArmrE = std::numeric_limits<float>::infinity();
     const display::LivePanel p = compute(h, item);
     EXPECT_TRUE(std::isinf(p.totalArmour));

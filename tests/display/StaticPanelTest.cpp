@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/CommonHero.h"
+#include "tests/support/HeroBuilders.h"
 
 namespace {
 
@@ -14,30 +15,29 @@ using Lines = std::vector<std::string>;
 // A ranged agility hero with every text field distinct, so a field written to the
 // wrong control shows.
 CHero rangedHero() {
-    CHero h;
+    CHero h = test_support::heroOf({.strength = 16,
+                                    .agility = 22,
+                                    .intelligence = 18,
+                                    .strengthGrowth = 1.5,
+                                    .agilityGrowth = 2.0,
+                                    .intelligenceGrowth = 1.85,
+                                    .hp = 530,
+                                    .mp = 182,
+                                    .armour = 1.3f,
+                                    .damageLow = 38,
+                                    .damageHigh = 44,
+                                    .moveSpeed = 300,
+                                    .attackTime = 1.7f,
+                                    .range = 600,
+                                    .missileSpeed = 900,
+                                    .attackAnimation = "0.3/0.7",
+                                    .castAnimation = "0.5/0.5",
+                                    .sight = "1800/800"});
     h.strHeroTitlCN = "霜林游侠";
     h.strHeroTitlEN = "Frostwood Ranger";
     h.strHeroNameCN = "艾琳";
     h.strHeroNameEN = "Aerin";
     h.strHeroStory = "她在北境长大。";
-    h.intHeroHP0 = 530;
-    h.intHeroMP0 = 182;
-    h.intHeroStre0 = 16;
-    h.intHeroAgil0 = 22;
-    h.intHeroInte0 = 18;
-    h.dblHeroStreG = 1.5;
-    h.dblHeroAgilG = 2.0;
-    h.dblHeroInteG = 1.85;
-    h.intHeroAtak0 = 38;
-    h.intHeroAtak1 = 44;
-    h.sngHeroArmr0 = 1.3f;
-    h.intHeroMoveSped = 300;
-    h.intHeroAtakRnge = 600;
-    h.intHeroMislSped = 900;
-    h.strHeroAtakAnim = "0.3/0.7";
-    h.strHeroCastAnim = "0.5/0.5";
-    h.sngHeroAtakTime = 1.7f;
-    h.strHeroSigh = "1800/800";
     h.strHeroSkill1Name = "冰箭";
     h.strHeroSkill1Introduce = "射出寒冰之箭。";
     h.strHeroSkill1Note = "可以自动施放。";

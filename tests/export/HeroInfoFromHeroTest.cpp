@@ -5,31 +5,31 @@
 #include "display/StaticPanel.h"
 #include "export/HeroInfo.h"
 #include "model/CommonHero.h"
+#include "tests/support/HeroBuilders.h"
 
 namespace {
 
 CHero meleeHero() {
-    CHero hero;
+    CHero hero = test_support::heroOf({.strength = 16,
+                                       .agility = 18,
+                                       .intelligence = 22,
+                                       .strengthGrowth = 1.5,
+                                       .agilityGrowth = 1.85,
+                                       .intelligenceGrowth = 2.0,
+                                       .armour = 1.25f,
+                                       .damageLow = 38,
+                                       .damageHigh = 44,
+                                       .moveSpeed = 300,
+                                       .attackTime = 1.7f,
+                                       .range = 0,
+                                       .missileSpeed = 0,
+                                       .attackAnimation = "0.4/0.5",
+                                       .castAnimation = "0.3/0.6",
+                                       .sight = "1800/800"});
     hero.strHeroTitlCN = "石拳";
     hero.strHeroTitlEN = "Stonefist";
     hero.strHeroNameCN = "格鲁姆";
     hero.strHeroNameEN = "Grum";
-    hero.intHeroAtak0 = 38;
-    hero.intHeroAtak1 = 44;
-    hero.sngHeroArmr0 = 1.25f;
-    hero.intHeroStre0 = 16;
-    hero.dblHeroStreG = 1.5;
-    hero.intHeroAgil0 = 18;
-    hero.dblHeroAgilG = 1.85;
-    hero.intHeroInte0 = 22;
-    hero.dblHeroInteG = 2.0;
-    hero.intHeroMoveSped = 300;
-    hero.intHeroAtakRnge = 0;
-    hero.intHeroMislSped = 0;
-    hero.sngHeroAtakTime = 1.7f;
-    hero.strHeroAtakAnim = "0.4/0.5";
-    hero.strHeroCastAnim = "0.3/0.6";
-    hero.strHeroSigh = "1800/800";
     hero.strHeroSkill1Name = "裂地";
     hero.strHeroSkill1Lv4 = "等级4：眩晕2秒。";
     hero.strHeroSkill2Note = "被动技能。";

@@ -4,43 +4,38 @@
 
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "tests/support/HeroBuilders.h"
 
 namespace {
 
 // A hero at the given level whose attributes do not grow, so that the whole values
 // at any level are the level-1 values.
 CHero flatHero(std::int32_t stre, std::int32_t agil, std::int32_t inte) {
-    CHero hero;
-    hero.intHeroAttr = 1;
-    hero.intHeroStre0 = stre;
-    hero.intHeroAgil0 = agil;
-    hero.intHeroInte0 = inte;
-    return hero;
+    return test_support::heroOf(
+        {.attribute = 1, .strength = stre, .agility = agil, .intelligence = inte});
 }
 
 TEST(HeroCalcData, WorkedExampleOfAStrengthHeroAtLevelFive) {
-    CHero hero;
-    hero.intHeroAttr = 1;
-    hero.intHeroLvl = 5;
-    hero.intHeroStre0 = 20;
-    hero.intHeroAgil0 = 15;
-    hero.intHeroInte0 = 14;
-    hero.dblHeroStreG = 2.5;
-    hero.dblHeroAgilG = 1.3;
-    hero.dblHeroInteG = 1.6;
-    hero.intHeroHP0 = 530;
-    hero.intHeroMP0 = 182;
-    hero.intHeroDef = 0;
-    hero.intHeroAtak0 = 45;
-    hero.intHeroAtak1 = 55;
-    hero.intHeroMoveSped = 300;
-    hero.sngHeroAtakTime = 1.7f;
-    hero.sngHeroHpRegn0 = 0.25f;
-    hero.sngHeroMpRegn0 = 0.01f;
-    hero.intHeroExtraAgil = 2;
-    hero.intHeroExtraAtak = 10;
-    CItem item;
-    item.intItemStreP = 6;
+    CHero hero = test_support::heroOf({.level = 5,
+                                       .attribute = 1,
+                                       .strength = 20,
+                                       .agility = 15,
+                                       .intelligence = 14,
+                                       .strengthGrowth = 2.5,
+                                       .agilityGrowth = 1.3,
+                                       .intelligenceGrowth = 1.6,
+                                       .hp = 530,
+                                       .mp = 182,
+                                       .fixedArmour = 0,
+                                       .damageLow = 45,
+                                       .damageHigh = 55,
+                                       .moveSpeed = 300,
+                                       .attackTime = 1.7f,
+                                       .hpRegen = 0.25f,
+                                       .mpRegen = 0.01f,
+                                       .extraAgility = 2,
+                                       .extraDamagePercent = 10});
+    const CItem item = test_support::itemsOf({.strength = 6});
 
     HeroCalcData(hero, item);
 
@@ -85,9 +80,7 @@ TEST(HeroCalcData, LevelOneKeepsTheLevelOneValuesExactly) {
     hero.dblHeroStreG = 2.9;
     hero.intHeroHP0 = 500;
     hero.intHeroExtraStre = 4;
-    CItem item;
-    item.intItemStreP = 3;
-    item.intItemHPP = 200;
+    const CItem item = test_support::itemsOf({.strength = 3, .hp = 200});
 
     HeroCalcData(hero, item);
 
@@ -119,9 +112,7 @@ TEST(HeroCalcData, BonusArmourAddsBonusAgilityItemsAndExtras) {
     CHero hero = flatHero(0, 0, 0);
     hero.intHeroExtraAgil = 10;
     hero.intHeroExtraArmr = 3;
-    CItem item;
-    item.intItemAgilP = 15;
-    item.sngItemArmrP = 5.0f;
+    const CItem item = test_support::itemsOf({.agility = 15, .armour = 5.0f});
 
     HeroCalcData(hero, item);
 
@@ -133,8 +124,7 @@ TEST(HeroCalcData, DamageProductJustBelowAHalfRoundsDown) {
     CHero hero = flatHero(10, 0, 0);
     hero.intHeroAtak0 = 50;
     hero.intHeroAtak1 = 60;
-    CItem item;
-    item.intItemAtakQ = 10;
+    const CItem item = test_support::itemsOf({.damagePercent = 10});
 
     HeroCalcData(hero, item);
 
@@ -147,8 +137,7 @@ TEST(HeroCalcData, WithoutPercentageBonusDamageIsTheFlatTermsAlone) {
     hero.intHeroAtak1 = 60;
     hero.intHeroExtraStre = 7;
     hero.intHeroExtraAtakB = 11;
-    CItem item;
-    item.intItemAtakP = 20;
+    const CItem item = test_support::itemsOf({.damage = 20});
 
     HeroCalcData(hero, item);
 
@@ -170,18 +159,20 @@ TEST(HeroCalcData, PrimaryAttributeChoosesTheDamageAttribute) {
         {3, 43, 47, 105},  // round((90 / 2 + 30) * 1) + 30
     };
     for (const Case& c : cases) {
-        CHero hero = flatHero(5, 5, 5);
-        hero.intHeroAttr = c.attr;
-        hero.intHeroLvl = 2;
-        hero.dblHeroStreG = 1.0;
-        hero.dblHeroAgilG = 2.0;
-        hero.dblHeroInteG = 3.0;
-        hero.intHeroAtak0 = 40;
-        hero.intHeroAtak1 = 44;
-        hero.intHeroExtraStre = 10;
-        hero.intHeroExtraAgil = 20;
-        hero.intHeroExtraInte = 30;
-        hero.intHeroExtraAtak = 100;
+        CHero hero = test_support::heroOf({.level = 2,
+                                           .attribute = c.attr,
+                                           .strength = 5,
+                                           .agility = 5,
+                                           .intelligence = 5,
+                                           .strengthGrowth = 1.0,
+                                           .agilityGrowth = 2.0,
+                                           .intelligenceGrowth = 3.0,
+                                           .damageLow = 40,
+                                           .damageHigh = 44,
+                                           .extraStrength = 10,
+                                           .extraAgility = 20,
+                                           .extraIntelligence = 30,
+                                           .extraDamagePercent = 100});
 
         HeroCalcData(hero, CItem{});
 
@@ -211,9 +202,7 @@ TEST(HeroCalcData, OtherAttributeCodesLeaveTheAttackFields) {
 
 TEST(HeroCalcData, NoHeroYetComputesFromZerosAndItems) {
     CHero hero;
-    CItem item;
-    item.intItemHPP = 150;
-    item.intItemMoveSpedAddA = 50;
+    const CItem item = test_support::itemsOf({.hp = 150, .moveSpeed = 50});
 
     HeroCalcData(hero, item);
 
@@ -244,8 +233,7 @@ TEST(HeroCalcData, AttackSpeedIsClampedAndTheIntervalFollows) {
         CHero hero = flatHero(0, c.agility, 0);
         hero.intHeroExtraAgil = c.extraAgility;
         hero.sngHeroAtakTime = 1.7f;
-        CItem item;
-        item.intItemAtakSpedAdd = c.itemSpeed;
+        const CItem item = test_support::itemsOf({.attackSpeed = c.itemSpeed});
 
         HeroCalcData(hero, item);
 
@@ -270,9 +258,8 @@ TEST(HeroCalcData, MovementSpeedIsClampedWithoutTouchingTheBase) {
     for (const Case& c : cases) {
         CHero hero;
         hero.intHeroMoveSped = c.base;
-        CItem item;
-        item.intItemMoveSpedAddA = c.flat;
-        item.intItemMoveSpedAddB = c.percent;
+        const CItem item =
+            test_support::itemsOf({.moveSpeed = c.flat, .moveSpeedPercent = c.percent});
 
         HeroCalcData(hero, item);
 
@@ -285,10 +272,8 @@ TEST(HeroCalcData, RegenerationAddsItemsAndRaisesIntelligencePart) {
     CHero hero = flatHero(10, 0, 50);
     hero.sngHeroHpRegn0 = 1.0f;
     hero.sngHeroMpRegn0 = 0.5f;
-    CItem item;
-    item.intItemHpRegnA = 2.0f;
-    item.intItemMpRegnA = 50.0f;
-    item.sngItemMpRegnB = 0.8f;
+    const CItem item =
+        test_support::itemsOf({.hpRegen = 2.0f, .mpRegenPercent = 50.0f, .mpRegen = 0.8f});
 
     HeroCalcData(hero, item);
 
@@ -299,8 +284,7 @@ TEST(HeroCalcData, RegenerationAddsItemsAndRaisesIntelligencePart) {
 TEST(HeroCalcData, IntegerSumsWrapAround) {
     CHero hero;
     hero.intHeroExtraStre = std::numeric_limits<std::int32_t>::max();
-    CItem item;
-    item.intItemStreP = 1;
+    const CItem item = test_support::itemsOf({.strength = 1});
 
     HeroCalcData(hero, item);
 

@@ -1,0 +1,14 @@
+#include "tests/support/RecordGlobals.h"
+
+#include "display/HeroView.h"
+#include "model/CommonHero.h"
+#include "model/CommonItem.h"
+#include "model/ModelContext.h"
+
+void resetRecordGlobals() {
+    display::heroView = nullptr;
+    model::modelContext = model::ModelContext{};
+    objHero = CHero{};
+    objItem = CItem{};
+    intItemSlot = {};
+}
