@@ -2,8 +2,6 @@
 // and the exit status and messages for bad input.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <iterator>
 
 #include "platform/jet/HeaderMask.h"
+#include "tests/support/ShellCommand.h"
 #include "tools/jet4/Bytes.h"
 #include "tools/vexadata/CsvTable.h"
 
@@ -19,10 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string output;  // standard output and error together
-};
+// Standard output and error together.
+using Result = test_support::CommandRun;
 
 std::string quoted(const std::string& s) {
     return "'" + s + "'";
@@ -30,19 +27,8 @@ std::string quoted(const std::string& s) {
 
 // Runs vexadata with the database password setting given through the environment.
 Result vexadata(const std::string& args, const std::string& password = "quorbinake") {
-    const std::string command = "env VEXA_DB_PASSWORD=" + quoted(password) + " " +
-                                quoted(VEXADATA_PATH) + " " + args + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return r;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        r.output.append(buffer, n);
-    const int rc = pclose(pipe);
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return r;
+    return test_support::runShellCommand("env VEXA_DB_PASSWORD=" + quoted(password) + " " +
+                                         quoted(VEXADATA_PATH) + " " + args + " 2>&1");
 }
 
 std::string readText(const fs::path& path) {
@@ -120,10 +106,10 @@ class VexadataCommand : public ::testing::Test {
 TEST_F(VexadataCommand, DumpOfABuiltDatabaseGivesTheSameTablesBack) {
     const std::string db = (dir_ / "hsdata.mdb").string();
     const Result built = vexadata(buildArgs(db));
-    ASSERT_EQ(built.status, 0) << built.output;
+    ASSERT_EQ(built.status, 0) << built.out;
     EXPECT_EQ(storedPassword(db), "quorbinake");
     const Result dumped = vexadata("dump " + quoted(db) + " " + quoted((dir_ / "out").string()));
-    ASSERT_EQ(dumped.status, 0) << dumped.output;
+    ASSERT_EQ(dumped.status, 0) << dumped.out;
 
     const auto heroesIn = parse(dir_ / "heroes.csv", "HeroData", "HeroSN");
     const auto heroesOut = parse(dir_ / "out" / "HeroData.csv", "HeroData", "HeroSN");
@@ -148,7 +134,7 @@ TEST_F(VexadataCommand, PasswordSettingProtectsTheFileUnlessSwitchedOff) {
     EXPECT_EQ(storedPassword(db), "alpha");
     const Result wrong = vexadata("dump " + quoted(db) + " " + out, "beta");
     EXPECT_EQ(wrong.status, 1);
-    EXPECT_EQ(wrong.output.find("alpha"), std::string::npos) << "the password is never shown";
+    EXPECT_EQ(wrong.out.find("alpha"), std::string::npos) << "the password is never shown";
     EXPECT_EQ(vexadata("dump " + quoted(db) + " " + out, "alpha").status, 0);
 
     const std::string open = (dir_ / "open.mdb").string();
@@ -177,7 +163,7 @@ TEST_F(VexadataCommand, BadInputFailsWithFileLineAndColumnAndWritesNothing) {
         writeText(dir_ / "heroes.csv", c.heroes);
         const Result r = vexadata(buildArgs(db.string()));
         EXPECT_EQ(r.status, 1) << c.what;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.what << ": " << r.output;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.what << ": " << r.out;
         EXPECT_EQ(readText(db), "previous") << c.what;
     }
 }
@@ -197,12 +183,12 @@ TEST_F(VexadataCommand, HelpAndVersionPrintAndSucceed) {
     const Result help = vexadata("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* part : {"usage:", "build-db", "build-data", "dump", "--version"}) {
-        EXPECT_NE(help.output.find(part), std::string::npos) << part;
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
     }
     const Result version = vexadata("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(version.output.starts_with("vexadata ")) << version.output;
-    EXPECT_TRUE(vexadata("-h").output.starts_with("usage:"));
+    EXPECT_TRUE(version.out.starts_with("vexadata ")) << version.out;
+    EXPECT_TRUE(vexadata("-h").out.starts_with("usage:"));
 }
 
 }  // namespace

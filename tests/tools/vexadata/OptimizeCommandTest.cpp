@@ -2,7 +2,6 @@
 // and exit status 2 with a message for every bad argument.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,34 +15,26 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Password.h"
 #include "tests/support/SampleTables.h"
+#include "tests/support/ShellCommand.h"
 
 namespace {
 
-struct CommandRun {
+struct OptimizeRun {
     int status = -1;
     std::string out;  // standard output only
     std::string err;  // standard error only
 };
 
-CommandRun optimize(const std::string& args) {
+OptimizeRun optimize(const std::string& args) {
     // One file per process: CTest runs the tests of this program side by side.
     const std::string errFile =
         testing::TempDir() + "/optimize-stderr-" + std::to_string(getpid()) + ".txt";
-    const std::string command =
-        std::string("'") + VEXADATA_PATH + "' optimize " + args + " 2>'" + errFile + "'";
-    CommandRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return run;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.out.append(buffer, n);
-    }
-    const int rc = pclose(pipe);
-    run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    const test_support::CommandRun command = test_support::runShellCommand(
+        std::string("'") + VEXADATA_PATH + "' optimize " + args + " 2>'" + errFile + "'");
+    OptimizeRun run{command.status, command.out, {}};
     if (FILE* err = std::fopen(errFile.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
         while ((n = std::fread(buffer, 1, sizeof buffer, err)) > 0) {
             run.err.append(buffer, n);
         }
@@ -65,9 +56,9 @@ std::string buildsOf(const std::string& json) {
 }
 
 TEST(OptimizeCommandTest, PrintsTheLibrarysBestBuildsAsJson) {
-    const CommandRun run = optimize(dataArgument() +
-                                    " --hero 50 --level 10 --goal ehp --weights dps=40 "
-                                    "--budget 8000 --keep 98 --exclude 77 --top 3 --format json");
+    const OptimizeRun run = optimize(dataArgument() +
+                                     " --hero 50 --level 10 --goal ehp --weights dps=40 "
+                                     "--budget 8000 --keep 98 --exclude 77 --top 3 --format json");
     ASSERT_EQ(run.status, 0) << run.err;
 
     jet::OpenOptions options;
@@ -126,7 +117,7 @@ TEST(OptimizeCommandTest, RefusesBadArgumentsWithExitStatus2) {
         {dataArgument() + " --hero 1 --goal", "--goal needs a value"},
     };
     for (const Case& c : cases) {
-        const CommandRun run = optimize(c.args);
+        const OptimizeRun run = optimize(c.args);
         EXPECT_EQ(run.status, 2) << c.args;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
         EXPECT_TRUE(run.out.empty()) << c.args;
@@ -134,7 +125,7 @@ TEST(OptimizeCommandTest, RefusesBadArgumentsWithExitStatus2) {
 }
 
 TEST(OptimizeCommandTest, AMissingDataFolderIsExitStatus1) {
-    const CommandRun run = optimize("--data /nonexistent/Data --hero 1 --goal ehp");
+    const OptimizeRun run = optimize("--data /nonexistent/Data --hero 1 --goal ehp");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("vexadata optimize:"), std::string::npos) << run.err;
 }

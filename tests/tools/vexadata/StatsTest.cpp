@@ -1,38 +1,22 @@
 // vexadata stats on the sample data folder: the growth table of a build code.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/BuildCode.h"
+#include "tests/support/ShellCommand.h"
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-};
+using Result = test_support::CommandRun;
 
 Result stats(const std::string& args, const std::string& environment = "LC_ALL=C.UTF-8") {
-    const std::string command = "env " + environment + " '" + std::string(VEXADATA_PATH) +
-                                "' stats --data '" + VEXA_SAMPLE_DATA + "' " + args + " 2>&1";
-    Result r;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return r;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        r.out.append(buffer, n);
-    }
-    const int rc = pclose(pipe);
-    r.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return r;
+    return test_support::runShellCommand("env " + environment + " '" + std::string(VEXADATA_PATH) +
+                                         "' stats --data '" + VEXA_SAMPLE_DATA + "' " + args +
+                                         " 2>&1");
 }
 
 std::vector<std::string> lines(const std::string& text) {
