@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "model/CommonHero.h"
 #include "tests/support/HeroTableFixture.h"
 #include "tests/support/RecordingShell.h"
@@ -130,30 +133,41 @@ TEST(HeroReadData, KeepsLevelExtrasAndDerivedFields) {
     EXPECT_EQ(hero.intHeroSN, 2);
 }
 
-TEST(HeroReadData, NullInTheLastColumnKeepsOnlyThatFieldOld) {
-    Row row = heroRow(2);
-    row["Skill4Level3"] = jet::Value::null();
-    const jet::Table table = heroTable({row});
-    jet::Cursor cursor(table);
-    RecordingShell shell;
-    CHero hero = heroShowing(1);
-    hero.intHeroSN = 2;
-
-    HeroReadData(hero, &cursor, shell);
-
-    EXPECT_EQ(hero.strHeroSkill4Lv3, "Skill4Level3/1");
-    hero.strHeroSkill4Lv3 = text("Skill4Level3", 2);
-    expectStoredFieldsOf(hero, 2);
-    EXPECT_EQ(shell.events, dataStoreFailureEvents());
-}
-
-TEST(HeroReadData, FailureInTheFirstColumnChangesNothing) {
-    for (const bool dropColumn : {false, true}) {
+// A read that fails stores the columns before the failing one and reports the data
+// store failure; the failing column and those after it keep the earlier hero.
+TEST(HeroReadData, AFailedReadKeepsTheColumnsFromTheFailureOnOld) {
+    struct Case {
+        const char* what;
+        std::function<void(Row&)> damage;  // empty: no table at all
+        std::function<void(CHero&)> expect;
+    };
+    const std::vector<Case> cases = {
+        {"NULL in the first column", [](Row& row) { row["HeroName"] = jet::Value::null(); },
+         [](CHero& hero) { expectStoredFieldsOf(hero, 1); }},
+        {"the first column missing", [](Row& row) { row.erase("HeroName"); },
+         [](CHero& hero) { expectStoredFieldsOf(hero, 1); }},
+        // initialHP is read after the growth columns and before initialMP.
+        {"a value beyond 32 bits midway",
+         [](Row& row) { row["initialHP"] = jet::Value::ofInteger(std::int64_t{1} << 31); },
+         [](CHero& hero) {
+             EXPECT_EQ(hero.dblHeroInteG, 3.125 + 2);
+             EXPECT_EQ(hero.intHeroHP0, 401);
+             EXPECT_EQ(hero.intHeroMP0, 201);
+             EXPECT_EQ(hero.strHeroSkill1Name, "Skill1Name/1");
+         }},
+        {"NULL in the last column", [](Row& row) { row["Skill4Level3"] = jet::Value::null(); },
+         [](CHero& hero) {
+             EXPECT_EQ(hero.strHeroSkill4Lv3, "Skill4Level3/1");
+             hero.strHeroSkill4Lv3 = text("Skill4Level3", 2);
+             expectStoredFieldsOf(hero, 2);
+         }},
+        {"no table", nullptr, [](CHero& hero) { expectStoredFieldsOf(hero, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Row row = heroRow(2);
-        if (dropColumn) {
-            row.erase("HeroName");
-        } else {
-            row["HeroName"] = jet::Value::null();
+        if (c.damage) {
+            c.damage(row);
         }
         const jet::Table table = heroTable({row});
         jet::Cursor cursor(table);
@@ -161,41 +175,11 @@ TEST(HeroReadData, FailureInTheFirstColumnChangesNothing) {
         CHero hero = heroShowing(1);
         hero.intHeroSN = 2;
 
-        HeroReadData(hero, &cursor, shell);
+        HeroReadData(hero, c.damage ? &cursor : nullptr, shell);
 
-        expectStoredFieldsOf(hero, 1);
-        EXPECT_EQ(shell.events, dataStoreFailureEvents()) << (dropColumn ? "missing" : "NULL");
+        c.expect(hero);
+        EXPECT_EQ(shell.events, dataStoreFailureEvents());
     }
-}
-
-TEST(HeroReadData, FailureMidwayKeepsTheEarlierColumnsNew) {
-    // initialHP is read after the growth columns and before initialMP.
-    Row row = heroRow(2);
-    row["initialHP"] = jet::Value::ofInteger(std::int64_t{1} << 31);  // beyond 32 bits
-    const jet::Table table = heroTable({row});
-    jet::Cursor cursor(table);
-    RecordingShell shell;
-    CHero hero = heroShowing(1);
-    hero.intHeroSN = 2;
-
-    HeroReadData(hero, &cursor, shell);
-
-    EXPECT_EQ(hero.dblHeroInteG, 3.125 + 2);
-    EXPECT_EQ(hero.intHeroHP0, 401);
-    EXPECT_EQ(hero.intHeroMP0, 201);
-    EXPECT_EQ(hero.strHeroSkill1Name, "Skill1Name/1");
-    EXPECT_EQ(shell.events, dataStoreFailureEvents());
-}
-
-TEST(HeroReadData, WithoutATableReportsAndChangesNothing) {
-    RecordingShell shell;
-    CHero hero = heroShowing(1);
-    hero.intHeroSN = 2;
-
-    HeroReadData(hero, nullptr, shell);
-
-    expectStoredFieldsOf(hero, 1);
-    EXPECT_EQ(shell.events, dataStoreFailureEvents());
 }
 
 TEST(HeroReadData, RealsInIntegerColumnsRoundHalfToEven) {
