@@ -16,12 +16,12 @@
 namespace {
 
 QString dataPath(const std::string& relative) {
-    return QString::fromStdString(builtDataDir() + "/" + relative);
+    return QString::fromStdString(test_support::builtDataDir() + "/" + relative);
 }
 
 // Serial numbers of the rows whose availability column holds 1, or of every row.
 std::vector<int> serials(const char* file, const char* key, const char* available = nullptr) {
-    const SampleTable table = readSampleTable(file);
+    const test_support::SampleTable table = test_support::readSampleTable(file);
     std::vector<int> found;
     for (size_t r = 0; r < table.rows.size(); ++r) {
         if (available == nullptr || table.text(r, available) == "1") {
@@ -54,7 +54,8 @@ TEST(DataFolder, StoreHoldsBothTablesWithEverySerialOnce) {
     jet::OpenOptions options;
     options.password = jet::databasePassword();
     options.readerPath = VEXA_MDB_READER;
-    const jet::Database db = jet::openDatabase(builtDataDir() + "/hsdata.mdb", options);
+    const jet::Database db =
+        jet::openDatabase(test_support::builtDataDir() + "/hsdata.mdb", options);
     const std::pair<const char*, const char*> tables[] = {{"HeroData", "HeroSN"},
                                                           {"ItemData", "ItemSN"}};
     for (const auto& [name, key] : tables) {
@@ -78,10 +79,11 @@ TEST(DataFolder, StoreItemsMatchTheSampleFile) {
     options.password = jet::databasePassword();
     options.readerPath = VEXA_MDB_READER;
     options.tables = {"ItemData"};
-    const jet::Database db = jet::openDatabase(builtDataDir() + "/hsdata.mdb", options);
+    const jet::Database db =
+        jet::openDatabase(test_support::builtDataDir() + "/hsdata.mdb", options);
     const jet::Table* table = db.table("ItemData");
     ASSERT_NE(table, nullptr);
-    const SampleTable items = readSampleTable("items.csv");
+    const test_support::SampleTable items = test_support::readSampleTable("items.csv");
     jet::Cursor cursor(*table);
     for (size_t r = 0; r < items.rows.size(); ++r) {
         const int serial = items.integer(r, "ItemSN");

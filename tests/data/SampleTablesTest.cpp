@@ -10,6 +10,9 @@
 
 namespace {
 
+using test_support::readSampleTable;
+using test_support::SampleTable;
+
 const std::vector<std::string> kItemColumns = {
     "ItemSN",          "ItemAvailable",  "ItenNameCN",          "ItemSKey",
     "ItemNameEN",      "ItemPrice",      "ItemFunction",        "ItemBuilt",

@@ -29,7 +29,7 @@ class RecordingView : public display::HeroView {
 class HeroShowDataTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetRecordGlobals();
+        test_support::resetRecordGlobals();
         // A melee agility hero at level 1: agility 16, no fixed armour term.
         objHero = test_support::heroOf({.attribute = 2,
                                         .strength = 19,
@@ -44,7 +44,7 @@ class HeroShowDataTest : public ::testing::Test {
                                         .range = 0});
         objHero.strHeroTitlCN = "石拳武僧";
     }
-    void TearDown() override { resetRecordGlobals(); }
+    void TearDown() override { test_support::resetRecordGlobals(); }
 };
 
 TEST_F(HeroShowDataTest, WithoutAWindowStillStoresTheTotalArmour) {

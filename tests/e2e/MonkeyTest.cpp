@@ -177,7 +177,7 @@ class Windows : public ::testing::Test {
         skillList_.reset();
         form_.reset();
         // The records are globals: the next test starts from the program's start.
-        resetProgramGlobals();
+        test_support::resetProgramGlobals();
     }
 
     std::string broken() const { return brokenInvariant(*form_, messages_); }

@@ -19,6 +19,9 @@
 
 namespace {
 
+using test_support::SampleRow;
+using test_support::sampleRow;
+
 QString q(const std::string& text) {
     return QString::fromStdString(text);
 }

@@ -39,7 +39,7 @@ jet::Table itemTable() {
 
 // The chain as the main window runs it on its globals, on local records.
 BuildStats byHand(const jet::Table& heroes, const jet::Table& items, const Build& build) {
-    RecordingShell shell;
+    test_support::RecordingShell shell;
     BuildStats stats;
     stats.hero.intHeroSN = build.heroSN;
     jet::Cursor heroCursor(heroes);

@@ -71,7 +71,7 @@ TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {
     ASSERT_NE(itemTable, nullptr);
     jet::Cursor heroes(*heroTable);
     jet::Cursor items(*itemTable);
-    RecordingShell shell;
+    test_support::RecordingShell shell;
 
     CHero hero;
     hero.intHeroSN = 2;

@@ -9,8 +9,10 @@
 
 namespace {
 
+using test_support::dataStoreFailureEvents;
 using test_support::heroRow;
 using test_support::heroTable;
+using test_support::RecordingShell;
 using test_support::Row;
 
 std::string text(const std::string& column, int serial) {

@@ -10,6 +10,9 @@
 
 namespace {
 
+using test_support::dataStoreFailureEvents;
+using test_support::RecordingShell;
+
 using Slots = std::array<std::int32_t, 6>;
 
 // One ItemData row: every item gives the same plain bonuses unless a test says

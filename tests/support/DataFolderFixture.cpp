@@ -54,7 +54,7 @@ std::string text(const QString& value) {
 
 void DataFolderTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    resetProgramGlobals();
+    test_support::resetProgramGlobals();
     for (int serial = 1; serial <= 144; ++serial) {
         heroRows.push_back(heroRow(serial));
         itemRows.push_back(itemRow(serial));
@@ -63,7 +63,7 @@ void DataFolderTest::SetUp() {
 
 void DataFolderTest::TearDown() {
     form_.reset();
-    resetProgramGlobals();
+    test_support::resetProgramGlobals();
 }
 
 DataFolderTest::Row DataFolderTest::heroRow(int serial) {

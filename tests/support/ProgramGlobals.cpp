@@ -5,6 +5,8 @@
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 
+namespace test_support {
+
 void resetProgramGlobals() {
     Form1 = nullptr;
     Form2 = nullptr;
@@ -12,3 +14,5 @@ void resetProgramGlobals() {
     DataMo = TDataMo();
     strAppPath.clear();
 }
+
+}  // namespace test_support

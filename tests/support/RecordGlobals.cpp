@@ -5,6 +5,8 @@
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
 
+namespace test_support {
+
 void resetRecordGlobals() {
     display::heroView = nullptr;
     model::modelContext = model::ModelContext{};
@@ -12,3 +14,5 @@ void resetRecordGlobals() {
     objItem = CItem{};
     intItemSlot = {};
 }
+
+}  // namespace test_support

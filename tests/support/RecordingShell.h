@@ -5,6 +5,8 @@
 
 #include "model/AppShell.h"
 
+namespace test_support {
+
 // Records what the model asks of the application, in order.
 class RecordingShell : public model::AppShell {
   public:
@@ -27,3 +29,5 @@ inline std::vector<std::string> dataStoreFailureEvents(int times = 1) {
     }
     return events;
 }
+
+}  // namespace test_support

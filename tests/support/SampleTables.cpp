@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+namespace test_support {
+
 SampleTable readSampleTable(const std::string& fileName) {
     const auto records = vexadata::readCsvFile(sampleDir() + "/" + fileName);
     SampleTable table;
@@ -74,3 +76,5 @@ std::string sampleDir() {
 std::string builtDataDir() {
     return VEXA_BUILT_DATA_DIR;
 }
+
+}  // namespace test_support

@@ -6,6 +6,8 @@
 
 #include "tools/vexadata/Csv.h"
 
+namespace test_support {
+
 // The sample CSV files, read once per test through the same reader that builds the
 // data store, each row as a map from column name to cell.
 struct SampleTable {
@@ -27,3 +29,5 @@ SampleRow sampleRow(const std::string& fileName, const std::string& key, int val
 // Where the sample files and the built Data folder lie.
 std::string sampleDir();
 std::string builtDataDir();
+
+}  // namespace test_support

@@ -16,7 +16,7 @@ namespace {
 
 // The header and the first `rows` records of a sample CSV file, written to `path`.
 void writeHead(const std::string& sampleFile, size_t rows, const std::string& path) {
-    const auto records = vexadata::readCsvFile(sampleDir() + "/" + sampleFile);
+    const auto records = vexadata::readCsvFile(test_support::sampleDir() + "/" + sampleFile);
     std::ofstream out(path, std::ios::binary);
     for (size_t r = 0; r <= rows && r < records.size(); ++r) {
         const auto& cells = records[r].cells;

@@ -213,7 +213,7 @@ TEST(VexadataCsvTable, NumbersAreWrittenWithAPointUnderADecimalCommaLocale) {
                      {{"HeroSN", ColumnType::Long}, {"initialDef", ColumnType::Double}});
     table.addRow({Value::ofInteger(1), Value::ofReal(1.5)});
     table.addRow({Value::ofInteger(2), Value::ofReal(-0.1)});
-    DecimalCommaLocale german;
+    test_support::DecimalCommaLocale german;
     if (!german.active()) {
         GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
     }

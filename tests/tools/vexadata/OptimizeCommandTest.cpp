@@ -45,7 +45,7 @@ OptimizeRun optimize(const std::string& args) {
 }
 
 std::string dataArgument() {
-    return "--data '" + builtDataDir() + "'";
+    return "--data '" + test_support::builtDataDir() + "'";
 }
 
 // The builds of a JSON report, without the count of builds evaluated, which depends
@@ -63,7 +63,8 @@ TEST(OptimizeCommandTest, PrintsTheLibrarysBestBuildsAsJson) {
 
     jet::OpenOptions options;
     options.password = jet::databasePassword();
-    const jet::Database database = jet::openDatabase(builtDataDir() + "/hsdata.mdb", options);
+    const jet::Database database =
+        jet::openDatabase(test_support::builtDataDir() + "/hsdata.mdb", options);
     optimizer::Problem problem;
     problem.start.heroSN = 50;
     problem.start.level = 10;

@@ -96,7 +96,7 @@ TEST(JsonWriter, PrintsNineAndSeventeenSignificantDigits) {
 }
 
 TEST(JsonWriter, RealsKeepTheirPointUnderADecimalCommaLocale) {
-    DecimalCommaLocale german;
+    test_support::DecimalCommaLocale german;
     if (!german.active()) {
         GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
     }
