@@ -1,9 +1,7 @@
 #include "ui/workbench/WorkbenchWindow.h"
 
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -22,7 +20,6 @@
 #include <QValueAxis>
 
 #include <filesystem>
-#include <variant>
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
@@ -273,27 +270,9 @@ QWidget* WorkbenchWindow::makeCompareTab() {
             report(QStringLiteral("最多只能固定 4 个构建"));
         }
     });
-    connect(load, &QPushButton::clicked, this, [this, chosen] {
-        if (chosen() < pins_.size()) {
-            links_.loadBuild(pins_[chosen()]);
-        }
-    });
-    connect(copy, &QPushButton::clicked, this, [this, chosen] {
-        if (chosen() < pins_.size()) {
-            const QString code = u8(builds::encodeBuildCode(pins_[chosen()]));
-            QGuiApplication::clipboard()->setText(code);
-            report(QStringLiteral("已复制 ") + code);
-        }
-    });
-    connect(save, &QPushButton::clicked, this, [this, chosen] {
-        if (chosen() < pins_.size()) {
-            const std::string code = builds::encodeBuildCode(pins_[chosen()]);
-            const std::optional<std::string> error =
-                saved_.save("固定" + std::to_string(chosen() + 1) + " " + code, code);
-            report(error ? u8(*error) : QStringLiteral("已保存"));
-            showSaved();
-        }
-    });
+    connect(load, &QPushButton::clicked, this, [this, chosen] { loadPin(chosen() + 1); });
+    connect(copy, &QPushButton::clicked, this, [this, chosen] { copyPin(chosen() + 1); });
+    connect(save, &QPushButton::clicked, this, [this, chosen] { savePin(chosen() + 1, {}); });
     connect(remove, &QPushButton::clicked, this, [this, chosen] { unpin(chosen() + 1); });
     row->addWidget(pinButton);
     row->addWidget(choice);
@@ -348,33 +327,6 @@ QWidget* WorkbenchWindow::makeRankingTab() {
         }
     });
     layout->addWidget(rankingTable_, 1);
-    return page;
-}
-
-QWidget* WorkbenchWindow::makeSavedTab() {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    savedList_ = new QListWidget;
-    savedList_->setObjectName(QStringLiteral("WorkbenchSaved"));
-    connect(savedList_, &QListWidget::itemDoubleClicked, this, [this] { loadSelectedSaved(); });
-    layout->addWidget(savedList_, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("名称:")));
-    saveNameEdit_ = new QLineEdit;
-    saveNameEdit_->setObjectName(QStringLiteral("WorkbenchSaveName"));
-    row->addWidget(saveNameEdit_, 1);
-    auto* save = new QPushButton(QStringLiteral("保存当前构建"));
-    auto* rename = new QPushButton(QStringLiteral("重命名"));
-    auto* remove = new QPushButton(QStringLiteral("删除"));
-    auto* load = new QPushButton(QStringLiteral("载入"));
-    connect(save, &QPushButton::clicked, this, [this] { saveCurrent(); });
-    connect(rename, &QPushButton::clicked, this, [this] { renameSelectedSaved(); });
-    connect(remove, &QPushButton::clicked, this, [this] { deleteSelectedSaved(); });
-    connect(load, &QPushButton::clicked, this, [this] { loadSelectedSaved(); });
-    for (QPushButton* button : {save, rename, remove, load}) {
-        row->addWidget(button);
-    }
-    layout->addLayout(row);
     return page;
 }
 
@@ -554,84 +506,6 @@ const QIcon& WorkbenchWindow::itemIcon(std::int32_t serial) {
     const QPixmap picture(
         links_.dataPath("\\Data\\Image\\Item\\" + std::to_string(serial) + ".jpg"));
     return *itemIcons_.insert(serial, picture.isNull() ? QIcon() : QIcon(picture));
-}
-
-void WorkbenchWindow::showSaved() {
-    const int selected = savedList_->currentRow();
-    savedList_->clear();
-    if (!previousLast_.empty()) {
-        auto* last = new QListWidgetItem(u8("上次的构建  " + previousLast_), savedList_);
-        last->setData(Qt::UserRole, u8(previousLast_));
-        last->setData(Qt::UserRole + 1, QString());
-    }
-    for (const NamedBuild& entry : saved_.builds()) {
-        auto* item = new QListWidgetItem(u8(entry.name + "  " + entry.code), savedList_);
-        item->setData(Qt::UserRole, u8(entry.code));
-        item->setData(Qt::UserRole + 1, u8(entry.name));
-    }
-    savedList_->setCurrentRow(std::min(selected, savedList_->count() - 1));
-}
-
-void WorkbenchWindow::saveCurrent() {
-    const QString name = saveNameEdit_->text().trimmed();
-    if (name.isEmpty()) {
-        report(QStringLiteral("请先输入名称"));
-        return;
-    }
-    const std::optional<std::string> error =
-        saved_.save(name.toStdString(), builds::encodeBuildCode(build_));
-    report(error ? u8(*error) : QStringLiteral("已保存 ") + name);
-    showSaved();
-}
-
-void WorkbenchWindow::loadSelectedSaved() {
-    const QListWidgetItem* item = savedList_->currentItem();
-    if (item == nullptr) {
-        return;
-    }
-    const std::string code = item->data(Qt::UserRole).toString().toStdString();
-    const std::variant<builds::Build, builds::CodeError> decoded = builds::decodeBuildCode(code);
-    if (const auto* error = std::get_if<builds::CodeError>(&decoded)) {
-        report(u8(builds::problemText(*error)));
-        return;
-    }
-    loadChecked(std::get<builds::Build>(decoded));
-}
-
-void WorkbenchWindow::loadChecked(const builds::Build& build) {
-    // The main window sells only the available items: a build found among all items
-    // may hold one it cannot show.
-    if (const std::optional<builds::CodeError> error =
-            builds::checkAgainstData(build, heroes_, items_)) {
-        report(u8(builds::problemText(*error)));
-        return;
-    }
-    links_.loadBuild(build);
-}
-
-void WorkbenchWindow::renameSelectedSaved() {
-    const QListWidgetItem* item = savedList_->currentItem();
-    const QString to = saveNameEdit_->text().trimmed();
-    if (item == nullptr || item->data(Qt::UserRole + 1).toString().isEmpty() || to.isEmpty()) {
-        report(QStringLiteral("请选择一个已存构建并输入新名称"));
-        return;
-    }
-    const std::optional<std::string> error =
-        saved_.rename(item->data(Qt::UserRole + 1).toString().toStdString(), to.toStdString());
-    report(error ? u8(*error) : QStringLiteral("已重命名为 ") + to);
-    showSaved();
-}
-
-void WorkbenchWindow::deleteSelectedSaved() {
-    const QListWidgetItem* item = savedList_->currentItem();
-    if (item == nullptr || item->data(Qt::UserRole + 1).toString().isEmpty()) {
-        report(QStringLiteral("请选择一个已存构建"));
-        return;
-    }
-    const std::optional<std::string> error =
-        saved_.remove(item->data(Qt::UserRole + 1).toString().toStdString());
-    report(error ? u8(*error) : QStringLiteral("已删除"));
-    showSaved();
 }
 
 bool WorkbenchWindow::pin() {
