@@ -359,20 +359,25 @@ void WorkbenchWindow::refresh() {
     showSaved();
 }
 
+QTableWidgetItem* WorkbenchWindow::figureCell(const display::SheetRow& row,
+                                              const display::MeasureInfo& info,
+                                              const std::string& separator) const {
+    auto* cell = new NumberCell(u8(display::cellText(row, info.measure, separator)),
+                                display::cellValue(row, info.measure));
+    if (info.derived) {
+        cell->setToolTip(u8(display::formulaText(row, info.measure, targetArmour_, separator)));
+    }
+    return cell;
+}
+
 void WorkbenchWindow::showFigures() {
     const auto measures = display::allMeasures();
     figuresTable_->setRowCount(static_cast<int>(measures.size()));
     const std::string separator = display::userDecimalSeparator();
     for (int r = 0; r < static_cast<int>(measures.size()); ++r) {
         const display::MeasureInfo& info = measures[r];
-        auto* value = new NumberCell(u8(display::cellText(currentRow_, info.measure, separator)),
-                                     display::cellValue(currentRow_, info.measure));
-        if (info.derived) {
-            value->setToolTip(
-                u8(display::formulaText(currentRow_, info.measure, targetArmour_, separator)));
-        }
         setCell(figuresTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
-        setCell(figuresTable_, r, 1, value);
+        setCell(figuresTable_, r, 1, figureCell(currentRow_, info, separator));
         setCell(figuresTable_, r, 2, new QTableWidgetItem(directionText(info.better)));
     }
 }
@@ -383,14 +388,7 @@ void WorkbenchWindow::showGrowth() {
     const std::string separator = display::userDecimalSeparator();
     for (int r = 0; r < static_cast<int>(growthRows_.size()); ++r) {
         for (int c = 0; c < static_cast<int>(measures.size()); ++c) {
-            const display::Measure measure = measures[c].measure;
-            auto* cell = new NumberCell(u8(display::cellText(growthRows_[r], measure, separator)),
-                                        display::cellValue(growthRows_[r], measure));
-            if (measures[c].derived) {
-                cell->setToolTip(
-                    u8(display::formulaText(growthRows_[r], measure, targetArmour_, separator)));
-            }
-            setCell(growthTable_, r, c, cell);
+            setCell(growthTable_, r, c, figureCell(growthRows_[r], measures[c], separator));
         }
     }
     showChart();
@@ -453,16 +451,14 @@ void WorkbenchWindow::showComparison() {
         const display::MeasureInfo& info = measures[r];
         setCell(compareTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
         setCell(compareTable_, r, 1, new QTableWidgetItem(directionText(info.better)));
-        setCell(compareTable_, r, 2,
-                new QTableWidgetItem(u8(display::cellText(currentRow_, info.measure, separator))));
+        setCell(compareTable_, r, 2, figureCell(currentRow_, info, separator));
         const std::optional<long double> now = display::cellValue(currentRow_, info.measure);
         for (std::size_t p = 0; p < pinRows_.size(); ++p) {
             const int column = 3 + 2 * static_cast<int>(p);
-            setCell(
-                compareTable_, r, column,
-                new QTableWidgetItem(u8(display::cellText(pinRows_[p], info.measure, separator))));
+            setCell(compareTable_, r, column, figureCell(pinRows_[p], info, separator));
             const std::optional<long double> then = display::cellValue(pinRows_[p], info.measure);
             auto* difference = new QTableWidgetItem(QStringLiteral("—"));
+            difference->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (now && then) {
                 const long double delta = *then - *now;
                 difference->setText(u8(signedText(delta)));

@@ -24,6 +24,7 @@ class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace ui {
 
@@ -123,6 +124,10 @@ class WorkbenchWindow : public QWidget {
     QWidget* makeRankingTab();
     QWidget* makeSavedTab();
 
+    // A figure's cell: its text, sorted by its value, and for a derived figure the
+    // formula with the row's numbers as its tooltip.
+    QTableWidgetItem* figureCell(const display::SheetRow& row, const display::MeasureInfo& info,
+                                 const std::string& separator) const;
     void showFigures();
     void showGrowth();
     void showChart();
