@@ -395,6 +395,12 @@ void WorkbenchWindow::showGrowth() {
 }
 
 void WorkbenchWindow::showChart() {
+    QChart* old = chartView_->chart();
+    chartView_->setChart(makeChart());
+    delete old;
+}
+
+QChart* WorkbenchWindow::makeChart() const {
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("成长(等级 1-25)"));
     auto* xAxis = new QValueAxis;
@@ -431,9 +437,7 @@ void WorkbenchWindow::showChart() {
         series->attachAxis(yAxis);
     }
     yAxis->setRange(std::min(low, 0.0), high > low ? high * 1.05 : low + 1.0);
-    QChart* old = chartView_->chart();
-    chartView_->setChart(chart);
-    delete old;
+    return chart;
 }
 
 void WorkbenchWindow::showComparison() {
@@ -581,10 +585,15 @@ bool WorkbenchWindow::exportCsv(const QString& path) {
 }
 
 bool WorkbenchWindow::exportChart(const QString& path) {
-    if (chartView_->size().isEmpty() || !chartView_->isVisible()) {
-        chartView_->resize(800, 400);
+    if (chartView_->isVisible() && !chartView_->size().isEmpty()) {
+        return chartView_->grab().save(path, "PNG");
     }
-    return chartView_->grab().save(path, "PNG");
+    // Off its tab the chart's size is whatever the hidden page gives it: the export
+    // draws the same chart apart, at 800 x 400.
+    QChartView apart(makeChart());
+    apart.setRenderHint(QPainter::Antialiasing);
+    apart.resize(800, 400);
+    return apart.grab().save(path, "PNG");
 }
 
 void WorkbenchWindow::exportCsvAsked() {

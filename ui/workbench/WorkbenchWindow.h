@@ -16,6 +16,7 @@
 #include "model/ItemRanking.h"
 #include "platform/jet/Table.h"
 
+class QChart;
 class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
@@ -131,6 +132,8 @@ class WorkbenchWindow : public QWidget {
     void showFigures();
     void showGrowth();
     void showChart();
+    // The chart of the ticked figures over the level, for a view to own.
+    QChart* makeChart() const;
     void showComparison();
     void showRanking();
     void showSaved();

@@ -1,18 +1,25 @@
 // The build workbench on the sample data, in process with the real main window: the
 // growth table's rows are the main window's panel at each level, the ranking is what
 // buying each item in the main window gives, and the keys and menu reach the builds.
+#include <cstdlib>
 #include <functional>
 #include <random>
 
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -29,6 +36,7 @@
 #include "model/ModelContext.h"
 #include "model/TotalArmour.h"
 #include "platform/jet/Value.h"
+#include "tests/support/DecimalCommaLocale.h"
 #include "ui/Form1.h"
 #include "ui/MessageSink.h"
 #include "ui/widgets/CaptionGroup.h"
@@ -541,6 +549,134 @@ TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
               std::string::npos)
         << tipOf(display::Measure::DpsPer1000);
     EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The fields of a CSV line, quotes taken off.
+QList<QByteArray> csvFields(const QByteArray& line) {
+    QList<QByteArray> fields{QByteArray()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.append(QByteArray());
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// The growth table's CSV: UTF-8, a header and the 25 levels, CRLF line ends, full
+// stops as decimal points whatever the locale.
+TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    // Armour low enough that the effective hit points have no value: "—".
+    const builds::Build build{39, 9, {98, 0, 105}, {0, 4, 0, -40, 10, 0}};
+    ASSERT_FALSE(builds::checkAgainstData(build, heroes(), items()));
+    ui::loadBuild(*form_, build);
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->build(), build);
+    QTemporaryDir out;
+    ASSERT_TRUE(window->exportCsv(out.filePath("plain.csv")));
+    const QByteArray csv = fileBytes(out.filePath("plain.csv"));
+    {
+        DecimalCommaLocale german;
+        if (!german.active()) {
+            GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
+        }
+        window->refresh();
+        ASSERT_TRUE(window->exportCsv(out.filePath("german.csv")));
+    }
+    EXPECT_EQ(fileBytes(out.filePath("german.csv")), csv);
+
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(csv);
+    EXPECT_FALSE(utf8.hasError());
+    QList<QByteArray> lines = csv.split('\n');
+    ASSERT_EQ(lines.size(), 27);  // header, 25 levels, nothing after the last line end
+    EXPECT_TRUE(lines.takeLast().isEmpty());
+    const QList<QByteArray> header = csvFields(lines[0].chopped(1));
+    ASSERT_EQ(header.size(), static_cast<qsizetype>(display::allMeasures().size()));
+    EXPECT_EQ(header.front(), "level");
+    const qsizetype ehp = header.indexOf("ehp");
+    const qsizetype interval = header.indexOf("attack-interval");
+    const qsizetype dps = header.indexOf("dps");
+    ASSERT_TRUE(ehp > 0 && interval > 0 && dps > 0);
+    const QRegularExpression decimal(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+    for (int level = 1; level <= 25; ++level) {
+        const QByteArray& line = lines[level];
+        ASSERT_TRUE(line.endsWith('\r')) << level;
+        const QList<QByteArray> fields = csvFields(line.chopped(1));
+        ASSERT_EQ(fields.size(), header.size()) << line.toStdString();
+        EXPECT_EQ(fields[0].toInt(), level);
+        EXPECT_EQ(QString::fromUtf8(fields[ehp]), QStringLiteral("—")) << line.toStdString();
+        for (const qsizetype column : {interval, dps}) {
+            EXPECT_TRUE(decimal.match(QString::fromUtf8(fields[column])).hasMatch())
+                << fields[column].toStdString();
+        }
+    }
+}
+
+// The chart's export is a picture of the chart: at the size it has on screen, or at
+// 800 x 400 while its tab is not on show, and not of one colour.
+TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::loadBuild(*form_, builds::Build{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* view = window->findChild<QChartView*>("WorkbenchChart");
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->chart()->series().isEmpty());
+    const auto* series = qobject_cast<const QLineSeries*>(view->chart()->series().front());
+    ASSERT_NE(series, nullptr);
+    const QColor line = series->color();
+    QTemporaryDir out;
+    for (const bool onShow : {false, true}) {
+        SCOPED_TRACE(onShow ? "growth tab on show" : "another tab on show");
+        if (onShow) {
+            window->showTab(ui::WorkbenchWindow::Tab::Growth);
+            QCoreApplication::processEvents();
+        }
+        const QString path = out.filePath(onShow ? "shown.png" : "hidden.png");
+        ASSERT_TRUE(window->exportChart(path));
+        EXPECT_TRUE(fileBytes(path).startsWith("\x89PNG\r\n\x1a\n"));
+        QImage image;
+        ASSERT_TRUE(image.load(path, "PNG"));
+        const QSize expected =
+            onShow ? (QSizeF(view->size()) * view->devicePixelRatioF()).toSize() : QSize(800, 400);
+        EXPECT_EQ(image.size(), expected);
+        // More than a ground: the line of the first ticked figure in its colour.
+        QSet<QRgb> colours;
+        bool lineSeen = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                colours.insert(pixel.rgb());
+                lineSeen = lineSeen || (std::abs(pixel.red() - line.red()) < 24 &&
+                                        std::abs(pixel.green() - line.green()) < 24 &&
+                                        std::abs(pixel.blue() - line.blue()) < 24);
+            }
+        }
+        EXPECT_GT(colours.size(), 1);
+        EXPECT_TRUE(lineSeen) << line.name().toStdString();
+    }
+    // A file that cannot be written is refused.
+    EXPECT_FALSE(window->exportChart(out.filePath("no/such/folder/chart.png")));
 }
 
 }  // namespace
