@@ -1,6 +1,7 @@
 #include "display/DecimalDigits.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -36,13 +37,74 @@ void stripTrailingZeros(std::string& digits) {
     }
 }
 
+__extension__ using Wide = unsigned __int128;
+
+// 5^27 < 2^63: an odd significand (below 2^64) times it stays below 2^127.
+constexpr int kMaxFives = 27;
+
+// The digits of a whole number below 2^127.
+std::string wholeDigits(Wide whole) {
+    constexpr std::uint64_t kTen19 = 10'000'000'000'000'000'000u;
+    char buffer[48];
+    char* end = buffer;
+    if (whole > UINT64_MAX) {
+        end = std::to_chars(end, buffer + sizeof buffer, static_cast<std::uint64_t>(whole / kTen19))
+                  .ptr;
+        const auto low = static_cast<std::uint64_t>(whole % kTen19);
+        char lowDigits[20];
+        char* lowEnd = std::to_chars(lowDigits, lowDigits + sizeof lowDigits, low).ptr;
+        const auto lowLength = static_cast<std::size_t>(lowEnd - lowDigits);
+        for (std::size_t i = lowLength; i < 19; ++i) {
+            *end++ = '0';
+        }
+        for (const char* c = lowDigits; c != lowEnd; ++c) {
+            *end++ = *c;
+        }
+    } else {
+        end = std::to_chars(end, buffer + sizeof buffer, static_cast<std::uint64_t>(whole)).ptr;
+    }
+    return std::string(buffer, end);
+}
+
+// The exact digits of a non-zero magnitude that is a whole number below 2^127 or has
+// at most 27 binary places, as most figures of the panels are, in integer arithmetic:
+// m x 2^-k = m x 5^k / 10^k. Printf takes many times as long for the same digits.
+// False for any other magnitude.
+bool exactDecimalOfFewPlaces(long double magnitude, DecimalDigits& result) {
+    int exponent = 0;
+    const long double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    const int trailingZeros = std::countr_zero(significand);
+    const int binaryExponent = exponent - 64 + trailingZeros;
+    Wide whole = significand >> trailingZeros;
+    int places = 0;
+    if (binaryExponent >= 0) {
+        if (64 - trailingZeros + binaryExponent > 127) {
+            return false;
+        }
+        whole <<= binaryExponent;
+    } else {
+        places = -binaryExponent;
+        if (places > kMaxFives) {
+            return false;
+        }
+        for (int i = 0; i < places; ++i) {
+            whole *= 5;
+        }
+    }
+    result.digits = wholeDigits(whole);
+    result.pointPosition = static_cast<int>(result.digits.size()) - places;
+    stripTrailingZeros(result.digits);
+    return true;
+}
+
 }  // namespace
 
 DecimalDigits exactDecimal(long double value) {
     DecimalDigits result;
     result.negative = std::signbit(value);
     const long double magnitude = std::fabs(value);
-    if (magnitude == 0.0L) {
+    if (magnitude == 0.0L || exactDecimalOfFewPlaces(magnitude, result)) {
         return result;
     }
     // glibc prints the exact binary value when given enough digits.

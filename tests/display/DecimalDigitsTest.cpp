@@ -18,7 +18,7 @@ using display::detail::roundToDigits;
 // The first `significant` digits as glibc rounds them (exactly, ties to even),
 // trailing zeros dropped, with the position of the decimal point.
 DecimalDigits printfRounded(long double value, int significant) {
-    char text[64];
+    char text[128];
     std::snprintf(text, sizeof text, "%.*Le", significant - 1, std::fabs(value));
     DecimalDigits d;
     d.negative = std::signbit(value);
@@ -128,6 +128,53 @@ TEST(DecimalDigits, HalfAwayFromZeroOnExactTies) {
         roundToDigits(d, keep);
         EXPECT_EQ(d.digits, digits) << static_cast<double>(value);
         EXPECT_EQ(d.pointPosition, point) << static_cast<double>(value);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every digit glibc prints for a value of at most a few dozen digits, trailing zeros
+// dropped.
+DecimalDigits printfExact(long double value) {
+    return printfRounded(value, 60);
+}
+
+// Whole numbers up to 2^127 and values of up to 27 binary places are expanded in
+// integer arithmetic; those just beyond either limit, by printf. Both give the
+// digits glibc prints.
+TEST(DecimalDigits, ValuesOfFewBinaryPlacesAreExact) {
+    std::mt19937_64 random(20261216);
+    for (int places = 0; places <= 30; ++places) {
+        for (int i = 0; i < 200; ++i) {
+            const int bits = 1 + static_cast<int>(random() % 64);
+            const std::uint64_t odd = (random() >> (64 - bits)) | 1u;
+            const long double value = std::ldexp(static_cast<long double>(odd), -places);
+            for (const long double signedValue : {value, -value}) {
+                const DecimalDigits ours = exactDecimal(signedValue);
+                const DecimalDigits theirs = printfExact(signedValue);
+                ASSERT_EQ(ours.digits, theirs.digits) << std::hexfloat << signedValue;
+                ASSERT_EQ(ours.pointPosition, theirs.pointPosition) << std::hexfloat << signedValue;
+                ASSERT_EQ(ours.negative, theirs.negative);
+            }
+        }
+    }
+    for (int shift = 0; shift <= 70; ++shift) {
+        const long double whole = std::ldexp(static_cast<long double>(random() | 1u), shift);
+        const DecimalDigits ours = exactDecimal(whole);
+        const DecimalDigits theirs = printfExact(whole);
+        ASSERT_EQ(ours.digits, theirs.digits) << std::hexfloat << whole;
+        ASSERT_EQ(ours.pointPosition, theirs.pointPosition) << std::hexfloat << whole;
+    }
+    // Figures as the panels hold them.
+    for (const long double value :
+         {1.7L, static_cast<long double>(1.7f), 0.28L, static_cast<long double>(0.28f), 1e18L,
+          123456789.0L, static_cast<long double>(2.5), 0.5L, 1.0L}) {
+        const DecimalDigits ours = exactDecimal(value);
+        const DecimalDigits theirs = printfRounded(value, 80);
+        EXPECT_EQ(ours.digits, theirs.digits) << std::hexfloat << value;
+        EXPECT_EQ(ours.pointPosition, theirs.pointPosition) << std::hexfloat << value;
     }
 }
 

@@ -5,6 +5,11 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 AppFolder::AppFolder(bool withSampleData) {
@@ -19,16 +24,22 @@ QJsonObject VexasimRun::control(const QString& name) const {
     return controls.value(name).toObject();
 }
 
-VexasimRun runVexasim(const AppFolder& folder, const QString& script,
-                      const QStringList& moreArguments) {
+namespace {
+
+VexasimRun run(const AppFolder& folder, const QString& script, const QStringList& moreArguments,
+               bool stateToStandardOutput, std::function<void()> inChild) {
     const QString statePath = folder.path() + QStringLiteral("/state.json");
     QFile::remove(statePath);
     QProcess process;
-    QStringList arguments{QStringLiteral("--app-dir"),    folder.path(),
-                          QStringLiteral("--seed"),       QStringLiteral("1"),
-                          QStringLiteral("--script"),     QStringLiteral("-"),
-                          QStringLiteral("--state-json"), statePath};
+    QStringList arguments{
+        QStringLiteral("--app-dir"),    folder.path(),
+        QStringLiteral("--seed"),       QStringLiteral("1"),
+        QStringLiteral("--script"),     QStringLiteral("-"),
+        QStringLiteral("--state-json"), stateToStandardOutput ? QStringLiteral("-") : statePath};
     arguments << moreArguments;
+    if (inChild) {
+        process.setChildProcessModifier(inChild);
+    }
     process.start(QStringLiteral(VEXASIM_PATH), arguments);
     VexasimRun run;
     if (!process.waitForStarted(10000)) {
@@ -45,12 +56,38 @@ VexasimRun runVexasim(const AppFolder& folder, const QString& script,
     }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.standardError = process.readAllStandardError();
-    QFile state(statePath);
-    if (state.open(QIODevice::ReadOnly)) {
-        run.stateBytes = state.readAll();
+    bool written = false;
+    if (stateToStandardOutput) {
+        run.stateBytes = process.readAllStandardOutput();
+        written = !run.stateBytes.isEmpty();
+    } else {
+        QFile state(statePath);
+        written = state.open(QIODevice::ReadOnly);
+        if (written) {
+            run.stateBytes = state.readAll();
+        }
+    }
+    if (written) {
         QJsonParseError error;
         run.state = QJsonDocument::fromJson(run.stateBytes, &error).object();
         EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     }
     return run;
+}
+
+}  // namespace
+
+VexasimRun runVexasim(const AppFolder& folder, const QString& script,
+                      const QStringList& moreArguments) {
+    return run(folder, script, moreArguments, false, {});
+}
+
+VexasimRun runVexasimWithFileLimit(const AppFolder& folder, const QString& script,
+                                   qint64 maxFileBytes) {
+    return run(folder, script, {}, true, [maxFileBytes] {
+        // A write beyond the limit then fails with EFBIG instead of ending the program.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
 }

@@ -34,3 +34,8 @@ struct VexasimRun {
 // on standard input, and reads the state back.
 VexasimRun runVexasim(const AppFolder& folder, const QString& script,
                       const QStringList& moreArguments = {});
+
+// As runVexasim, but no file the program writes may grow beyond `maxFileBytes`, as on
+// a full disk; the state comes through standard output, which the limit spares.
+VexasimRun runVexasimWithFileLimit(const AppFolder& folder, const QString& script,
+                                   qint64 maxFileBytes);

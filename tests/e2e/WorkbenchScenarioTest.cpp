@@ -1,6 +1,11 @@
 // Builds and the workbench through `vexasim --script` on the sample Data folder:
 // a pasted code against the same build clicked by hand, refused codes, --build, and
 // a session that builds, pins, compares and ranks.
+#include <initializer_list>
+#include <iterator>
+#include <utility>
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -370,6 +375,132 @@ TEST(WorkbenchScript, SavesABuildUnderAName) {
     EXPECT_EQ(builds[0].toObject().value("code").toString(), codeOf(run));
     // A scripted run records no last build.
     EXPECT_EQ(saved.value("last").toString(), QString());
+}
+
+}  // namespace
+
+namespace {
+
+// The saved builds as the state lists them, and as the file on disk holds them.
+QJsonObject savedOf(const VexasimRun& run) {
+    return workbenchOf(run).value("saved").toObject();
+}
+
+QJsonArray entries(std::initializer_list<std::pair<QString, QString>> builds) {
+    QJsonArray list;
+    for (const auto& [name, code] : builds) {
+        list.append(QJsonObject{{"name", name}, {"code", code}});
+    }
+    return list;
+}
+
+// An array as compact JSON text, which a failure prints readably.
+std::string compact(const QJsonArray& array) {
+    return QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString();
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject fileOf(const QString& path) {
+    return QJsonDocument::fromJson(bytesOf(path)).object();
+}
+
+// A player's builds kept across runs in the configuration folder: saved, renamed,
+// loaded and deleted, pins saved, copied and loaded, the last build of an earlier run
+// loaded; refusals and a failed write leave the file as it was.
+TEST(WorkbenchScript, KeepsBuildsAndPinsAcrossRuns) {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    AppFolder folder;
+    const QString file = config.path() + "/vexasim/builds.json";
+    const QString otherBuild = QStringLiteral("tavern 9\nportrait 2\nshop 5\ngoods 7\n");
+    const QString a = codeOf(runVexasim(folder, kClickedByHand));
+    const QString b = codeOf(runVexasim(folder, kClickedByHand + otherBuild));
+    ASSERT_NE(a, b);
+
+    const VexasimRun saving = runVexasim(
+        folder, kClickedByHand + "workbench\nsave-build 法师 一号\npin\n" + otherBuild +
+                    "save-build tank\nrename-build \"法师 一号\" 法师 二号\nsave-pin 1 pinned A\n"
+                    "copy-pin 1\nload-pin 1\n");
+    ASSERT_EQ(saving.exitCode, 0) << saving.standardError.toStdString();
+    EXPECT_FALSE(saving.standardError.contains("nothing done"))
+        << saving.standardError.toStdString();
+    const QJsonArray afterSaving = entries({{"法师 二号", a}, {"tank", b}, {"pinned A", a}});
+    EXPECT_EQ(compact(savedOf(saving).value("builds").toArray()), compact(afterSaving));
+    EXPECT_TRUE(savedOf(saving).value("last").isNull());
+    EXPECT_EQ(compact(saving.state.value("build").toObject().value("copied").toArray()),
+              compact(QJsonArray{a}));
+    EXPECT_EQ(codeOf(saving), a);  // the pin, loaded over the other build
+    EXPECT_EQ(compact(fileOf(file).value("builds").toArray()), compact(afterSaving));
+
+    // The last build of an earlier run, as a player's session leaves it.
+    QJsonObject withLast = fileOf(file);
+    withLast.insert("last", a);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(QJsonDocument(withLast).toJson());
+    }
+    const VexasimRun loading =
+        runVexasim(folder, otherBuild +
+                               "workbench\nload-last-build\ncopy-build\nload-build tank\n"
+                               "copy-build\ndelete-build 法师 二号\n");
+    ASSERT_EQ(loading.exitCode, 0) << loading.standardError.toStdString();
+    EXPECT_FALSE(loading.standardError.contains("nothing done"))
+        << loading.standardError.toStdString();
+    EXPECT_EQ(compact(loading.state.value("build").toObject().value("copied").toArray()),
+              compact(QJsonArray{a, b}));
+    const QJsonArray afterDeleting = entries({{"tank", b}, {"pinned A", a}});
+    EXPECT_EQ(compact(savedOf(loading).value("builds").toArray()), compact(afterDeleting));
+    EXPECT_EQ(savedOf(loading).value("last").toString(), a);
+    EXPECT_EQ(compact(fileOf(file).value("builds").toArray()), compact(afterDeleting));
+    EXPECT_EQ(fileOf(file).value("last").toString(), a);
+
+    // Refusals are reported line by line and change nothing.
+    const QByteArray before = bytesOf(file);
+    const struct {
+        const char* line;
+        const char* says;
+    } refusals[] = {
+        {"load-build nobody", "没有名为 nobody 的构建"},
+        {"rename-build tank \"pinned A\"", "已有名为 pinned A 的构建"},
+        {"delete-build nobody", "没有名为 nobody 的构建"},
+        {"copy-pin 2", "没有固定2"},
+        {"load-pin 1", "没有固定1"},
+    };
+    QString script = QStringLiteral("workbench\n");
+    for (const auto& r : refusals) {
+        script += QString::fromUtf8(r.line) + "\n";
+    }
+    const VexasimRun refused = runVexasim(folder, script);
+    ASSERT_EQ(refused.exitCode, 0) << refused.standardError.toStdString();
+    for (int i = 0; i < static_cast<int>(std::size(refusals)); ++i) {
+        const QString expected =
+            QStringLiteral("script line %1 (%2): %3, nothing done")
+                .arg(i + 2)
+                .arg(QString::fromUtf8(refusals[i].line), QString::fromUtf8(refusals[i].says));
+        EXPECT_TRUE(QString::fromUtf8(refused.standardError).contains(expected))
+            << expected.toStdString() << "\n"
+            << refused.standardError.toStdString();
+    }
+    EXPECT_EQ(compact(savedOf(refused).value("builds").toArray()), compact(afterDeleting));
+    EXPECT_EQ(bytesOf(file), before);
+
+    // With no room to write, each change is refused and the file stays whole.
+    const VexasimRun full = runVexasimWithFileLimit(
+        folder, "workbench\nrename-build tank 坦克\ndelete-build \"pinned A\"\nsave-build new\n",
+        16);
+    ASSERT_EQ(full.exitCode, 0) << full.standardError.toStdString();
+    EXPECT_EQ(full.standardError.count("无法写入已存构建文件"), 3)
+        << full.standardError.toStdString();
+    EXPECT_EQ(compact(savedOf(full).value("builds").toArray()), compact(afterDeleting));
+    EXPECT_EQ(bytesOf(file), before);
+    EXPECT_EQ(QDir(config.path() + "/vexasim").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"builds.json"});
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

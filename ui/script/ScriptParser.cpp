@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/BuildFigures.h"
+#include "ui/script/ScriptNames.h"
 #include "ui/workbench/OptimizerScript.h"
 
 namespace ui {
@@ -16,8 +17,10 @@ struct Verb {
     int highest;  // numbers run from 1 to this
 };
 
-constexpr std::array<Verb, 9> kNumberedVerbs{{
+constexpr std::array<Verb, 11> kNumberedVerbs{{
     {"unpin", ScriptActionKind::Unpin, 4},
+    {"copy-pin", ScriptActionKind::CopyPin, 4},
+    {"load-pin", ScriptActionKind::LoadPin, 4},
     {"tavern", ScriptActionKind::Tavern, 12},
     {"portrait", ScriptActionKind::Portrait, 12},
     {"shop", ScriptActionKind::Shop, 12},
@@ -34,8 +37,9 @@ struct PlainVerb {
     ScriptActionKind kind;
 };
 
-constexpr std::array<PlainVerb, 9> kPlainVerbs{{
+constexpr std::array<PlainVerb, 10> kPlainVerbs{{
     {"copy-build", ScriptActionKind::CopyBuild},
+    {"load-last-build", ScriptActionKind::LoadLastBuild},
     {"workbench", ScriptActionKind::Workbench},
     {"pin", ScriptActionKind::Pin},
     {"level-table", ScriptActionKind::LevelTable},
@@ -52,14 +56,20 @@ struct WordVerb {
     ScriptActionKind kind;
 };
 
-constexpr std::array<WordVerb, 7> kWordVerbs{{
+constexpr std::array<WordVerb, 6> kWordVerbs{{
     {"build", ScriptActionKind::Build},
     {"rank", ScriptActionKind::Rank},
     {"target-armour", ScriptActionKind::TargetArmour},
-    {"save-build", ScriptActionKind::SaveBuild},
     {"export-csv", ScriptActionKind::ExportCsv},
     {"export-chart", ScriptActionKind::ExportChart},
     {"optimize", ScriptActionKind::Optimize},
+}};
+
+// Actions on a saved build named by their argument (see ScriptNames.h).
+constexpr std::array<WordVerb, 3> kNameVerbs{{
+    {"save-build", ScriptActionKind::SaveBuild},
+    {"load-build", ScriptActionKind::LoadBuild},
+    {"delete-build", ScriptActionKind::DeleteBuild},
 }};
 
 // Whether `argument` suits the verb; when it does not and more can be said, `reason`
@@ -120,7 +130,7 @@ std::optional<ScriptAction> parseRank(std::string_view argument) {
     if (!builds::figureByKey(key)) {
         return std::nullopt;
     }
-    ScriptAction action{ScriptActionKind::Rank, 0, std::string(key), 0};
+    ScriptAction action{ScriptActionKind::Rank, 0, std::string(key), 0, {}};
     if (space != std::string_view::npos) {
         std::string_view slot = argument.substr(space + 1);
         while (!slot.empty() && slot.front() == ' ') {
@@ -158,6 +168,48 @@ std::optional<ScriptAction> parseSet(std::string_view line) {
     return action;
 }
 
+// A verb of kNameVerbs with its name.
+std::optional<ScriptAction> parseNamed(ScriptActionKind kind, std::string_view argument,
+                                       std::string& reason) {
+    std::optional<std::string> name = takeName(argument, true, reason);
+    if (!name) {
+        return std::nullopt;
+    }
+    return ScriptAction{kind, 0, std::move(*name), 0, {}};
+}
+
+// rename-build OLD NEW.
+std::optional<ScriptAction> parseRename(std::string_view argument, std::string& reason) {
+    std::optional<std::string> from = takeName(argument, false, reason);
+    if (!from) {
+        return std::nullopt;
+    }
+    std::optional<std::string> to = takeName(argument, true, reason);
+    if (!to) {
+        return std::nullopt;
+    }
+    return ScriptAction{ScriptActionKind::RenameBuild, 0, std::move(*from), 0, std::move(*to)};
+}
+
+// save-pin N [NAME]: without NAME the pin's own name, as the compare tab's button gives.
+std::optional<ScriptAction> parseSavePin(std::string_view argument, std::string& reason) {
+    const std::size_t space = argument.find_first_of(" \t");
+    const std::optional<int> number = controlNumber(argument.substr(0, space), 4);
+    if (!number) {
+        return std::nullopt;
+    }
+    ScriptAction action{ScriptActionKind::SavePin, *number, {}, 0, {}};
+    if (space != std::string_view::npos) {
+        std::string_view rest = trimmed(argument.substr(space));
+        std::optional<std::string> name = takeName(rest, true, reason);
+        if (!name) {
+            return std::nullopt;
+        }
+        action.text = std::move(*name);
+    }
+    return action;
+}
+
 std::optional<ScriptAction> parseLine(std::string_view line, std::string& reason) {
     if (std::optional<ScriptAction> set = parseSet(line)) {
         return set;
@@ -165,7 +217,7 @@ std::optional<ScriptAction> parseLine(std::string_view line, std::string& reason
     const std::string_view words = trimmed(line);
     for (const PlainVerb& verb : kPlainVerbs) {
         if (words == verb.words) {
-            return ScriptAction{verb.kind, 0, {}, 0};
+            return ScriptAction{verb.kind, 0, {}, 0, {}};
         }
     }
     const std::size_t space = words.find(' ');
@@ -177,12 +229,23 @@ std::optional<ScriptAction> parseLine(std::string_view line, std::string& reason
     if (word == "rank") {
         return parseRank(argument);
     }
+    if (word == "rename-build") {
+        return parseRename(argument, reason);
+    }
+    if (word == "save-pin") {
+        return parseSavePin(argument, reason);
+    }
+    for (const WordVerb& verb : kNameVerbs) {
+        if (word == verb.word) {
+            return parseNamed(verb.kind, argument, reason);
+        }
+    }
     for (const WordVerb& verb : kWordVerbs) {
         if (word == verb.word) {
             if (!validArgument(verb.kind, argument, reason)) {
                 return std::nullopt;
             }
-            return ScriptAction{verb.kind, 0, std::string(argument), 0};
+            return ScriptAction{verb.kind, 0, std::string(argument), 0, {}};
         }
     }
     for (const Verb& verb : kNumberedVerbs) {
@@ -191,7 +254,7 @@ std::optional<ScriptAction> parseLine(std::string_view line, std::string& reason
             continue;
         }
         if (const std::optional<int> number = controlNumber(argument, verb.highest)) {
-            return ScriptAction{verb.kind, *number, {}, 0};
+            return ScriptAction{verb.kind, *number, {}, 0, {}};
         }
         return std::nullopt;
     }
@@ -228,6 +291,20 @@ ParsedScript parseScript(std::string_view script) {
 }
 
 std::string describeAction(const ScriptAction& action) {
+    switch (action.kind) {
+        case ScriptActionKind::RenameBuild:
+            return "rename-build " + scriptName(action.text) + " " + scriptName(action.newName);
+        case ScriptActionKind::SavePin:
+            return "save-pin " + std::to_string(action.number) +
+                   (action.text.empty() ? "" : " " + scriptName(action.text));
+        default:
+            break;
+    }
+    for (const WordVerb& verb : kNameVerbs) {
+        if (verb.kind == action.kind) {
+            return std::string(verb.word) + " " + scriptName(action.text);
+        }
+    }
     for (const PlainVerb& verb : kPlainVerbs) {
         if (verb.kind == action.kind) {
             return std::string(verb.words);

@@ -23,26 +23,34 @@ enum class ScriptActionKind {
     Spell,      // spell N: the spell picture whose tag is N
     Quit,       // quit: the about menu's quit item
     // The build and the build workbench.
-    Build,         // build CODE: paste a build code into the main window
-    CopyBuild,     // copy-build: copy the main window's build code
-    Workbench,     // workbench: open the build workbench (F2)
-    Pin,           // pin: pin the current build in the workbench
-    Unpin,         // unpin N: remove pin N (1 to 4)
-    Rank,          // rank FIGURE [S]: rank the items by a figure ("ehp", "dps", ...),
-                   // replacing slot S (1 to 6) when the inventory is full
-    LevelTable,    // level-table: record the growth table of levels 1 to 25
-    TargetArmour,  // target-armour X: the armour of the target of the attacks
-    SaveBuild,     // save-build NAME: save the current build under NAME
-    ExportCsv,     // export-csv FILE: the growth table as CSV
-    ExportChart,   // export-chart FILE: the growth chart as PNG
-    Optimize,      // optimize GOAL [key=value ...]: the optimizer's best builds
+    Build,          // build CODE: paste a build code into the main window
+    CopyBuild,      // copy-build: copy the main window's build code
+    Workbench,      // workbench: open the build workbench (F2)
+    Pin,            // pin: pin the current build in the workbench
+    Unpin,          // unpin N: remove pin N (1 to 4)
+    Rank,           // rank FIGURE [S]: rank the items by a figure ("ehp", "dps", ...),
+                    // replacing slot S (1 to 6) when the inventory is full
+    LevelTable,     // level-table: record the growth table of levels 1 to 25
+    TargetArmour,   // target-armour X: the armour of the target of the attacks
+    SaveBuild,      // save-build NAME: save the current build under NAME
+    LoadBuild,      // load-build NAME: load the saved build NAME into the main window
+    LoadLastBuild,  // load-last-build: load the last build of the previous run
+    RenameBuild,    // rename-build OLD NEW: rename a saved build
+    DeleteBuild,    // delete-build NAME: delete a saved build
+    SavePin,        // save-pin N [NAME]: save pin N (1 to 4), under NAME or its own name
+    CopyPin,        // copy-pin N: copy the code of pin N
+    LoadPin,        // load-pin N: load pin N into the main window
+    ExportCsv,      // export-csv FILE: the growth table as CSV
+    ExportChart,    // export-chart FILE: the growth chart as PNG
+    Optimize,       // optimize GOAL [key=value ...]: the optimizer's best builds
 };
 
 struct ScriptAction {
     ScriptActionKind kind = ScriptActionKind::Quit;
-    int number = 0;    // the control's number, where the action names one
-    std::string text;  // the new text of SetExtra, the argument of a word verb
-    int line = 0;      // 1-based line of the script
+    int number = 0;       // the control's number, where the action names one
+    std::string text;     // the new text of SetExtra, the argument of a word verb, a name
+    int line = 0;         // 1-based line of the script
+    std::string newName;  // the new name of RenameBuild
 };
 
 struct ScriptParseError {

@@ -9,6 +9,7 @@
 #include "ui/workbench/BuildTransfer.h"
 #include "ui/workbench/OptimizerScript.h"
 #include "ui/workbench/OptimizerTab.h"
+#include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/WorkbenchHost.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
@@ -86,6 +87,40 @@ void writeDifferences(JsonWriter& json, const display::SheetRow& pin,
     json.endObject();
 }
 
+// The outcome of a workbench button: true when it acted, otherwise false with its
+// report in `why`.
+bool succeeded(const std::optional<std::string>& refusal, std::string& why) {
+    if (refusal) {
+        why = *refusal;
+        return false;
+    }
+    return true;
+}
+
+// The saved builds as the tab of saved builds lists them: "上次的构建" (null when there
+// is none), then the named builds in their order.
+void writeSaved(JsonWriter& json, const WorkbenchWindow& window) {
+    json.beginObject();
+    json.key("last");
+    if (window.previousLast().empty()) {
+        json.null();
+    } else {
+        json.value(window.previousLast());
+    }
+    json.key("builds");
+    json.beginArray();
+    for (const NamedBuild& build : window.savedBuilds().builds()) {
+        json.beginObject();
+        json.key("name");
+        json.value(build.name);
+        json.key("code");
+        json.value(build.code);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+}
+
 }  // namespace
 
 bool WorkbenchScript::handles(ScriptActionKind kind) {
@@ -99,6 +134,13 @@ bool WorkbenchScript::handles(ScriptActionKind kind) {
         case ScriptActionKind::LevelTable:
         case ScriptActionKind::TargetArmour:
         case ScriptActionKind::SaveBuild:
+        case ScriptActionKind::LoadBuild:
+        case ScriptActionKind::LoadLastBuild:
+        case ScriptActionKind::RenameBuild:
+        case ScriptActionKind::DeleteBuild:
+        case ScriptActionKind::SavePin:
+        case ScriptActionKind::CopyPin:
+        case ScriptActionKind::LoadPin:
         case ScriptActionKind::ExportCsv:
         case ScriptActionKind::ExportChart:
         case ScriptActionKind::Optimize:
@@ -134,6 +176,7 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
         return false;
     }
     host_.refreshNow();
+    const auto pinNumber = static_cast<std::size_t>(action.number);
     switch (action.kind) {
         case ScriptActionKind::Pin:
             if (!window->pin()) {
@@ -178,14 +221,33 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
             return true;
         }
         case ScriptActionKind::SaveBuild:
-            if (const std::optional<std::string> error = host_.savedBuilds().save(
-                    action.text, builds::encodeBuildCode(window->build()))) {
-                why = *error;
+            window->showTab(WorkbenchWindow::Tab::Saved);
+            return succeeded(window->saveBuild(action.text), why);
+        case ScriptActionKind::LoadBuild:
+            window->showTab(WorkbenchWindow::Tab::Saved);
+            return succeeded(window->loadSavedBuild(action.text), why);
+        case ScriptActionKind::LoadLastBuild:
+            window->showTab(WorkbenchWindow::Tab::Saved);
+            return succeeded(window->loadLastBuild(), why);
+        case ScriptActionKind::RenameBuild:
+            window->showTab(WorkbenchWindow::Tab::Saved);
+            return succeeded(window->renameSavedBuild(action.text, action.newName), why);
+        case ScriptActionKind::DeleteBuild:
+            window->showTab(WorkbenchWindow::Tab::Saved);
+            return succeeded(window->deleteSavedBuild(action.text), why);
+        case ScriptActionKind::SavePin:
+            window->showTab(WorkbenchWindow::Tab::Compare);
+            return succeeded(window->savePin(pinNumber, action.text), why);
+        case ScriptActionKind::CopyPin:
+            window->showTab(WorkbenchWindow::Tab::Compare);
+            if (!succeeded(window->copyPin(pinNumber), why)) {
                 return false;
             }
-            window->refresh();
-            window->showTab(WorkbenchWindow::Tab::Saved);
+            copied_.push_back(builds::encodeBuildCode(window->pins()[pinNumber - 1]));
             return true;
+        case ScriptActionKind::LoadPin:
+            window->showTab(WorkbenchWindow::Tab::Compare);
+            return succeeded(window->loadPin(pinNumber), why);
         case ScriptActionKind::ExportCsv:
             if (!window->exportCsv(QString::fromStdString(action.text))) {
                 why = "cannot write " + action.text;
@@ -257,6 +319,9 @@ void WorkbenchScript::writeJson(JsonWriter& json) const {
         json.endObject();
     }
     json.endArray();
+
+    json.key("saved");
+    writeSaved(json, *window);
 
     if (ranking_) {
         json.key("ranking");

@@ -14,8 +14,9 @@ class WorkbenchHost;
 
 // The build and workbench actions of a script, performed as a player would: build
 // pastes a code (Ctrl+V), copy-build copies one (Ctrl+C), workbench opens the window
-// (F2); pin, unpin, rank, target-armour, level-table, save-build, the exports and
-// optimize act on the open workbench. What they produce goes into the state JSON.
+// (F2); pin, unpin, rank, target-armour, level-table, the actions on saved builds
+// and pins, the exports and optimize act on the open workbench, through its own
+// buttons' code. What they produce goes into the state JSON.
 class WorkbenchScript {
   public:
     explicit WorkbenchScript(WorkbenchHost& host) : host_(host) {}
@@ -23,14 +24,14 @@ class WorkbenchScript {
     static bool handles(ScriptActionKind kind);
 
     // False when the action could not be performed (the workbench is not open, four
-    // builds are pinned, no such pin, a refused code, a file not written), with the
-    // reason in `why`.
+    // builds are pinned, no such pin, a refused code, no saved build of that name, a
+    // name taken, a file not written), with the reason in `why`.
     bool perform(const ScriptAction& action, std::string& why);
 
     // "build" (the main window's build code and the codes copied) and, once the
     // workbench is open, "workbench": its figures, pins with their differences, the
-    // last ranking and growth table asked for; and "optimizer": the optimizer tab's
-    // last search, null before any.
+    // saved builds, the last ranking and growth table asked for; and "optimizer": the optimizer
+    // tab's last search, null before any.
     void writeJson(JsonWriter& json) const;
 
   private:

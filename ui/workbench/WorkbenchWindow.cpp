@@ -1,9 +1,7 @@
 #include "ui/workbench/WorkbenchWindow.h"
 
-#include <QApplication>
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -22,7 +20,6 @@
 #include <QValueAxis>
 
 #include <filesystem>
-#include <variant>
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
@@ -273,27 +270,9 @@ QWidget* WorkbenchWindow::makeCompareTab() {
             report(QStringLiteral("最多只能固定 4 个构建"));
         }
     });
-    connect(load, &QPushButton::clicked, this, [this, chosen] {
-        if (chosen() < pins_.size()) {
-            links_.loadBuild(pins_[chosen()]);
-        }
-    });
-    connect(copy, &QPushButton::clicked, this, [this, chosen] {
-        if (chosen() < pins_.size()) {
-            const QString code = u8(builds::encodeBuildCode(pins_[chosen()]));
-            QGuiApplication::clipboard()->setText(code);
-            report(QStringLiteral("已复制 ") + code);
-        }
-    });
-    connect(save, &QPushButton::clicked, this, [this, chosen] {
-        if (chosen() < pins_.size()) {
-            const std::string code = builds::encodeBuildCode(pins_[chosen()]);
-            const std::optional<std::string> error =
-                saved_.save("固定" + std::to_string(chosen() + 1) + " " + code, code);
-            report(error ? u8(*error) : QStringLiteral("已保存"));
-            showSaved();
-        }
-    });
+    connect(load, &QPushButton::clicked, this, [this, chosen] { loadPin(chosen() + 1); });
+    connect(copy, &QPushButton::clicked, this, [this, chosen] { copyPin(chosen() + 1); });
+    connect(save, &QPushButton::clicked, this, [this, chosen] { savePin(chosen() + 1, {}); });
     connect(remove, &QPushButton::clicked, this, [this, chosen] { unpin(chosen() + 1); });
     row->addWidget(pinButton);
     row->addWidget(choice);
@@ -351,33 +330,6 @@ QWidget* WorkbenchWindow::makeRankingTab() {
     return page;
 }
 
-QWidget* WorkbenchWindow::makeSavedTab() {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    savedList_ = new QListWidget;
-    savedList_->setObjectName(QStringLiteral("WorkbenchSaved"));
-    connect(savedList_, &QListWidget::itemDoubleClicked, this, [this] { loadSelectedSaved(); });
-    layout->addWidget(savedList_, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("名称:")));
-    saveNameEdit_ = new QLineEdit;
-    saveNameEdit_->setObjectName(QStringLiteral("WorkbenchSaveName"));
-    row->addWidget(saveNameEdit_, 1);
-    auto* save = new QPushButton(QStringLiteral("保存当前构建"));
-    auto* rename = new QPushButton(QStringLiteral("重命名"));
-    auto* remove = new QPushButton(QStringLiteral("删除"));
-    auto* load = new QPushButton(QStringLiteral("载入"));
-    connect(save, &QPushButton::clicked, this, [this] { saveCurrent(); });
-    connect(rename, &QPushButton::clicked, this, [this] { renameSelectedSaved(); });
-    connect(remove, &QPushButton::clicked, this, [this] { deleteSelectedSaved(); });
-    connect(load, &QPushButton::clicked, this, [this] { loadSelectedSaved(); });
-    for (QPushButton* button : {save, rename, remove, load}) {
-        row->addWidget(button);
-    }
-    layout->addLayout(row);
-    return page;
-}
-
 void WorkbenchWindow::refresh() {
     build_ = links_.currentBuild();
     try {
@@ -407,20 +359,25 @@ void WorkbenchWindow::refresh() {
     showSaved();
 }
 
+QTableWidgetItem* WorkbenchWindow::figureCell(const display::SheetRow& row,
+                                              const display::MeasureInfo& info,
+                                              const std::string& separator) const {
+    auto* cell = new NumberCell(u8(display::cellText(row, info.measure, separator)),
+                                display::cellValue(row, info.measure));
+    if (info.derived) {
+        cell->setToolTip(u8(display::formulaText(row, info.measure, targetArmour_, separator)));
+    }
+    return cell;
+}
+
 void WorkbenchWindow::showFigures() {
     const auto measures = display::allMeasures();
     figuresTable_->setRowCount(static_cast<int>(measures.size()));
     const std::string separator = display::userDecimalSeparator();
     for (int r = 0; r < static_cast<int>(measures.size()); ++r) {
         const display::MeasureInfo& info = measures[r];
-        auto* value = new NumberCell(u8(display::cellText(currentRow_, info.measure, separator)),
-                                     display::cellValue(currentRow_, info.measure));
-        if (info.derived) {
-            value->setToolTip(
-                u8(display::formulaText(currentRow_, info.measure, targetArmour_, separator)));
-        }
         setCell(figuresTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
-        setCell(figuresTable_, r, 1, value);
+        setCell(figuresTable_, r, 1, figureCell(currentRow_, info, separator));
         setCell(figuresTable_, r, 2, new QTableWidgetItem(directionText(info.better)));
     }
 }
@@ -431,20 +388,19 @@ void WorkbenchWindow::showGrowth() {
     const std::string separator = display::userDecimalSeparator();
     for (int r = 0; r < static_cast<int>(growthRows_.size()); ++r) {
         for (int c = 0; c < static_cast<int>(measures.size()); ++c) {
-            const display::Measure measure = measures[c].measure;
-            auto* cell = new NumberCell(u8(display::cellText(growthRows_[r], measure, separator)),
-                                        display::cellValue(growthRows_[r], measure));
-            if (measures[c].derived) {
-                cell->setToolTip(
-                    u8(display::formulaText(growthRows_[r], measure, targetArmour_, separator)));
-            }
-            setCell(growthTable_, r, c, cell);
+            setCell(growthTable_, r, c, figureCell(growthRows_[r], measures[c], separator));
         }
     }
     showChart();
 }
 
 void WorkbenchWindow::showChart() {
+    QChart* old = chartView_->chart();
+    chartView_->setChart(makeChart());
+    delete old;
+}
+
+QChart* WorkbenchWindow::makeChart() const {
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("成长(等级 1-25)"));
     auto* xAxis = new QValueAxis;
@@ -481,9 +437,7 @@ void WorkbenchWindow::showChart() {
         series->attachAxis(yAxis);
     }
     yAxis->setRange(std::min(low, 0.0), high > low ? high * 1.05 : low + 1.0);
-    QChart* old = chartView_->chart();
-    chartView_->setChart(chart);
-    delete old;
+    return chart;
 }
 
 void WorkbenchWindow::showComparison() {
@@ -501,16 +455,14 @@ void WorkbenchWindow::showComparison() {
         const display::MeasureInfo& info = measures[r];
         setCell(compareTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
         setCell(compareTable_, r, 1, new QTableWidgetItem(directionText(info.better)));
-        setCell(compareTable_, r, 2,
-                new QTableWidgetItem(u8(display::cellText(currentRow_, info.measure, separator))));
+        setCell(compareTable_, r, 2, figureCell(currentRow_, info, separator));
         const std::optional<long double> now = display::cellValue(currentRow_, info.measure);
         for (std::size_t p = 0; p < pinRows_.size(); ++p) {
             const int column = 3 + 2 * static_cast<int>(p);
-            setCell(
-                compareTable_, r, column,
-                new QTableWidgetItem(u8(display::cellText(pinRows_[p], info.measure, separator))));
+            setCell(compareTable_, r, column, figureCell(pinRows_[p], info, separator));
             const std::optional<long double> then = display::cellValue(pinRows_[p], info.measure);
             auto* difference = new QTableWidgetItem(QStringLiteral("—"));
+            difference->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (now && then) {
                 const long double delta = *then - *now;
                 difference->setText(u8(signedText(delta)));
@@ -554,84 +506,6 @@ const QIcon& WorkbenchWindow::itemIcon(std::int32_t serial) {
     const QPixmap picture(
         links_.dataPath("\\Data\\Image\\Item\\" + std::to_string(serial) + ".jpg"));
     return *itemIcons_.insert(serial, picture.isNull() ? QIcon() : QIcon(picture));
-}
-
-void WorkbenchWindow::showSaved() {
-    const int selected = savedList_->currentRow();
-    savedList_->clear();
-    if (!previousLast_.empty()) {
-        auto* last = new QListWidgetItem(u8("上次的构建  " + previousLast_), savedList_);
-        last->setData(Qt::UserRole, u8(previousLast_));
-        last->setData(Qt::UserRole + 1, QString());
-    }
-    for (const NamedBuild& entry : saved_.builds()) {
-        auto* item = new QListWidgetItem(u8(entry.name + "  " + entry.code), savedList_);
-        item->setData(Qt::UserRole, u8(entry.code));
-        item->setData(Qt::UserRole + 1, u8(entry.name));
-    }
-    savedList_->setCurrentRow(std::min(selected, savedList_->count() - 1));
-}
-
-void WorkbenchWindow::saveCurrent() {
-    const QString name = saveNameEdit_->text().trimmed();
-    if (name.isEmpty()) {
-        report(QStringLiteral("请先输入名称"));
-        return;
-    }
-    const std::optional<std::string> error =
-        saved_.save(name.toStdString(), builds::encodeBuildCode(build_));
-    report(error ? u8(*error) : QStringLiteral("已保存 ") + name);
-    showSaved();
-}
-
-void WorkbenchWindow::loadSelectedSaved() {
-    const QListWidgetItem* item = savedList_->currentItem();
-    if (item == nullptr) {
-        return;
-    }
-    const std::string code = item->data(Qt::UserRole).toString().toStdString();
-    const std::variant<builds::Build, builds::CodeError> decoded = builds::decodeBuildCode(code);
-    if (const auto* error = std::get_if<builds::CodeError>(&decoded)) {
-        report(u8(builds::problemText(*error)));
-        return;
-    }
-    loadChecked(std::get<builds::Build>(decoded));
-}
-
-void WorkbenchWindow::loadChecked(const builds::Build& build) {
-    // The main window sells only the available items: a build found among all items
-    // may hold one it cannot show.
-    if (const std::optional<builds::CodeError> error =
-            builds::checkAgainstData(build, heroes_, items_)) {
-        report(u8(builds::problemText(*error)));
-        return;
-    }
-    links_.loadBuild(build);
-}
-
-void WorkbenchWindow::renameSelectedSaved() {
-    const QListWidgetItem* item = savedList_->currentItem();
-    const QString to = saveNameEdit_->text().trimmed();
-    if (item == nullptr || item->data(Qt::UserRole + 1).toString().isEmpty() || to.isEmpty()) {
-        report(QStringLiteral("请选择一个已存构建并输入新名称"));
-        return;
-    }
-    const std::optional<std::string> error =
-        saved_.rename(item->data(Qt::UserRole + 1).toString().toStdString(), to.toStdString());
-    report(error ? u8(*error) : QStringLiteral("已重命名为 ") + to);
-    showSaved();
-}
-
-void WorkbenchWindow::deleteSelectedSaved() {
-    const QListWidgetItem* item = savedList_->currentItem();
-    if (item == nullptr || item->data(Qt::UserRole + 1).toString().isEmpty()) {
-        report(QStringLiteral("请选择一个已存构建"));
-        return;
-    }
-    const std::optional<std::string> error =
-        saved_.remove(item->data(Qt::UserRole + 1).toString().toStdString());
-    report(error ? u8(*error) : QStringLiteral("已删除"));
-    showSaved();
 }
 
 bool WorkbenchWindow::pin() {
@@ -711,10 +585,15 @@ bool WorkbenchWindow::exportCsv(const QString& path) {
 }
 
 bool WorkbenchWindow::exportChart(const QString& path) {
-    if (chartView_->size().isEmpty() || !chartView_->isVisible()) {
-        chartView_->resize(800, 400);
+    if (chartView_->isVisible() && !chartView_->size().isEmpty()) {
+        return chartView_->grab().save(path, "PNG");
     }
-    return chartView_->grab().save(path, "PNG");
+    // Off its tab the chart's size is whatever the hidden page gives it: the export
+    // draws the same chart apart, at 800 x 400.
+    QChartView apart(makeChart());
+    apart.setRenderHint(QPainter::Antialiasing);
+    apart.resize(800, 400);
+    return apart.grab().save(path, "PNG");
 }
 
 void WorkbenchWindow::exportCsvAsked() {

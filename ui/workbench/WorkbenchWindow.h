@@ -16,6 +16,7 @@
 #include "model/ItemRanking.h"
 #include "platform/jet/Table.h"
 
+class QChart;
 class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
@@ -24,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace ui {
 
@@ -72,6 +74,22 @@ class WorkbenchWindow : public QWidget {
     // A one-line report in the window's status line.
     void report(const QString& text);
 
+    // The buttons of the saved builds and of the pins, for the scripted mode as well.
+    // Each reports in the status line what it did, or why it did nothing, and returns
+    // that reason when it did nothing. Names lose the blanks around them, as the name
+    // field's text does; pins are numbered 1 to 4.
+    std::optional<std::string> saveBuild(const std::string& name);
+    std::optional<std::string> loadSavedBuild(const std::string& name);
+    // The entry "上次的构建": the last build of the previous run.
+    std::optional<std::string> loadLastBuild();
+    std::optional<std::string> renameSavedBuild(const std::string& from, const std::string& to);
+    std::optional<std::string> deleteSavedBuild(const std::string& name);
+    // An empty name saves the pin under its own name: "固定N CODE".
+    std::optional<std::string> savePin(std::size_t number, const std::string& name);
+    // Puts the pin's code on the clipboard.
+    std::optional<std::string> copyPin(std::size_t number);
+    std::optional<std::string> loadPin(std::size_t number);
+
     // Exports of the growth table and of its chart; false when the file could not be
     // written.
     bool exportCsv(const QString& path);
@@ -85,6 +103,9 @@ class WorkbenchWindow : public QWidget {
     const std::vector<builds::ItemGain>& ranking() const { return ranking_; }
     builds::Figure rankFigure() const { return rankFigure_; }
     double targetArmour() const { return targetArmour_; }
+    const SavedBuilds& savedBuilds() const { return saved_; }
+    // The build shown as "上次的构建"; empty when there is none.
+    const std::string& previousLast() const { return previousLast_; }
     OptimizerTab* optimizerTab() const { return optimizerTab_; }
     QString statusText() const;
     // The item's name in the shops.
@@ -104,17 +125,29 @@ class WorkbenchWindow : public QWidget {
     QWidget* makeRankingTab();
     QWidget* makeSavedTab();
 
+    // A figure's cell: its text, sorted by its value, and for a derived figure the
+    // formula with the row's numbers as its tooltip.
+    QTableWidgetItem* figureCell(const display::SheetRow& row, const display::MeasureInfo& info,
+                                 const std::string& separator) const;
     void showFigures();
     void showGrowth();
     void showChart();
+    // The chart of the ticked figures over the level, for a view to own.
+    QChart* makeChart() const;
     void showComparison();
     void showRanking();
     void showSaved();
-    void saveCurrent();
+    // The name of the named build selected in the list; empty for none or "上次的构建".
+    std::string selectedSavedName() const;
     void loadSelectedSaved();
-    void loadChecked(const builds::Build& build);
-    void renameSelectedSaved();
-    void deleteSelectedSaved();
+    std::optional<std::string> loadCode(const std::string& code, const std::string& what);
+    std::optional<std::string> loadChecked(const builds::Build& build);
+    // A pin by its number, or the reason there is none.
+    std::optional<std::string> checkPin(std::size_t number);
+    // Reports the outcome of a change of the saved builds and shows the list again.
+    std::optional<std::string> savedChanged(std::optional<std::string> error,
+                                            const std::string& done);
+    std::optional<std::string> refuse(const std::string& why);
     void exportCsvAsked();
     void exportChartAsked();
     const QIcon& itemIcon(std::int32_t serial);

@@ -68,6 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"level-table", ScriptActionKind::LevelTable, 0, ""},
         LineCase{"target-armour -2.5", ScriptActionKind::TargetArmour, 0, "-2.5"},
         LineCase{"save-build 我的 坦克", ScriptActionKind::SaveBuild, 0, "我的 坦克"},
+        // A name is the rest of the line, or written in quotes.
+        LineCase{"save-build \"  spaced \" ", ScriptActionKind::SaveBuild, 0, "  spaced "},
+        LineCase{"load-build 我的 坦克 ", ScriptActionKind::LoadBuild, 0, "我的 坦克"},
+        LineCase{"load-build \"say \\\"hi\\\" \\\\ \\n\"", ScriptActionKind::LoadBuild, 0,
+                 "say \"hi\" \\ \\n"},
+        LineCase{"delete-build x\"y", ScriptActionKind::DeleteBuild, 0, "x\"y"},
+        LineCase{"load-last-build", ScriptActionKind::LoadLastBuild, 0, ""},
+        LineCase{"save-pin 2", ScriptActionKind::SavePin, 2, ""},
+        LineCase{"save-pin 4  tank and healer ", ScriptActionKind::SavePin, 4, "tank and healer"},
+        LineCase{"save-pin 1 \"#1\"", ScriptActionKind::SavePin, 1, "#1"},
+        LineCase{"copy-pin 1", ScriptActionKind::CopyPin, 1, ""},
+        LineCase{"load-pin 4", ScriptActionKind::LoadPin, 4, ""},
         LineCase{"export-csv /tmp/a b.csv", ScriptActionKind::ExportCsv, 0, "/tmp/a b.csv"},
         LineCase{"export-chart c.png", ScriptActionKind::ExportChart, 0, "c.png"},
         // optimize keeps its arguments as written, once they are understood.
@@ -99,7 +111,50 @@ INSTANTIATE_TEST_SUITE_P(
                       "target-armour 1,5", "target-armour five", "save-build", "export-csv",
                       "workbench now", "copy-build x", "optimize", "optimize beauty",
                       "optimize ehp budget=lots", "optimize ehp top=0", "optimize ehp fast",
-                      "optimize ehp colour=red", "optimize weighted", "optimize ehp keep=1,x"));
+                      "optimize ehp colour=red", "optimize weighted", "optimize ehp keep=1,x",
+                      "load-build", "load-build \"unclosed", "load-build \"\"", "save-build \"a\"b",
+                      "delete-build", "load-last-build now", "rename-build", "rename-build a",
+                      "rename-build \"a b\"", "rename-build \"a b c", "rename-build a \"b",
+                      "save-pin", "save-pin 0", "save-pin 5 x", "save-pin x", "save-pin 1 \"x",
+                      "copy-pin 5", "copy-pin", "copy-pin 1 x", "load-pin 0", "load-pin 1 x"));
+
+// rename-build OLD NEW: OLD ends at a blank unless quoted; NEW is the rest of the line.
+TEST(ScriptParser, ReadsTheOldAndNewNameOfARename) {
+    const struct {
+        const char* line;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"rename-build a b", "a", "b"},
+        {"rename-build 坦克 新的 坦克 ", "坦克", "新的 坦克"},
+        {"rename-build \"old name\"   new name", "old name", "new name"},
+        {"rename-build \"a \\\"b\\\"\" \" c \"", "a \"b\"", " c "},
+    };
+    for (const auto& c : cases) {
+        const ui::ParsedScript parsed = ui::parseScript(c.line);
+        ASSERT_FALSE(parsed.error) << c.line;
+        ASSERT_EQ(parsed.actions.size(), 1u);
+        EXPECT_EQ(parsed.actions[0].kind, ScriptActionKind::RenameBuild);
+        EXPECT_EQ(parsed.actions[0].text, c.from) << c.line;
+        EXPECT_EQ(parsed.actions[0].newName, c.to) << c.line;
+    }
+}
+
+TEST(ScriptParser, SaysWhyANameIsNotUnderstood) {
+    const struct {
+        const char* line;
+        const char* reason;
+    } cases[] = {
+        {"load-build \"tank", "not closed"},
+        {"delete-build \"tank\"s", "closing quote"},
+        {"rename-build tank", "missing"},
+    };
+    for (const auto& c : cases) {
+        const ui::ParsedScript parsed = ui::parseScript(c.line);
+        ASSERT_TRUE(parsed.error) << c.line;
+        EXPECT_NE(parsed.error->reason.find(c.reason), std::string::npos) << parsed.error->reason;
+    }
+}
 
 TEST(ScriptParser, SaysWhyAnOptimizeLineIsNotUnderstood) {
     const ui::ParsedScript parsed = ui::parseScript("workbench\noptimize ehp budget=lots\n");
@@ -127,9 +182,27 @@ TEST(ScriptParser, AnEmptyScriptHasNoActions) {
 }
 
 TEST(ScriptParser, DescribesActionsAsTheirLines) {
-    for (const char* line : {"tavern 4", "level down", "set 2 -7", "click-edit 1", "spell 9",
-                             "build VX1-H2", "unpin 2", "rank dps 6", "rank hp", "level-table",
-                             "target-armour 3", "optimize ehp budget=900 unique"}) {
+    for (const char* line : {"tavern 4",
+                             "level down",
+                             "set 2 -7",
+                             "click-edit 1",
+                             "spell 9",
+                             "build VX1-H2",
+                             "unpin 2",
+                             "rank dps 6",
+                             "rank hp",
+                             "level-table",
+                             "target-armour 3",
+                             "optimize ehp budget=900 unique",
+                             "save-build tank",
+                             "load-build \"a b\"",
+                             "delete-build \"x\\\"y\"",
+                             "load-last-build",
+                             "rename-build \"old one\" new",
+                             "save-pin 2",
+                             "save-pin 3 \"tank 2\"",
+                             "copy-pin 1",
+                             "load-pin 4"}) {
         const ui::ParsedScript parsed = ui::parseScript(line);
         ASSERT_EQ(parsed.actions.size(), 1u) << line;
         EXPECT_EQ(ui::describeAction(parsed.actions[0]), line);

@@ -1,15 +1,25 @@
 // The build workbench on the sample data, in process with the real main window: the
 // growth table's rows are the main window's panel at each level, the ranking is what
 // buying each item in the main window gives, and the keys and menu reach the builds.
+#include <cstdlib>
+#include <functional>
 #include <random>
 
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,6 +36,7 @@
 #include "model/ModelContext.h"
 #include "model/TotalArmour.h"
 #include "platform/jet/Value.h"
+#include "tests/support/DecimalCommaLocale.h"
 #include "ui/Form1.h"
 #include "ui/MessageSink.h"
 #include "ui/widgets/CaptionGroup.h"
@@ -37,6 +48,7 @@
 #include "ui/workbench/BuildTransfer.h"
 #include "ui/workbench/OptimizerScript.h"
 #include "ui/workbench/OptimizerTab.h"
+#include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/WorkbenchHost.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
@@ -328,6 +340,343 @@ TEST_F(Workbench, RemembersItsPositionForTheNextRun) {
     }
     EXPECT_FALSE(QFile::exists(config.filePath("vexasim/workbench.ini")));
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+
+namespace {
+
+// The names of the saved builds, in the file and in the list the tab shows.
+std::vector<std::string> savedNames(const ui::WorkbenchWindow& window) {
+    std::vector<std::string> names;
+    for (const ui::NamedBuild& build : window.savedBuilds().builds()) {
+        names.push_back(build.name);
+    }
+    return names;
+}
+
+QPushButton* button(const ui::WorkbenchWindow& window, const char* name) {
+    auto* found = window.findChild<QPushButton*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
+    const std::string path = appDir_.filePath("builds.json").toStdString();
+    ui::WorkbenchHost host(*form_, {path, false});
+    const builds::Build first{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    const builds::Build second{17, 3, {1, 2}, {}};
+    ui::loadBuild(*form_, first);
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* list = window->findChild<QListWidget*>("WorkbenchSaved");
+    auto* name = window->findChild<QLineEdit*>("WorkbenchSaveName");
+    ASSERT_TRUE(list != nullptr && name != nullptr);
+
+    // The buttons with the name field and the list's selection.
+    name->setText(QStringLiteral("  坦克 "));
+    button(*window, "WorkbenchSaveBuild")->click();
+    EXPECT_EQ(savedNames(*window), std::vector<std::string>{"坦克"});
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().toStdString(), "坦克  " + builds::encodeBuildCode(first));
+    list->setCurrentRow(0);
+    name->setText(QStringLiteral("重甲 坦克"));
+    button(*window, "WorkbenchRenameBuild")->click();
+    EXPECT_EQ(savedNames(*window), std::vector<std::string>{"重甲 坦克"});
+    ui::loadBuild(*form_, second);
+    list->setCurrentRow(0);
+    button(*window, "WorkbenchLoadBuild")->click();
+    EXPECT_EQ(ui::currentBuild(), first);
+    EXPECT_EQ(window->statusText().toStdString(), "已载入 重甲 坦克");
+
+    // The same through the calls the scripted mode makes.
+    ui::loadBuild(*form_, second);
+    EXPECT_FALSE(window->saveBuild("second"));
+    EXPECT_FALSE(window->renameSavedBuild("second", "第二"));
+    EXPECT_FALSE(window->loadSavedBuild("重甲 坦克"));
+    EXPECT_EQ(ui::currentBuild(), first);
+    EXPECT_EQ(window->build(), first);
+    EXPECT_FALSE(window->deleteSavedBuild("重甲 坦克"));
+    EXPECT_EQ(savedNames(*window), std::vector<std::string>{"第二"});
+    list->setCurrentRow(0);
+    button(*window, "WorkbenchDeleteBuild")->click();
+    EXPECT_TRUE(savedNames(*window).empty());
+    EXPECT_EQ(list->count(), 0);
+
+    // Pins: saved under their own name or one given, copied, loaded.
+    ASSERT_TRUE(window->pin());
+    ui::loadBuild(*form_, second);
+    ASSERT_TRUE(window->pin());
+    EXPECT_FALSE(window->savePin(1, {}));
+    EXPECT_FALSE(window->savePin(2, " 两件 "));
+    const std::string firstCode = builds::encodeBuildCode(first);
+    EXPECT_EQ(savedNames(*window), (std::vector<std::string>{"固定1 " + firstCode, "两件"}));
+    EXPECT_EQ(window->savedBuilds().builds()[1].code, builds::encodeBuildCode(second));
+    EXPECT_FALSE(window->copyPin(1));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), firstCode);
+    EXPECT_EQ(window->statusText().toStdString(), "已复制 " + firstCode);
+    EXPECT_FALSE(window->loadPin(1));
+    EXPECT_EQ(ui::currentBuild(), first);
+    EXPECT_EQ(window->pins().size(), 2u);
+
+    // What was written is what a new run reads.
+    ui::SavedBuilds again(path);
+    EXPECT_FALSE(again.load());
+    ASSERT_EQ(again.builds().size(), 2u);
+    EXPECT_EQ(again.builds()[1].name, "两件");
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// Each refused action says why in the status line, returns the same words, and
+// changes neither the saved builds nor the main window.
+TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
+    const QString path = appDir_.filePath("builds.json");
+    const std::string cannotWrite = "无法写入已存构建文件 " + path.toStdString();
+    const builds::Build kept{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    using Action = std::function<std::optional<std::string>(ui::WorkbenchWindow&)>;
+    const struct {
+        const char* what;
+        bool blocked;  // whether the file can no longer be written
+        Action action;
+        std::string says;
+    } cases[] = {
+        {"load an unknown name", false, [](auto& w) { return w.loadSavedBuild("nobody"); },
+         "没有名为 nobody 的构建"},
+        {"rename an unknown name", false, [](auto& w) { return w.renameSavedBuild("x", "y"); },
+         "没有名为 x 的构建"},
+        {"rename onto a taken name", false, [](auto& w) { return w.renameSavedBuild("a", "b"); },
+         "已有名为 b 的构建"},
+        {"delete an unknown name", false, [](auto& w) { return w.deleteSavedBuild("nobody"); },
+         "没有名为 nobody 的构建"},
+        {"save without a name", false, [](auto& w) { return w.saveBuild("  "); }, "请先输入名称"},
+        {"save a pin not there", false, [](auto& w) { return w.savePin(2, "x"); }, "没有固定2"},
+        {"copy a pin not there", false, [](auto& w) { return w.copyPin(3); }, "没有固定3"},
+        {"load a pin not there", false, [](auto& w) { return w.loadPin(4); }, "没有固定4"},
+        {"load no last build", false, [](auto& w) { return w.loadLastBuild(); }, "没有上次的构建"},
+        {"save, the file unwritable", true, [](auto& w) { return w.saveBuild("c"); }, cannotWrite},
+        {"save a pin, the file unwritable", true, [](auto& w) { return w.savePin(1, {}); },
+         cannotWrite},
+        {"rename, the file unwritable", true, [](auto& w) { return w.renameSavedBuild("a", "c"); },
+         cannotWrite},
+        {"delete, the file unwritable", true, [](auto& w) { return w.deleteSavedBuild("a"); },
+         cannotWrite},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        ui::WorkbenchHost host(*form_, {path.toStdString(), false});
+        ASSERT_FALSE(host.savedBuilds().save("a", "VX1-H1-L1-I-E-C0001"));
+        ASSERT_FALSE(host.savedBuilds().save("b", "VX1-H2-L1-I-E-C0002"));
+        if (c.blocked) {
+            // While a folder stands where the file goes, no write can put a file there.
+            ASSERT_TRUE(QFile::remove(path));
+            ASSERT_TRUE(QDir(appDir_.path()).mkpath("builds.json/inside"));
+        }
+        ui::loadBuild(*form_, kept);
+        ui::WorkbenchWindow* window = host.openWorkbench();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(window->pin());
+        const std::optional<std::string> refusal = c.action(*window);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(*refusal, c.says);
+        EXPECT_EQ(window->statusText().toStdString(), c.says);
+        EXPECT_EQ(savedNames(*window), (std::vector<std::string>{"a", "b"}));
+        EXPECT_EQ(ui::currentBuild(), kept);
+        if (c.blocked) {
+            ASSERT_TRUE(QDir(path).removeRecursively());
+        }
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::loadBuild(*form_, builds::Build{39, 9, {98, 0, 105}, {0, 4, 0, 3, 10, 0}});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    window->setTargetArmour(5.0);
+    ASSERT_TRUE(window->pin());
+    Q_EMIT form_->bbtnHeroLvl2->clickedBy(form_->bbtnHeroLvl2);
+    host.refreshNow();
+    auto* figures = window->findChild<QTableWidget*>("WorkbenchFigures");
+    auto* growth = window->findChild<QTableWidget*>("WorkbenchGrowth");
+    auto* compare = window->findChild<QTableWidget*>("WorkbenchCompare");
+    ASSERT_TRUE(figures != nullptr && growth != nullptr && compare != nullptr);
+    const auto measures = display::allMeasures();
+    ASSERT_EQ(figures->rowCount(), static_cast<int>(measures.size()));
+    const int level = objHero.intHeroLvl;
+    int derived = 0;
+    for (int r = 0; r < figures->rowCount(); ++r) {
+        const display::MeasureInfo& info = measures[static_cast<std::size_t>(r)];
+        SCOPED_TRACE(std::string(info.key));
+        const std::string tip = text(figures->item(r, 1)->toolTip());
+        if (!info.derived) {
+            EXPECT_TRUE(tip.empty()) << tip;
+            continue;
+        }
+        ++derived;
+        // The formula with the numbers of the build on show, ending in the figure's text.
+        EXPECT_EQ(tip, display::formulaText(window->currentRow(), info.measure, 5.0));
+        EXPECT_NE(tip.find(" = " + text(figures->item(r, 1)->text())), std::string::npos) << tip;
+        // The growth table's row of this level and the compare tab's current build
+        // explain themselves alike; the pin with its own numbers.
+        EXPECT_EQ(text(growth->item(level - 1, static_cast<int>(r))->toolTip()), tip);
+        EXPECT_EQ(text(compare->item(r, 2)->toolTip()), tip);
+        EXPECT_EQ(text(compare->item(r, 3)->toolTip()),
+                  display::formulaText(window->pinRows()[0], info.measure, 5.0));
+    }
+    EXPECT_EQ(derived, 6);
+    // Written out with the main window's own numbers.
+    const auto tipOf = [&](display::Measure measure) {
+        return text(figures->item(static_cast<int>(measure), 1)->toolTip());
+    };
+    const std::string hp = std::to_string(objHero.intHeroHPX);
+    EXPECT_NE(tipOf(display::Measure::EffectiveHp).find("= " + hp + " × (1 + 0.06 × "),
+              std::string::npos)
+        << tipOf(display::Measure::EffectiveHp);
+    const std::string attack = "((" + std::to_string(objHero.intHeroAtakX) + " + " +
+                               std::to_string(objHero.intHeroAtakY) + ") ÷ 2 + " +
+                               std::to_string(objHero.intHeroAtakE) + ")";
+    EXPECT_NE(tipOf(display::Measure::Dps).find(attack), std::string::npos)
+        << tipOf(display::Measure::Dps);
+    EXPECT_NE(tipOf(display::Measure::DpsTarget).find("÷ (1 + 0.06 × 5)"), std::string::npos)
+        << tipOf(display::Measure::DpsTarget);
+    const std::string price = std::to_string(window->currentRow().stats.item.intItemSumMoney);
+    EXPECT_NE(tipOf(display::Measure::EffectiveHpPer1000).find(") ÷ " + price + " × 1000"),
+              std::string::npos)
+        << tipOf(display::Measure::EffectiveHpPer1000);
+    EXPECT_NE(tipOf(display::Measure::DpsPer1000).find(") ÷ " + price + " × 1000"),
+              std::string::npos)
+        << tipOf(display::Measure::DpsPer1000);
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The fields of a CSV line, quotes taken off.
+QList<QByteArray> csvFields(const QByteArray& line) {
+    QList<QByteArray> fields{QByteArray()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.append(QByteArray());
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// The growth table's CSV: UTF-8, a header and the 25 levels, CRLF line ends, full
+// stops as decimal points whatever the locale.
+TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    // Armour low enough that the effective hit points have no value: "—".
+    const builds::Build build{39, 9, {98, 0, 105}, {0, 4, 0, -40, 10, 0}};
+    ASSERT_FALSE(builds::checkAgainstData(build, heroes(), items()));
+    ui::loadBuild(*form_, build);
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->build(), build);
+    QTemporaryDir out;
+    ASSERT_TRUE(window->exportCsv(out.filePath("plain.csv")));
+    const QByteArray csv = fileBytes(out.filePath("plain.csv"));
+    {
+        DecimalCommaLocale german;
+        if (!german.active()) {
+            GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
+        }
+        window->refresh();
+        ASSERT_TRUE(window->exportCsv(out.filePath("german.csv")));
+    }
+    EXPECT_EQ(fileBytes(out.filePath("german.csv")), csv);
+
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8(csv);
+    EXPECT_FALSE(utf8.hasError());
+    QList<QByteArray> lines = csv.split('\n');
+    ASSERT_EQ(lines.size(), 27);  // header, 25 levels, nothing after the last line end
+    EXPECT_TRUE(lines.takeLast().isEmpty());
+    const QList<QByteArray> header = csvFields(lines[0].chopped(1));
+    ASSERT_EQ(header.size(), static_cast<qsizetype>(display::allMeasures().size()));
+    EXPECT_EQ(header.front(), "level");
+    const qsizetype ehp = header.indexOf("ehp");
+    const qsizetype interval = header.indexOf("attack-interval");
+    const qsizetype dps = header.indexOf("dps");
+    ASSERT_TRUE(ehp > 0 && interval > 0 && dps > 0);
+    const QRegularExpression decimal(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
+    for (int level = 1; level <= 25; ++level) {
+        const QByteArray& line = lines[level];
+        ASSERT_TRUE(line.endsWith('\r')) << level;
+        const QList<QByteArray> fields = csvFields(line.chopped(1));
+        ASSERT_EQ(fields.size(), header.size()) << line.toStdString();
+        EXPECT_EQ(fields[0].toInt(), level);
+        EXPECT_EQ(QString::fromUtf8(fields[ehp]), QStringLiteral("—")) << line.toStdString();
+        for (const qsizetype column : {interval, dps}) {
+            EXPECT_TRUE(decimal.match(QString::fromUtf8(fields[column])).hasMatch())
+                << fields[column].toStdString();
+        }
+    }
+}
+
+// The chart's export is a picture of the chart: at the size it has on screen, or at
+// 800 x 400 while its tab is not on show, and not of one colour.
+TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::loadBuild(*form_, builds::Build{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* view = window->findChild<QChartView*>("WorkbenchChart");
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->chart()->series().isEmpty());
+    const auto* series = qobject_cast<const QLineSeries*>(view->chart()->series().front());
+    ASSERT_NE(series, nullptr);
+    const QColor line = series->color();
+    QTemporaryDir out;
+    for (const bool onShow : {false, true}) {
+        SCOPED_TRACE(onShow ? "growth tab on show" : "another tab on show");
+        if (onShow) {
+            window->showTab(ui::WorkbenchWindow::Tab::Growth);
+            QCoreApplication::processEvents();
+        }
+        const QString path = out.filePath(onShow ? "shown.png" : "hidden.png");
+        ASSERT_TRUE(window->exportChart(path));
+        EXPECT_TRUE(fileBytes(path).startsWith("\x89PNG\r\n\x1a\n"));
+        QImage image;
+        ASSERT_TRUE(image.load(path, "PNG"));
+        const QSize expected =
+            onShow ? (QSizeF(view->size()) * view->devicePixelRatioF()).toSize() : QSize(800, 400);
+        EXPECT_EQ(image.size(), expected);
+        // More than a ground: the line of the first ticked figure in its colour.
+        QSet<QRgb> colours;
+        bool lineSeen = false;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                colours.insert(pixel.rgb());
+                lineSeen = lineSeen || (std::abs(pixel.red() - line.red()) < 24 &&
+                                        std::abs(pixel.green() - line.green()) < 24 &&
+                                        std::abs(pixel.blue() - line.blue()) < 24);
+            }
+        }
+        EXPECT_GT(colours.size(), 1);
+        EXPECT_TRUE(lineSeen) << line.name().toStdString();
+    }
+    // A file that cannot be written is refused.
+    EXPECT_FALSE(window->exportChart(out.filePath("no/such/folder/chart.png")));
 }
 
 }  // namespace

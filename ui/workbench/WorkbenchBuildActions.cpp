@@ -1,0 +1,221 @@
+// The workbench's actions on kept builds: the tab of saved builds, and the buttons on
+// saved builds and pins that the scripted mode shares.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <variant>
+
+#include "model/BuildCode.h"
+#include "ui/workbench/SavedBuilds.h"
+#include "ui/workbench/WorkbenchWindow.h"
+
+namespace ui {
+
+namespace {
+
+constexpr std::string_view kLastBuild = "上次的构建";
+
+QString u8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A name as the name field gives it: without the blanks around it.
+std::string trimmedName(const std::string& name) {
+    return u8(name).trimmed().toStdString();
+}
+
+}  // namespace
+
+QWidget* WorkbenchWindow::makeSavedTab() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    savedList_ = new QListWidget;
+    savedList_->setObjectName(QStringLiteral("WorkbenchSaved"));
+    connect(savedList_, &QListWidget::itemDoubleClicked, this, [this] { loadSelectedSaved(); });
+    layout->addWidget(savedList_, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("名称:")));
+    saveNameEdit_ = new QLineEdit;
+    saveNameEdit_->setObjectName(QStringLiteral("WorkbenchSaveName"));
+    row->addWidget(saveNameEdit_, 1);
+    auto* save = new QPushButton(QStringLiteral("保存当前构建"));
+    auto* rename = new QPushButton(QStringLiteral("重命名"));
+    auto* remove = new QPushButton(QStringLiteral("删除"));
+    auto* load = new QPushButton(QStringLiteral("载入"));
+    save->setObjectName(QStringLiteral("WorkbenchSaveBuild"));
+    rename->setObjectName(QStringLiteral("WorkbenchRenameBuild"));
+    remove->setObjectName(QStringLiteral("WorkbenchDeleteBuild"));
+    load->setObjectName(QStringLiteral("WorkbenchLoadBuild"));
+    connect(save, &QPushButton::clicked, this,
+            [this] { saveBuild(saveNameEdit_->text().toStdString()); });
+    connect(rename, &QPushButton::clicked, this,
+            [this] { renameSavedBuild(selectedSavedName(), saveNameEdit_->text().toStdString()); });
+    connect(remove, &QPushButton::clicked, this, [this] { deleteSavedBuild(selectedSavedName()); });
+    connect(load, &QPushButton::clicked, this, [this] { loadSelectedSaved(); });
+    for (QPushButton* button : {save, rename, remove, load}) {
+        row->addWidget(button);
+    }
+    layout->addLayout(row);
+    return page;
+}
+
+void WorkbenchWindow::showSaved() {
+    const int selected = savedList_->currentRow();
+    savedList_->clear();
+    if (!previousLast_.empty()) {
+        auto* last =
+            new QListWidgetItem(u8(std::string(kLastBuild) + "  " + previousLast_), savedList_);
+        last->setData(Qt::UserRole, u8(previousLast_));
+        last->setData(Qt::UserRole + 1, QString());
+    }
+    for (const NamedBuild& entry : saved_.builds()) {
+        auto* item = new QListWidgetItem(u8(entry.name + "  " + entry.code), savedList_);
+        item->setData(Qt::UserRole, u8(entry.code));
+        item->setData(Qt::UserRole + 1, u8(entry.name));
+    }
+    savedList_->setCurrentRow(std::min(selected, savedList_->count() - 1));
+}
+
+std::string WorkbenchWindow::selectedSavedName() const {
+    const QListWidgetItem* item = savedList_->currentItem();
+    return item != nullptr ? item->data(Qt::UserRole + 1).toString().toStdString() : std::string();
+}
+
+void WorkbenchWindow::loadSelectedSaved() {
+    const QListWidgetItem* item = savedList_->currentItem();
+    if (item == nullptr) {
+        return;
+    }
+    const std::string name = selectedSavedName();
+    if (name.empty()) {
+        loadLastBuild();
+    } else {
+        loadSavedBuild(name);
+    }
+}
+
+std::optional<std::string> WorkbenchWindow::refuse(const std::string& why) {
+    report(u8(why));
+    return why;
+}
+
+std::optional<std::string> WorkbenchWindow::savedChanged(std::optional<std::string> error,
+                                                         const std::string& done) {
+    showSaved();
+    report(u8(error ? *error : done));
+    return error;
+}
+
+std::optional<std::string> WorkbenchWindow::saveBuild(const std::string& name) {
+    const std::string trimmed = trimmedName(name);
+    if (trimmed.empty()) {
+        return refuse("请先输入名称");
+    }
+    return savedChanged(saved_.save(trimmed, builds::encodeBuildCode(build_)), "已保存 " + trimmed);
+}
+
+std::optional<std::string> WorkbenchWindow::loadSavedBuild(const std::string& name) {
+    const std::vector<NamedBuild>& list = saved_.builds();
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const NamedBuild& entry) { return entry.name == name; });
+    if (found == list.end()) {
+        return refuse("没有名为 " + name + " 的构建");
+    }
+    return loadCode(found->code, name);
+}
+
+std::optional<std::string> WorkbenchWindow::loadLastBuild() {
+    if (previousLast_.empty()) {
+        return refuse("没有" + std::string(kLastBuild));
+    }
+    return loadCode(previousLast_, std::string(kLastBuild));
+}
+
+std::optional<std::string> WorkbenchWindow::loadCode(const std::string& code,
+                                                     const std::string& what) {
+    const std::variant<builds::Build, builds::CodeError> decoded = builds::decodeBuildCode(code);
+    if (const auto* error = std::get_if<builds::CodeError>(&decoded)) {
+        return refuse(what + ": " + builds::problemText(*error));
+    }
+    if (std::optional<std::string> error = loadChecked(std::get<builds::Build>(decoded))) {
+        return error;
+    }
+    report(u8("已载入 " + what));
+    return std::nullopt;
+}
+
+std::optional<std::string> WorkbenchWindow::loadChecked(const builds::Build& build) {
+    // The main window sells only the available items: a build found among all items
+    // may hold one it cannot show.
+    if (const std::optional<builds::CodeError> error =
+            builds::checkAgainstData(build, heroes_, items_)) {
+        return refuse(builds::problemText(*error));
+    }
+    links_.loadBuild(build);
+    return std::nullopt;
+}
+
+std::optional<std::string> WorkbenchWindow::renameSavedBuild(const std::string& from,
+                                                             const std::string& to) {
+    const std::string trimmed = trimmedName(to);
+    if (from.empty() || trimmed.empty()) {
+        return refuse("请选择一个已存构建并输入新名称");
+    }
+    return savedChanged(saved_.rename(from, trimmed), "已重命名为 " + trimmed);
+}
+
+std::optional<std::string> WorkbenchWindow::deleteSavedBuild(const std::string& name) {
+    if (name.empty()) {
+        return refuse("请选择一个已存构建");
+    }
+    return savedChanged(saved_.remove(name), "已删除 " + name);
+}
+
+std::optional<std::string> WorkbenchWindow::checkPin(std::size_t number) {
+    if (number < 1 || number > pins_.size()) {
+        return refuse("没有固定" + std::to_string(number));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WorkbenchWindow::savePin(std::size_t number, const std::string& name) {
+    if (std::optional<std::string> error = checkPin(number)) {
+        return error;
+    }
+    const std::string code = builds::encodeBuildCode(pins_[number - 1]);
+    const std::string trimmed = trimmedName(name);
+    const std::string chosen =
+        trimmed.empty() ? "固定" + std::to_string(number) + " " + code : trimmed;
+    return savedChanged(saved_.save(chosen, code), "已保存 " + chosen);
+}
+
+std::optional<std::string> WorkbenchWindow::copyPin(std::size_t number) {
+    if (std::optional<std::string> error = checkPin(number)) {
+        return error;
+    }
+    const QString code = u8(builds::encodeBuildCode(pins_[number - 1]));
+    QGuiApplication::clipboard()->setText(code);
+    report(QStringLiteral("已复制 ") + code);
+    return std::nullopt;
+}
+
+std::optional<std::string> WorkbenchWindow::loadPin(std::size_t number) {
+    if (std::optional<std::string> error = checkPin(number)) {
+        return error;
+    }
+    const builds::Build pinned = pins_[number - 1];
+    if (std::optional<std::string> error = loadChecked(pinned)) {
+        return error;
+    }
+    report(u8("已载入固定" + std::to_string(number)));
+    return std::nullopt;
+}
+
+}  // namespace ui
