@@ -595,7 +595,7 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
     ASSERT_TRUE(window->exportCsv(out.filePath("plain.csv")));
     const QByteArray csv = fileBytes(out.filePath("plain.csv"));
     {
-        DecimalCommaLocale german;
+        test_support::DecimalCommaLocale german;
         if (!german.active()) {
             GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
         }
