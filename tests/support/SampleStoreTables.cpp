@@ -5,7 +5,7 @@
 #include "tools/vexadata/Csv.h"
 #include "tools/vexadata/Schema.h"
 
-namespace sample_data {
+namespace test_support {
 
 namespace {
 
@@ -51,12 +51,12 @@ jet::Table read(const std::string& file, const char* tableName) {
 
 }  // namespace
 
-jet::Table heroes() {
+jet::Table sampleHeroes() {
     return read("heroes.csv", vexadata::kHeroTable);
 }
 
-jet::Table items() {
+jet::Table sampleItems() {
     return read("items.csv", vexadata::kItemTable);
 }
 
-}  // namespace sample_data
+}  // namespace test_support

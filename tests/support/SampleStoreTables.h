@@ -6,9 +6,9 @@
 
 // The sample data set's tables as the data store holds them, read from its CSV files
 // with the column types of the store, without the reader process.
-namespace sample_data {
+namespace test_support {
 
-jet::Table heroes();
-jet::Table items();
+jet::Table sampleHeroes();
+jet::Table sampleItems();
 
-}  // namespace sample_data
+}  // namespace test_support

@@ -43,8 +43,8 @@ struct HeroCase {
 class GoalBoundTest : public ::testing::TestWithParam<HeroCase> {};
 
 TEST_P(GoalBoundTest, IsAtLeastTheGoalOfEveryBuildItBounds) {
-    const jet::Table heroes = sample_data::heroes();
-    const jet::Table items = itemsOnly(sample_data::items(), kItems);
+    const jet::Table heroes = test_support::sampleHeroes();
+    const jet::Table items = itemsOnly(test_support::sampleItems(), kItems);
     const std::vector<PoolItem> pool = optimizer::readItems(items);
     Build start;
     start.heroSN = GetParam().hero;

@@ -22,12 +22,12 @@ using optimizer::Goal;
 using optimizer::Problem;
 
 const jet::Table& sampleHeroes() {
-    static const jet::Table table = sample_data::heroes();
+    static const jet::Table table = test_support::sampleHeroes();
     return table;
 }
 
 const jet::Table& sampleItems() {
-    static const jet::Table table = sample_data::items();
+    static const jet::Table table = test_support::sampleItems();
     return table;
 }
 

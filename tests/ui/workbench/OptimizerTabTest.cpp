@@ -18,12 +18,12 @@
 namespace {
 
 const jet::Table& heroes() {
-    static const jet::Table table = sample_data::heroes();
+    static const jet::Table table = test_support::sampleHeroes();
     return table;
 }
 
 const jet::Table& items() {
-    static const jet::Table table = sample_data::items();
+    static const jet::Table table = test_support::sampleItems();
     return table;
 }
 
