@@ -3,21 +3,23 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 namespace test_support {
 
 struct CommandRun {
-    int status = -1;  // the exit status; -1 when the command could not run or was killed
+    int status = -1;  // the exit status; -1 when the command did not exit by itself
     std::string out;  // what it wrote to standard output
 };
 
-// Runs `command` through the shell and collects its standard output and exit status.
+// Runs `command` through the shell and collects its standard output and exit status;
+// throws when no shell can be started.
 inline CommandRun runShellCommand(const std::string& command) {
     CommandRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
-        return run;
+        throw std::runtime_error("cannot run " + command);
     }
     char buffer[4096];
     std::size_t n;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/ShellCommand.h"
 #include "tools/vexadata/Csv.h"
 
 namespace test_support {
@@ -60,25 +61,8 @@ std::string writeFile(const std::string& dir, const std::string& name,
     return path;
 }
 
-std::string runCommand(const std::string& command, int* status) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        throw std::runtime_error("cannot run " + command);
-    std::string out;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        out.append(buffer, n);
-    const int rc = pclose(pipe);
-    if (status)
-        *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    return out;
-}
-
 bool haveProgram(const std::string& name) {
-    int status = 0;
-    runCommand("command -v " + name + " >/dev/null 2>&1", &status);
-    return status == 0;
+    return runShellCommand("command -v " + name + " >/dev/null 2>&1").status == 0;
 }
 
 const ReadTable* ReadFile::table(const std::string& name) const {
@@ -101,12 +85,11 @@ std::optional<std::string> mdbReaderScript() {
 }
 
 ReadFile readWithMdbReader(const std::string& script, const std::string& path) {
-    int status = 0;
-    const std::string out = runCommand("node " + quoted(script) + " " + quoted(path), &status);
-    if (status != 0)
+    const CommandRun run = runShellCommand("node " + quoted(script) + " " + quoted(path));
+    if (run.status != 0)
         throw std::runtime_error("mdb-reader failed on " + path);
     ReadFile file;
-    std::istringstream lines(out);
+    std::istringstream lines(run.out);
     std::string line;
     while (std::getline(lines, line)) {
         std::istringstream words(line);
@@ -141,12 +124,11 @@ ReadFile readWithMdbReader(const std::string& script, const std::string& path) {
 
 std::vector<std::vector<std::string>> readWithMdbExport(const std::string& path,
                                                         const std::string& table) {
-    int status = 0;
-    const std::string out = runCommand("mdb-export " + quoted(path) + " " + quoted(table), &status);
-    if (status != 0)
+    const CommandRun run = runShellCommand("mdb-export " + quoted(path) + " " + quoted(table));
+    if (run.status != 0)
         throw std::runtime_error("mdb-export failed on " + path);
     std::vector<std::vector<std::string>> rows;
-    for (const auto& record : vexadata::parseCsv(out, "mdb-export")) {
+    for (const auto& record : vexadata::parseCsv(run.out, "mdb-export")) {
         std::vector<std::string> cells;
         for (const auto& cell : record.cells)
             cells.push_back(cell.text);

@@ -20,9 +20,6 @@ std::string writeFile(const std::string& dir, const std::string& name,
                       const std::vector<jet4::TableContents>& tables,
                       const jet4::WriteOptions& options);
 
-// Standard output of a shell command; `status` receives its exit status.
-std::string runCommand(const std::string& command, int* status);
-
 // Whether a program is on the PATH.
 bool haveProgram(const std::string& name);
 

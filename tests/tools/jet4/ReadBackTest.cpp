@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "ExternalReaders.h"
+#include "tests/support/ShellCommand.h"
 
 namespace {
 
@@ -215,11 +216,10 @@ TEST_F(WriterReadBack, EveryTypeReadsBackThroughMdbExport) {
     const auto gear = allTypesTable();
     const jet4::TableContents empty{"Nothing", {{"X", ColumnType::Long}}, {}};
     const std::string path = write({gear, empty});
-    int status = 0;
-    EXPECT_EQ(runCommand("mdb-tables -1 '" + path + "'", &status), "Gear\nNothing\n");
+    EXPECT_EQ(runShellCommand("mdb-tables -1 '" + path + "'").out, "Gear\nNothing\n");
     expectSameAsMdbExport(path, gear);
     expectSameAsMdbExport(path, empty);
-    const std::string schema = runCommand("mdb-schema '" + path + "'", &status);
+    const std::string schema = runShellCommand("mdb-schema '" + path + "'").out;
     for (const char* line :
          {"[ID]\t\t\tLong Integer", "[Small]\t\t\tByte", "[Medium]\t\t\tInteger",
           "[Weight]\t\t\tSingle", "[Power]\t\t\tDouble", "[Active]\t\t\tBoolean NOT NULL",
