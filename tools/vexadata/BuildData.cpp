@@ -13,6 +13,8 @@
 #include "tools/vexadata/BuildDb.h"
 #include "tools/vexadata/Csv.h"
 
+namespace vexadata {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -120,3 +122,5 @@ int runBuildData(const std::vector<std::string>& args) {
     }
     return 0;
 }
+
+}  // namespace vexadata

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         return vexadata::runBuildDb(args);
     }
     if (command == "build-data") {
-        return runBuildData(args);
+        return vexadata::runBuildData(args);
     }
     if (command == "dump") {
         return vexadata::runDump(args);

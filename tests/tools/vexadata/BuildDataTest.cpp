@@ -40,7 +40,7 @@ TEST(BuildData, DrawsThePicturesAndLetsSampleFilesReplaceThem) {
     ASSERT_TRUE(handMade.save(QString::fromStdString(from + "/Image/Hero/2/1.jpg"), "JPG"));
 
     const std::string sheet = out + "/sheet.png";
-    ASSERT_EQ(runBuildData({"--from", from, "--out", out, "--contact-sheet", sheet}), 0);
+    ASSERT_EQ(vexadata::runBuildData({"--from", from, "--out", out, "--contact-sheet", sheet}), 0);
 
     const std::string data = out + "/Data/";
     EXPECT_EQ(QImage(QString::fromStdString(data + "Image/Hero/1/1.jpg")).size(), QSize(64, 64));
@@ -64,10 +64,10 @@ TEST(BuildData, AnUnwritableContactSheetFails) {
     // The contact sheet's folder is taken by a file.
     const std::string blocker = dir.filePath(QStringLiteral("blocker")).toStdString();
     std::ofstream(blocker) << "x";
-    EXPECT_EQ(
-        runBuildData({"--from", from, "--out", dir.filePath(QStringLiteral("out")).toStdString(),
-                      "--contact-sheet", blocker + "/sheet.png"}),
-        1);
+    EXPECT_EQ(vexadata::runBuildData({"--from", from, "--out",
+                                      dir.filePath(QStringLiteral("out")).toStdString(),
+                                      "--contact-sheet", blocker + "/sheet.png"}),
+              1);
 }
 
 }  // namespace
