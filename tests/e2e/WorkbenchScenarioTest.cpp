@@ -353,9 +353,12 @@ TEST(WorkbenchScript, ExportsTheGrowthTableAndItsChart) {
     EXPECT_GT(chart.width(), 100);
 
     // A file that cannot be written is reported and nothing else changes.
-    const VexasimRun refused = runVexasim(
-        folder, kClickedByHand + "workbench\nexport-csv " + folder.path() + "/no/such/dir/x.csv\n");
-    EXPECT_TRUE(refused.standardError.contains("cannot write"))
+    const QString missing = folder.path() + "/no/such/dir/x.csv";
+    const VexasimRun refused =
+        runVexasim(folder, kClickedByHand + "workbench\nexport-csv " + missing + "\n");
+    EXPECT_TRUE(refused.standardError.contains(
+        (QStringLiteral("无法写入 ") + missing + ": No such file or directory, nothing done")
+            .toUtf8()))
         << refused.standardError.toStdString();
 }
 

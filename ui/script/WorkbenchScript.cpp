@@ -249,17 +249,9 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
             window->showTab(WorkbenchWindow::Tab::Compare);
             return succeeded(window->loadPin(pinNumber), why);
         case ScriptActionKind::ExportCsv:
-            if (!window->exportCsv(QString::fromStdString(action.text))) {
-                why = "cannot write " + action.text;
-                return false;
-            }
-            return true;
+            return succeeded(window->exportCsv(QString::fromStdString(action.text)), why);
         case ScriptActionKind::ExportChart:
-            if (!window->exportChart(QString::fromStdString(action.text))) {
-                why = "cannot write " + action.text;
-                return false;
-            }
-            return true;
+            return succeeded(window->exportChart(QString::fromStdString(action.text)), why);
         case ScriptActionKind::Optimize:
             window->showTab(WorkbenchWindow::Tab::Optimizer);
             try {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include <QDateTime>
@@ -120,8 +121,10 @@ std::optional<std::string> SavedBuilds::write() {
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    if (!platform::writeFileAtomically(path_, std::string_view(bytes.data(), bytes.size()))) {
-        return "无法写入已存构建文件 " + path_;
+    const platform::WriteResult written =
+        platform::writeFileAtomically(path_, std::string_view(bytes.data(), bytes.size()));
+    if (!written) {
+        return "无法写入已存构建文件 " + path_ + ": " + std::strerror(written.error);
     }
     return std::nullopt;
 }

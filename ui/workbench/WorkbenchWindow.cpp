@@ -1,5 +1,6 @@
 #include "ui/workbench/WorkbenchWindow.h"
 
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -19,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <cstring>
 #include <filesystem>
 
 #include "display/NumberText.h"
@@ -114,6 +117,15 @@ bool settingsFileUsable() {
     } catch (const platform::RegularFileError&) {
         return false;
     }
+}
+
+// Writes an export whole or not at all: nothing when it is written, otherwise why not.
+std::optional<std::string> writeExport(const QString& path, std::string_view bytes) {
+    const platform::WriteResult written = platform::writeFileAtomically(path.toStdString(), bytes);
+    if (written) {
+        return std::nullopt;
+    }
+    return "无法写入 " + path.toStdString() + ": " + std::strerror(written.error);
 }
 
 }  // namespace
@@ -576,24 +588,32 @@ std::string WorkbenchWindow::itemName(std::int32_t serial) const {
     return row ? jet::toText(items_.rows()[*row][*name]) : std::string();
 }
 
-bool WorkbenchWindow::exportCsv(const QString& path) {
+std::optional<std::string> WorkbenchWindow::exportCsv(const QString& path) {
     if (!base_) {
-        return false;
+        return "无法写入 " + path.toStdString();
     }
-    const std::string csv = display::growthCsv(*base_, build_, items_, targetArmour_);
-    return platform::writeFileAtomically(path.toStdString(), csv).ok();
+    return writeExport(path, display::growthCsv(*base_, build_, items_, targetArmour_));
 }
 
-bool WorkbenchWindow::exportChart(const QString& path) {
+std::optional<std::string> WorkbenchWindow::exportChart(const QString& path) {
+    QPixmap picture;
     if (chartView_->isVisible() && !chartView_->size().isEmpty()) {
-        return chartView_->grab().save(path, "PNG");
+        picture = chartView_->grab();
+    } else {
+        // Off its tab the chart's size is whatever the hidden page gives it: the export
+        // draws the same chart apart, at 800 x 400.
+        QChartView apart(makeChart());
+        apart.setRenderHint(QPainter::Antialiasing);
+        apart.resize(800, 400);
+        picture = apart.grab();
     }
-    // Off its tab the chart's size is whatever the hidden page gives it: the export
-    // draws the same chart apart, at 800 x 400.
-    QChartView apart(makeChart());
-    apart.setRenderHint(QPainter::Antialiasing);
-    apart.resize(800, 400);
-    return apart.grab().save(path, "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+        return "无法生成图表 " + path.toStdString();
+    }
+    return writeExport(path,
+                       std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 void WorkbenchWindow::exportCsvAsked() {
@@ -601,8 +621,8 @@ void WorkbenchWindow::exportCsvAsked() {
         QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), QStringLiteral("growth.csv"),
                                      QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty()) {
-        report(exportCsv(path) ? QStringLiteral("已导出 ") + path
-                               : QStringLiteral("无法写入 ") + path);
+        const std::optional<std::string> refusal = exportCsv(path);
+        report(refusal ? u8(*refusal) : QStringLiteral("已导出 ") + path);
     }
 }
 
@@ -611,8 +631,8 @@ void WorkbenchWindow::exportChartAsked() {
         QFileDialog::getSaveFileName(this, QStringLiteral("导出图表"), QStringLiteral("growth.png"),
                                      QStringLiteral("PNG (*.png)"));
     if (!path.isEmpty()) {
-        report(exportChart(path) ? QStringLiteral("已导出 ") + path
-                                 : QStringLiteral("无法写入 ") + path);
+        const std::optional<std::string> refusal = exportChart(path);
+        report(refusal ? u8(*refusal) : QStringLiteral("已导出 ") + path);
     }
 }
 

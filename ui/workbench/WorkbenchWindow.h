@@ -90,10 +90,10 @@ class WorkbenchWindow : public QWidget {
     std::optional<std::string> copyPin(std::size_t number);
     std::optional<std::string> loadPin(std::size_t number);
 
-    // Exports of the growth table and of its chart; false when the file could not be
-    // written.
-    bool exportCsv(const QString& path);
-    bool exportChart(const QString& path);
+    // Exports of the growth table and of its chart, each file written whole or not at
+    // all; nothing when it is written, otherwise why not.
+    std::optional<std::string> exportCsv(const QString& path);
+    std::optional<std::string> exportChart(const QString& path);
 
     const builds::Build& build() const { return build_; }
     const std::vector<builds::Build>& pins() const { return pins_; }

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -431,7 +432,9 @@ TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
 // changes neither the saved builds nor the main window.
 TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
     const QString path = appDir_.filePath("builds.json");
-    const std::string cannotWrite = "无法写入已存构建文件 " + path.toStdString();
+    // A folder stands where the file goes while the file cannot be written.
+    const std::string cannotWrite =
+        "无法写入已存构建文件 " + path.toStdString() + ": Is a directory";
     const builds::Build kept{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
     using Action = std::function<std::optional<std::string>(ui::WorkbenchWindow&)>;
     const struct {
@@ -592,7 +595,7 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->build(), build);
     QTemporaryDir out;
-    ASSERT_TRUE(window->exportCsv(out.filePath("plain.csv")));
+    ASSERT_EQ(window->exportCsv(out.filePath("plain.csv")), std::nullopt);
     const QByteArray csv = fileBytes(out.filePath("plain.csv"));
     {
         test_support::DecimalCommaLocale german;
@@ -600,7 +603,7 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
             GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
         }
         window->refresh();
-        ASSERT_TRUE(window->exportCsv(out.filePath("german.csv")));
+        ASSERT_EQ(window->exportCsv(out.filePath("german.csv")), std::nullopt);
     }
     EXPECT_EQ(fileBytes(out.filePath("german.csv")), csv);
 
@@ -653,7 +656,7 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
             QCoreApplication::processEvents();
         }
         const QString path = out.filePath(onShow ? "shown.png" : "hidden.png");
-        ASSERT_TRUE(window->exportChart(path));
+        ASSERT_EQ(window->exportChart(path), std::nullopt);
         EXPECT_TRUE(fileBytes(path).startsWith("\x89PNG\r\n\x1a\n"));
         QImage image;
         ASSERT_TRUE(image.load(path, "PNG"));
@@ -675,8 +678,17 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
         EXPECT_GT(colours.size(), 1);
         EXPECT_TRUE(lineSeen) << line.name().toStdString();
     }
-    // A file that cannot be written is refused.
-    EXPECT_FALSE(window->exportChart(out.filePath("no/such/folder/chart.png")));
+    // A file that cannot be written is refused with the reason, and an earlier export
+    // where a new one cannot go stays as it was.
+    const QString missing = out.filePath("no/such/folder/chart.png");
+    EXPECT_EQ(window->exportChart(missing),
+              "无法写入 " + missing.toStdString() + ": No such file or directory");
+    const QString blocked = out.filePath("blocked.png");
+    ASSERT_TRUE(QDir(out.path()).mkpath("blocked.png/inside"));
+    EXPECT_EQ(window->exportChart(blocked),
+              "无法写入 " + blocked.toStdString() + ": Is a directory");
+    EXPECT_TRUE(QFileInfo::exists(blocked + "/inside"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{"hidden.png", "shown.png"}));
 }
 
 }  // namespace
