@@ -18,6 +18,10 @@ namespace ui {
 
 namespace {
 
+std::string reservedName() {
+    return std::string(kLastBuildName) + " 是保留的名称";
+}
+
 constexpr const char* kFormat = "vexasim-builds";
 constexpr int kVersion = 1;
 
@@ -130,6 +134,9 @@ std::optional<std::string> SavedBuilds::write() {
 }
 
 std::optional<std::string> SavedBuilds::save(const std::string& name, const std::string& code) {
+    if (name == kLastBuildName) {
+        return reservedName();
+    }
     const std::vector<NamedBuild> before = builds_;
     const auto it = std::find_if(builds_.begin(), builds_.end(),
                                  [&](const NamedBuild& b) { return b.name == name; });
@@ -150,6 +157,12 @@ std::optional<std::string> SavedBuilds::rename(const std::string& from, const st
                                  [&](const NamedBuild& b) { return b.name == from; });
     if (it == builds_.end()) {
         return "没有名为 " + from + " 的构建";
+    }
+    if (to == from) {
+        return std::nullopt;
+    }
+    if (to == kLastBuildName) {
+        return reservedName();
     }
     if (std::any_of(builds_.begin(), builds_.end(),
                     [&](const NamedBuild& b) { return b.name == to; })) {

@@ -2,9 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
+
+// How the list of saved builds names the last build of the previous run; no saved
+// build takes this name, so that the two never look alike.
+inline constexpr std::string_view kLastBuildName = "上次的构建";
 
 struct NamedBuild {
     std::string name;
@@ -28,7 +33,8 @@ class SavedBuilds {
     const std::string& path() const { return path_; }
 
     // Each change is written at once; when the write fails the change is undone
-    // and a one-line reason returned. A new name replaces a build of that name.
+    // and a one-line reason returned. A new name replaces a build of that name;
+    // renaming a build to its own name changes nothing.
     std::optional<std::string> save(const std::string& name, const std::string& code);
     std::optional<std::string> rename(const std::string& from, const std::string& to);
     std::optional<std::string> remove(const std::string& name);

@@ -20,8 +20,6 @@ namespace ui {
 
 namespace {
 
-constexpr std::string_view kLastBuild = "上次的构建";
-
 QString u8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -71,7 +69,7 @@ void WorkbenchWindow::showSaved() {
     savedList_->clear();
     if (!previousLast_.empty()) {
         auto* last =
-            new QListWidgetItem(u8(std::string(kLastBuild) + "  " + previousLast_), savedList_);
+            new QListWidgetItem(u8(std::string(kLastBuildName) + "  " + previousLast_), savedList_);
         last->setData(Qt::UserRole, u8(previousLast_));
         last->setData(Qt::UserRole + 1, QString());
     }
@@ -133,9 +131,9 @@ std::optional<std::string> WorkbenchWindow::loadSavedBuild(const std::string& na
 
 std::optional<std::string> WorkbenchWindow::loadLastBuild() {
     if (previousLast_.empty()) {
-        return refuse("没有" + std::string(kLastBuild));
+        return refuse("没有" + std::string(kLastBuildName));
     }
-    return loadCode(previousLast_, std::string(kLastBuild));
+    return loadCode(previousLast_, std::string(kLastBuildName));
 }
 
 std::optional<std::string> WorkbenchWindow::loadCode(const std::string& code,

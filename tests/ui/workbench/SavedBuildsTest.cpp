@@ -38,7 +38,8 @@ TEST_F(SavedBuildsFile, SavesRenamesDeletesAndReadsBack) {
     EXPECT_FALSE(saved.save("dps", "VX1-H2-L1-I-E-C0002"));
     EXPECT_FALSE(saved.rename("dps", "刺客"));
     EXPECT_TRUE(saved.rename("nobody", "x"));
-    EXPECT_TRUE(saved.rename("坦克", "刺客"));  // the name is taken
+    EXPECT_TRUE(saved.rename("坦克", "刺客"));   // the name is taken
+    EXPECT_FALSE(saved.rename("刺客", "刺客"));  // its own name: nothing to do
     EXPECT_FALSE(saved.save("temp", "VX1-H3-L1-I-E-C0003"));
     EXPECT_FALSE(saved.remove("temp"));
     EXPECT_FALSE(saved.setLastBuild("VX1-H4-L1-I-E-C0004"));
@@ -50,6 +51,19 @@ TEST_F(SavedBuildsFile, SavesRenamesDeletesAndReadsBack) {
     EXPECT_EQ(again.builds()[1].name, "刺客");
     EXPECT_EQ(again.builds()[1].code, "VX1-H2-L1-I-E-C0002");
     EXPECT_EQ(again.lastBuild(), "VX1-H4-L1-I-E-C0004");
+}
+
+// The list shows the last build of the previous run under its own name, so no saved
+// build may take it, by saving or by renaming.
+TEST_F(SavedBuildsFile, TheLastBuildsNameIsKeptForIt) {
+    ui::SavedBuilds saved(path());
+    ASSERT_FALSE(saved.save("坦克", "VX1-H1-L1-I-E-C0001"));
+    const QByteArray before = bytes();
+    EXPECT_EQ(saved.save("上次的构建", "VX1-H2-L1-I-E-C0002"), "上次的构建 是保留的名称");
+    EXPECT_EQ(saved.rename("坦克", "上次的构建"), "上次的构建 是保留的名称");
+    ASSERT_EQ(saved.builds().size(), 1u);
+    EXPECT_EQ(saved.builds()[0].name, "坦克");
+    EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(SavedBuildsFile, ADamagedOrForeignFileIsSetAsideNeverOverwritten) {
