@@ -277,6 +277,12 @@ QWidget* WorkbenchWindow::makeCompareTab() {
     auto* copy = new QPushButton(QStringLiteral("复制代码"));
     auto* save = new QPushButton(QStringLiteral("保存"));
     auto* remove = new QPushButton(QStringLiteral("取消固定"));
+    choice->setObjectName(QStringLiteral("WorkbenchPinChoice"));
+    pinButton->setObjectName(QStringLiteral("WorkbenchPin"));
+    load->setObjectName(QStringLiteral("WorkbenchLoadPin"));
+    copy->setObjectName(QStringLiteral("WorkbenchCopyPin"));
+    save->setObjectName(QStringLiteral("WorkbenchSavePin"));
+    remove->setObjectName(QStringLiteral("WorkbenchUnpin"));
     connect(pinButton, &QPushButton::clicked, this, [this] {
         if (!pin()) {
             report(QStringLiteral("最多只能固定 4 个构建"));
@@ -285,7 +291,11 @@ QWidget* WorkbenchWindow::makeCompareTab() {
     connect(load, &QPushButton::clicked, this, [this, chosen] { loadPin(chosen() + 1); });
     connect(copy, &QPushButton::clicked, this, [this, chosen] { copyPin(chosen() + 1); });
     connect(save, &QPushButton::clicked, this, [this, chosen] { savePin(chosen() + 1, {}); });
-    connect(remove, &QPushButton::clicked, this, [this, chosen] { unpin(chosen() + 1); });
+    connect(remove, &QPushButton::clicked, this, [this, chosen] {
+        if (!unpin(chosen() + 1)) {
+            report(QStringLiteral("没有固定%1").arg(chosen() + 1));
+        }
+    });
     row->addWidget(pinButton);
     row->addWidget(choice);
     for (QPushButton* button : {load, copy, save, remove}) {

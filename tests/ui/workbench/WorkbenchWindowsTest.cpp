@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -419,6 +420,19 @@ TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
     EXPECT_FALSE(window->loadPin(1));
     EXPECT_EQ(ui::currentBuild(), first);
     EXPECT_EQ(window->pins().size(), 2u);
+
+    // The pin buttons act on the pin chosen beside them, and say so when it is not there.
+    auto* choice = window->findChild<QComboBox*>("WorkbenchPinChoice");
+    ASSERT_NE(choice, nullptr);
+    choice->setCurrentIndex(3);
+    button(*window, "WorkbenchUnpin")->click();
+    EXPECT_EQ(window->statusText().toStdString(), "没有固定4");
+    EXPECT_EQ(window->pins().size(), 2u);
+    choice->setCurrentIndex(1);
+    button(*window, "WorkbenchCopyPin")->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), builds::encodeBuildCode(second));
+    button(*window, "WorkbenchUnpin")->click();
+    EXPECT_EQ(window->pins(), std::vector<builds::Build>{first});
 
     // What was written is what a new run reads.
     ui::SavedBuilds again(path);
