@@ -66,6 +66,10 @@ std::optional<std::string> takeName(std::string_view& text, bool endsLine, std::
         reason = "a name is missing";
         return std::nullopt;
     }
+    if (endsLine && !text.empty()) {
+        reason = "nothing may follow the last name";
+        return std::nullopt;
+    }
     return name;
 }
 

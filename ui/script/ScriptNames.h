@@ -15,7 +15,8 @@ namespace ui {
 // Reads the name at the start of `text` (no blank before it) and removes it, and the
 // blanks after it, from `text`. With `endsLine` a bare name takes the rest of `text`.
 // Nothing, with the reason, when the quotes are not closed, a quoted name is followed
-// by something other than a blank, or the name is empty.
+// by something other than a blank, the name is empty, or (with `endsLine`) anything
+// but blanks follows a quoted name.
 std::optional<std::string> takeName(std::string_view& text, bool endsLine, std::string& reason);
 
 // A name as a script line writes it where another argument may follow: bare when it

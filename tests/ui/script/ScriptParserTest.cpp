@@ -148,6 +148,9 @@ TEST(ScriptParser, SaysWhyANameIsNotUnderstood) {
         {"load-build \"tank", "not closed"},
         {"delete-build \"tank\"s", "closing quote"},
         {"rename-build tank", "missing"},
+        {"save-build \"tank\" extra", "nothing may follow"},
+        {"rename-build tank \"big tank\" x", "nothing may follow"},
+        {"save-pin 1 \"tank\" x", "nothing may follow"},
     };
     for (const auto& c : cases) {
         const ui::ParsedScript parsed = ui::parseScript(c.line);
