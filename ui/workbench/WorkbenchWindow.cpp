@@ -292,8 +292,8 @@ QWidget* WorkbenchWindow::makeCompareTab() {
     connect(copy, &QPushButton::clicked, this, [this, chosen] { copyPin(chosen() + 1); });
     connect(save, &QPushButton::clicked, this, [this, chosen] { savePin(chosen() + 1, {}); });
     connect(remove, &QPushButton::clicked, this, [this, chosen] {
-        if (!unpin(chosen() + 1)) {
-            report(QStringLiteral("没有固定%1").arg(chosen() + 1));
+        if (!checkPin(chosen() + 1)) {
+            unpin(chosen() + 1);
         }
     });
     row->addWidget(pinButton);
