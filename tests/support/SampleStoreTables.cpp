@@ -59,4 +59,15 @@ jet::Table sampleItems() {
     return read("items.csv", vexadata::kItemTable);
 }
 
+jet::Table itemsOnly(const jet::Table& all, const std::set<std::int64_t>& serials) {
+    jet::Table table(all.name(), all.columns());
+    const std::size_t key = *all.columnIndex("ItemSN");
+    for (const auto& row : all.rows()) {
+        if (serials.count(row[key].integer)) {
+            table.addRow(row);
+        }
+    }
+    return table;
+}
+
 }  // namespace test_support

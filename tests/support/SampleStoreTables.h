@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "platform/jet/Table.h"
@@ -10,5 +12,8 @@ namespace test_support {
 
 jet::Table sampleHeroes();
 jet::Table sampleItems();
+
+// The rows of the item table `all` with the given serial numbers (ItemSN) only.
+jet::Table itemsOnly(const jet::Table& all, const std::set<std::int64_t>& serials);
 
 }  // namespace test_support

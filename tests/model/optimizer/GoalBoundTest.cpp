@@ -23,17 +23,6 @@ using optimizer::PoolItem;
 const std::set<std::int64_t> kItems = {1,  6,  14, 19, 22, 24, 25, 38,  50,  67,  77,
                                        84, 92, 18, 61, 73, 87, 98, 102, 105, 107, 109};
 
-jet::Table itemsOnly(const jet::Table& all, const std::set<std::int64_t>& serials) {
-    jet::Table table(all.name(), all.columns());
-    const std::size_t key = *all.columnIndex("ItemSN");
-    for (const auto& row : all.rows()) {
-        if (serials.count(row[key].integer)) {
-            table.addRow(row);
-        }
-    }
-    return table;
-}
-
 struct HeroCase {
     std::int32_t hero;
     std::int32_t level;
@@ -44,7 +33,7 @@ class GoalBoundTest : public ::testing::TestWithParam<HeroCase> {};
 
 TEST_P(GoalBoundTest, IsAtLeastTheGoalOfEveryBuildItBounds) {
     const jet::Table heroes = test_support::sampleHeroes();
-    const jet::Table items = itemsOnly(test_support::sampleItems(), kItems);
+    const jet::Table items = test_support::itemsOnly(test_support::sampleItems(), kItems);
     const std::vector<PoolItem> pool = optimizer::readItems(items);
     Build start;
     start.heroSN = GetParam().hero;

@@ -31,19 +31,6 @@ const jet::Table& sampleItems() {
     return table;
 }
 
-// The sample items with the given serial numbers only.
-jet::Table itemsOnly(const std::set<std::int64_t>& serials) {
-    const jet::Table& all = sampleItems();
-    jet::Table table(all.name(), all.columns());
-    const std::size_t key = *all.columnIndex("ItemSN");
-    for (const auto& row : all.rows()) {
-        if (serials.count(row[key].integer)) {
-            table.addRow(row);
-        }
-    }
-    return table;
-}
-
 Goal goalOf(const std::string& text) {
     if (auto single = optimizer::singleFigureGoal(text)) {
         return *single;
@@ -213,7 +200,7 @@ struct HeroCase {
 class BruteForceTest : public ::testing::TestWithParam<HeroCase> {};
 
 TEST_P(BruteForceTest, FindsTheBestBuildsOfEveryGoalWithAndWithoutBudgetAndRepeats) {
-    const jet::Table items = itemsOnly(kReducedItems);
+    const jet::Table items = test_support::itemsOnly(sampleItems(), kReducedItems);
     Build start;
     start.heroSN = GetParam().hero;
     start.level = GetParam().level;
@@ -251,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, BruteForceTest,
                                            HeroCase{98, 25, {0, 0, 4, 0, 0, 0}}));
 
 TEST(OptimizerTest, KeepsAndExcludesItemsAsBruteForceDoes) {
-    const jet::Table items = itemsOnly(kReducedItems);
+    const jet::Table items = test_support::itemsOnly(sampleItems(), kReducedItems);
     Problem problem;
     problem.start.heroSN = 50;
     problem.start.level = 10;
