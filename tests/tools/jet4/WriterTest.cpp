@@ -122,8 +122,7 @@ TEST(WriterHeader, PasswordsAndDatesRoundTrip) {
 
 TEST(WriterHeader, MaskRevealsThePasswordOfARealFile) {
     const std::string path = VEXA_REAL_MDB_DIR "/V2003_with-password.mdb";
-    if (!fs::exists(path))
-        GTEST_SKIP() << "real fixture missing: " << path;
+    ASSERT_TRUE(fs::exists(path)) << "missing sample file " << path;
     const auto raw = readAll(path);
     jet4::detail::Page page{};
     std::copy_n(raw.begin(), page.size(), page.begin());
