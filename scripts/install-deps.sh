@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing VexaSim need.
-# Only what is missing is installed; nothing happens on a machine that has it all.
+# Installs the Debian packages of one or more sets; only what is missing is installed,
+# and nothing happens on a machine that has it all.
+#   run   building vexasim, vexadata, the data reader and the sample data, and showing
+#         the program's Chinese texts
+#   test  everything else the tests, benchmarks, fuzzing and packaging checks need
+# Usage: scripts/install-deps.sh [run] [test]   (no set: both)
+# A compiler cache (ccache) is used when present but installed by neither set.
 set -euo pipefail
 
-packages=(
+run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
-    mdbtools mdbtools-dev libglib2.0-dev
+    mdbtools-dev libglib2.0-dev
     libgif-dev
+    fonts-noto-cjk
+)
+test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang clang-format libclang-rt-14-dev
-    fonts-noto-cjk locales
+    mdbtools locales
     appstream desktop-file-utils lintian dpkg-dev file python3
 )
+
+sets=("$@")
+[ ${#sets[@]} -ne 0 ] || sets=(run test)
+packages=()
+for set in "${sets[@]}"; do
+    case $set in
+        run) packages+=("${run_packages[@]}") ;;
+        test) packages+=("${test_packages[@]}") ;;
+        *)
+            echo "install-deps: unknown set '$set' (run or test)" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,8 +56,12 @@ if [ ${#missing[@]} -ne 0 ]; then
 fi
 
 # The tests write JSON and CSV under a locale with a decimal comma.
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
-    echo "Generating the locale de_DE.UTF-8"
-    "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    "${sudo_cmd[@]}" locale-gen
-fi
+case " ${sets[*]} " in
+    *" test "*)
+        if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+            echo "Generating the locale de_DE.UTF-8"
+            "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+            "${sudo_cmd[@]}" locale-gen
+        fi
+        ;;
+esac

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds VexaSim with its sample data and starts it.
+# Installs what is missing of the run set, builds VexaSim with its sample data and
+# starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VEXA_BUILD_DIR:-$root/build}
-"$root/scripts/build.sh" --target vexasim sample_data
+"$root/scripts/build.sh" run --target vexasim sample_data
 exe="$build_dir/bin/vexasim"
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test with CTest,
-# after a short fuzzing run of the data store reader.
+# Installs what is missing of both sets of packages (run and test), builds everything
+# and runs every test with CTest, after a short fuzzing run of the data store reader.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VEXA_BUILD_DIR:-$root/build}
