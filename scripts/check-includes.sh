@@ -1,29 +1,16 @@
 #!/usr/bin/env bash
-# Each folder includes only from itself and from the folders below it. The table
-# names, for every folder with sources, the folders it may include from; any other
-# project include fails the check, and so does a table in which a folder would be
-# both above and below another. System and library includes (<...>) are not checked.
+# Each folder includes only from itself and from the folders below it. The layers and
+# the folders each may include from are the table "Layers" of docs/architecture.md (the
+# folders in backquotes of its last column); the tests, benchmarks and fuzz targets,
+# which stand above every layer, have their rows below. Any other include of the
+# project's own headers fails the check, quoted or in angle brackets
+# (<model/Build.h>), and so does a table in which a folder would be both above and
+# below another. System and library headers are not checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The tests, benchmarks and fuzz targets.
 declare -A allowed=(
-    [platform]=""
-    [platform/jet]="platform"
-    [platform/jet/reader]="platform/jet platform"
-    [model]="platform/jet platform"
-    [model/optimizer]="model platform/jet platform"
-    [display]="model platform"
-    [export]="display model platform"
-    [datamodule]="platform/jet platform"
-    [tools/artwork]=""
-    [tools/jet4]="platform/jet platform"
-    [tools/vexadata]="tools/jet4 tools/artwork display model/optimizer model platform/jet platform"
-    [resources]="tools/artwork"
-    [ui/widgets]="platform"
-    [ui]="ui/widgets datamodule export display model platform/jet platform resources"
-    [ui/workbench]="ui ui/widgets datamodule display model/optimizer model platform/jet platform"
-    [ui/script]="ui/workbench ui ui/widgets export display model platform/jet platform"
-    [app]="ui/script ui/workbench ui datamodule platform/jet platform"
     [bench/display]="tests/support display model"
     [bench/jetreader]="tools/vexadata tools/jet4 platform/jet"
     [bench/jetwriter]="tools/vexadata tools/jet4"
@@ -54,7 +41,37 @@ declare -A allowed=(
     [tests/e2e]="tests/support ui/script ui ui/widgets datamodule model"
 )
 
+# The layers, as docs/architecture.md shows them: the folder in backquotes of the first
+# column, and those of the last.
+doc=docs/architecture.md
+folders_in() {  # folders_in CELL: the folders written `like/this/`, without the slash
+    { grep -o '`[^`]*/`' <<<"$1" || true; } | tr -d '`' | sed 's|/$||' | xargs
+}
+layer_rows=$(awk '/^## /{inside = ($0 == "## Layers")} inside && /^\| `/' "$doc")
+if [ -z "$layer_rows" ]; then
+    echo "check-includes: no table of layers in $doc" >&2
+    exit 1
+fi
+while IFS='|' read -r _ cell _ uses _; do
+    folder=$(folders_in "$cell")
+    if [[ -z $folder || $folder == *" "* ]]; then
+        echo "check-includes: a row of the layers in $doc names no single folder: $cell" >&2
+        exit 1
+    fi
+    allowed[$folder]=$(folders_in "$uses")
+done <<<"$layer_rows"
+
 failures=0
+
+# Every folder a row names has a row of its own.
+for folder in "${!allowed[@]}"; do
+    for used in ${allowed[$folder]}; do
+        if [ -z "${allowed[$used]+set}" ]; then
+            echo "check-includes: $folder may use $used, which has no row" >&2
+            failures=$((failures + 1))
+        fi
+    done
+done
 
 # The table itself: following "may include" from any folder never leads back to it.
 reaches() {  # reaches FROM TARGET SEEN...
@@ -79,15 +96,25 @@ for folder in "${!allowed[@]}"; do
     fi
 done
 
+# An include in angle brackets is ours when it starts with a folder at the top of the
+# checkout (<ui/workbench/SavedBuilds.h>); others are system and library headers.
+top_folders=" $(git ls-files | sed -n 's|/.*||p' | sort -u | xargs) "
 while IFS= read -r line; do
     file=${line%%:*}
     rest=${line#*:}
     number=${rest%%:*}
-    header=${rest#*\"}
-    header=${header%%\"*}
+    directive=${rest#*:}
+    if [[ $directive == '#include "'* ]]; then
+        header=${directive#*\"}
+        header=${header%%\"*}
+    else
+        header=${directive#*<}
+        header=${header%%>*}
+        [[ $header == */* && $top_folders == *" ${header%%/*} "* ]] || continue
+    fi
     folder=${file%/*}
     if [ -z "${allowed[$folder]+set}" ]; then
-        echo "$file: $folder has no entry in scripts/check-includes.sh" >&2
+        echo "$file: $folder has no row in $doc nor in scripts/check-includes.sh" >&2
         failures=$((failures + 1))
         continue
     fi
@@ -107,7 +134,7 @@ while IFS= read -r line; do
             failures=$((failures + 1))
             ;;
     esac
-done < <(git ls-files -z -- '*.cpp' '*.h' | xargs -0 grep -Hn '^#include "' || true)
+done < <(git ls-files -z -- '*.cpp' '*.h' | xargs -0 grep -Hn '^#include [<"]' || true)
 
 if [ "$failures" -ne 0 ]; then
     echo "check-includes: $failures forbidden include(s)" >&2
