@@ -80,10 +80,6 @@ std::span<const MeasureInfo> allMeasures() {
     return kMeasures;
 }
 
-const MeasureInfo& measureInfo(Measure measure) {
-    return kMeasures[static_cast<std::size_t>(measure)];
-}
-
 namespace {
 
 // A row from the item sums of the build and of the build without items, which do

@@ -53,7 +53,6 @@ struct MeasureInfo {
 
 // Every measure, in the order above.
 std::span<const MeasureInfo> allMeasures();
-const MeasureInfo& measureInfo(Measure measure);
 
 // One build at one level.
 struct SheetRow {

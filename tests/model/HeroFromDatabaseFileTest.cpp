@@ -12,9 +12,9 @@
 
 namespace {
 
-// The HeroData rows as the file stores them: long texts in memo columns, the
-// armour in a single-precision column.
-jet4::TableContents heroDataSpec() {
+// The HeroData table to write, its columns and rows as the file stores them: long
+// texts in memo columns, the armour in a single-precision column.
+jet4::TableContents heroDataContents() {
     test_support::Row first = test_support::heroRow(1);
     test_support::Row second = test_support::heroRow(2);
     second["HeroName"] = jet::Value::ofText("霜语者");
@@ -31,7 +31,8 @@ jet4::TableContents heroDataSpec() {
     return tableContents;
 }
 
-jet4::TableContents itemDataSpec() {
+// The ItemData table to write: the columns the item sums read, and two items.
+jet4::TableContents itemDataContents() {
     jet4::TableContents tableContents{"ItemData",
                                       {{"ItemSN", jet::ColumnType::Long},
                                        {"ItemPrice", jet::ColumnType::Long},
@@ -61,7 +62,7 @@ jet4::TableContents itemDataSpec() {
 TEST(ModelOnADatabaseFile, ReadsAHeroAndSumsItemsFromTablesWrittenToAFile) {
     test_support::TempDir folder;
     const std::string path = folder / "hsdata.mdb";
-    jet4::writeDatabase(path, {heroDataSpec(), itemDataSpec()}, jet4::WriteOptions{});
+    jet4::writeDatabase(path, {heroDataContents(), itemDataContents()}, jet4::WriteOptions{});
     jet::OpenOptions options;
     options.tables = {"HeroData", "ItemData"};
     const jet::Database database = jet::openDatabase(path, options);

@@ -1,5 +1,7 @@
 // vexadata: builds the program's Data folder from editable CSV files and pictures, and
-// dumps an existing data store back to CSV, so the game data can be edited without Access.
+// dumps an existing data store back to CSV, so the game data can be edited without
+// Access; and computes builds without windows: the growth table of a build code
+// (stats) and the best builds for a goal (optimize).
 #include <iostream>
 #include <string>
 #include <vector>
@@ -28,8 +30,8 @@ const char* const kUsage =
 
 const char* const kHelp =
     "\n"
-    "Builds VexaSim's Data folder from editable CSV files and pictures, and dumps a\n"
-    "data store back to CSV.\n"
+    "Builds VexaSim's Data folder from editable CSV files and pictures, dumps a data\n"
+    "store back to CSV, and computes builds on a Data folder without windows.\n"
     "\n"
     "  build-db    the data store (Access, Jet 4) from the hero and item tables\n"
     "  build-data  a complete DIR/Data: data store, pictures, spell texts\n"

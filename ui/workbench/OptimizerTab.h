@@ -1,20 +1,18 @@
 #pragma once
 
-// The build records name a member "slots", which Qt's keyword macros would replace:
-// they come first, and this tab's sources use Q_SIGNALS and Q_EMIT.
-#include "model/Build.h"
-#include "model/optimizer/ResultReport.h"
-#include "platform/jet/Table.h"
-#include "ui/workbench/OptimizerScript.h"
-
-#include <QWidget>
-
 #include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+
+#include <QWidget>
+
+#include "model/Build.h"
+#include "model/optimizer/ResultReport.h"
+#include "platform/jet/Table.h"
+#include "ui/workbench/OptimizerScript.h"
 
 class QCheckBox;
 class QComboBox;

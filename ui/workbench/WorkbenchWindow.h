@@ -101,7 +101,6 @@ class WorkbenchWindow : public QWidget {
     const std::vector<display::SheetRow>& pinRows() const { return pinRows_; }
     const std::vector<display::SheetRow>& growthRows() const { return growthRows_; }
     const std::vector<builds::ItemGain>& ranking() const { return ranking_; }
-    builds::Figure rankFigure() const { return rankFigure_; }
     double targetArmour() const { return targetArmour_; }
     const SavedBuilds& savedBuilds() const { return saved_; }
     // The build shown as "上次的构建"; empty when there is none.
