@@ -15,7 +15,8 @@
 // parser throws std::invalid_argument with a message for the user that names `what`.
 namespace optimizer::text {
 
-// A whole number from `low` to `high`, in plain decimal digits with an optional sign.
+// A whole number from `low` to `high`, in plain decimal digits with an optional sign
+// ("+5", "-5"; not "+-5").
 std::int64_t whole(std::string_view text, std::string_view what, std::int64_t low,
                    std::int64_t high);
 
@@ -58,5 +59,26 @@ struct SearchParts {
 // reported; the number of results is 5 unless given, and its messages call it
 // `topName` ("--top" on the command line, "top" in a script).
 SearchParts searchParts(const SearchTexts& texts, std::string_view topName);
+
+// The options of SearchTexts by the name both callers give them: "budget" is
+// `--budget 5000` on the command line and `budget=5000` in a script, "unique" is
+// `--unique` and `unique`. The goal's figure is not among them: each caller places it
+// its own way.
+enum class OptionKind { Unknown, Flag, Valued };
+OptionKind optionKind(std::string_view name);
+
+// Sets the option `name` of `texts` (a flag takes no value). Throws
+// std::invalid_argument when the option was given before.
+void setOption(SearchTexts& texts, std::string_view name, const std::string& value = {});
+
+// The scripted action `optimize GOAL [key=value ...]`, the text after "optimize":
+// GOAL is a figure key ("ehp") or "weighted" (the weights alone), then the options
+// as key=value and the flags as words:
+// `optimize ehp budget=5000 top=3 unique keep=98,102 exclude=1,2 weights=dps=40`.
+SearchParts scriptedSearch(std::string_view text);
+
+// The search for `parts` on the hero, level and extras of `current` (its slots are
+// not read).
+Problem problemOf(const SearchParts& parts, const builds::Build& current);
 
 }  // namespace optimizer::text

@@ -161,4 +161,8 @@ std::string reportJson(const Report& report) {
     return json + "]}";
 }
 
+std::string reportJsonOrNull(const std::optional<Report>& report) {
+    return report ? reportJson(*report) : "null";
+}
+
 }  // namespace optimizer

@@ -45,4 +45,7 @@ std::string reportText(const Report& report);
 // "name":..}],"figures":{"ehp":{"value":..,"change":..},..}},..]}.
 std::string reportJson(const Report& report);
 
+// The report as JSON, or null where there is none (before any search).
+std::string reportJsonOrNull(const std::optional<Report>& report);
+
 }  // namespace optimizer

@@ -124,31 +124,31 @@ void OptimizerTab::build() {
             [this](int row, int) { chooseRow(row); });
 }
 
-OptimizeArguments OptimizerTab::argumentsFromControls() const {
-    namespace parse = optimizer::text;
-    OptimizeArguments arguments;
+optimizer::text::SearchParts OptimizerTab::searchFromControls() const {
+    optimizer::text::SearchTexts texts;
     const std::string goal = goal_->currentData().toString().toStdString();
-    const std::string weights = weights_->text().trimmed().toStdString();
-    const bool weighted = goal == kWeighted;
-    arguments.goal = parse::goal(weighted ? std::nullopt : std::optional(goal),
-                                 weights.empty() ? std::nullopt : std::optional(weights));
-    arguments.goal.context.targetArmour = targetArmour_->value();
-    if (budgetOn_->isChecked()) {
-        arguments.constraints.budget = budget_->value();
+    if (goal != kWeighted) {
+        texts.figure = goal;
     }
-    arguments.constraints.keep =
-        parse::serials(keep_->text().trimmed().toStdString(), "each kept item");
-    arguments.constraints.exclude =
-        parse::serials(exclude_->text().trimmed().toStdString(), "each excluded item");
-    arguments.constraints.unique = unique_->isChecked();
-    arguments.constraints.availableOnly = !allItems_->isChecked();
-    arguments.top = top_->value();
-    return arguments;
+    const std::string weights = weights_->text().trimmed().toStdString();
+    if (!weights.empty()) {
+        texts.weights = weights;
+    }
+    texts.targetArmour = QString::number(targetArmour_->value(), 'g', 17).toStdString();
+    if (budgetOn_->isChecked()) {
+        texts.budget = std::to_string(budget_->value());
+    }
+    texts.keep = keep_->text().trimmed().toStdString();
+    texts.exclude = exclude_->text().trimmed().toStdString();
+    texts.top = std::to_string(top_->value());
+    texts.unique = unique_->isChecked();
+    texts.allItems = allItems_->isChecked();
+    return optimizer::text::searchParts(texts, "top");
 }
 
 void OptimizerTab::startSearch() {
     try {
-        launch(problemOf(argumentsFromControls(), currentBuild_()));
+        launch(optimizer::text::problemOf(searchFromControls(), currentBuild_()));
     } catch (const std::invalid_argument& error) {
         status_->setText(QString::fromStdString(error.what()));
     }
@@ -196,8 +196,8 @@ void OptimizerTab::launch(const optimizer::Problem& problem) {
     });
 }
 
-void OptimizerTab::runAndWait(const OptimizeArguments& arguments) {
-    launch(problemOf(arguments, currentBuild_()));
+void OptimizerTab::runAndWait(const optimizer::text::SearchParts& search) {
+    launch(optimizer::text::problemOf(search, currentBuild_()));
     worker_.join();
     std::string error;
     {

@@ -3,9 +3,9 @@
 // The build records name a member "slots", which Qt's keyword macros would replace:
 // they come first, and this tab's sources use Q_SIGNALS and Q_EMIT.
 #include "model/Build.h"
+#include "model/optimizer/ProblemText.h"
 #include "model/optimizer/ResultReport.h"
 #include "platform/jet/Table.h"
-#include "ui/workbench/OptimizerScript.h"
 
 #include <QWidget>
 
@@ -43,10 +43,10 @@ class OptimizerTab : public QWidget {
 
     static QString title() { return QStringLiteral("最优配装"); }
 
-    // For the scripted mode: searches for `arguments` on the current build and waits
+    // For the scripted mode: searches for `search` on the current build and waits
     // for the end; the results show in the tab and in lastReport(). Throws
     // std::invalid_argument or std::runtime_error with the message the tab shows.
-    void runAndWait(const OptimizeArguments& arguments);
+    void runAndWait(const optimizer::text::SearchParts& search);
     const std::optional<optimizer::Report>& lastReport() const { return report_; }
     bool searching() const { return worker_.joinable(); }
 
@@ -64,7 +64,7 @@ class OptimizerTab : public QWidget {
     };
 
     void build();
-    OptimizeArguments argumentsFromControls() const;
+    optimizer::text::SearchParts searchFromControls() const;
     void launch(const optimizer::Problem& problem);
     void showProgress(double fraction, unsigned long long considered);
     void finish();

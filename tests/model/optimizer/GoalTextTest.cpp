@@ -54,6 +54,11 @@ TEST(GoalTextTest, RefusesBadGoalsAndNumbers) {
         [] { text::serials("98,-1", "each kept item"); },
         [] { text::extras("1,2,3"); },
         [] { text::extras("1,2,3,4,5,x"); },
+        // A sign after a plus is no number, not -5.
+        [] { text::whole("+-5", "the level", -9, 9); },
+        [] { text::whole("++5", "the level", -9, 9); },
+        [] { text::whole("+", "the level", -9, 9); },
+        [] { text::extras("+-5,0,0,0,0,0"); },
         [] { text::real("1,5", "the target armour"); },
     };
     for (std::size_t i = 0; i < bad.size(); ++i) {
@@ -142,6 +147,52 @@ TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
         }
     }
+}
+
+TEST(GoalTextTest, ReadsTheScriptedAction) {
+    const text::SearchParts arguments = text::scriptedSearch(
+        "ehp budget=5000 top=3 unique keep=98,102 exclude=1,2 weights=dps=40 target-armour=2.5");
+    ASSERT_EQ(arguments.goal.terms.size(), 2u);
+    EXPECT_EQ(arguments.goal.terms[0].figure, builds::Figure::EffectiveHp);
+    EXPECT_EQ(arguments.goal.terms[1].figure, builds::Figure::Dps);
+    EXPECT_EQ(arguments.goal.terms[1].weight, 40.0L);
+    EXPECT_EQ(arguments.goal.context.targetArmour, 2.5);
+    EXPECT_EQ(arguments.constraints.budget, 5000);
+    EXPECT_EQ(arguments.top, 3);
+    EXPECT_TRUE(arguments.constraints.unique);
+    EXPECT_TRUE(arguments.constraints.availableOnly);
+    EXPECT_EQ(arguments.constraints.keep, (std::vector<std::int32_t>{98, 102}));
+    EXPECT_EQ(arguments.constraints.exclude, (std::vector<std::int32_t>{1, 2}));
+
+    const text::SearchParts plain = text::scriptedSearch("  move-speed   all-items ");
+    EXPECT_EQ(plain.goal.terms.size(), 1u);
+    EXPECT_FALSE(plain.constraints.budget);
+    EXPECT_FALSE(plain.constraints.availableOnly);
+    EXPECT_EQ(plain.top, 5);
+
+    for (const char* bad :
+         {"", "speed", "weighted", "ehp budget=x", "ehp top=0", "ehp fast", "ehp colour=red",
+          "ehp top=2 top=3", "ehp keep=98,,1", "weighted weights=dps=-2", "ehp unique unique",
+          "ehp unique=1", "ehp budget", "ehp budget=+-5"}) {
+        EXPECT_THROW(text::scriptedSearch(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(GoalTextTest, ProblemOfTakesTheHeroLevelAndExtrasButNotTheSlots) {
+    builds::Build current;
+    current.heroSN = 50;
+    current.level = 12;
+    current.slots = {1, 2, 3, 0, 0, 0};
+    current.extras = {1, 0, 2, 0, 5, 3};
+    const text::SearchParts parts = text::scriptedSearch("dps budget=6000 top=3 keep=98");
+    const optimizer::Problem problem = text::problemOf(parts, current);
+    EXPECT_EQ(problem.start.heroSN, 50);
+    EXPECT_EQ(problem.start.level, 12);
+    EXPECT_EQ(problem.start.extras, current.extras);
+    EXPECT_EQ(problem.start.slots, (std::array<std::int32_t, 6>{}));
+    EXPECT_EQ(problem.constraints.keep, (std::vector<std::int32_t>{98}));
+    EXPECT_EQ(problem.constraints.budget, 6000);
+    EXPECT_EQ(problem.top, 3);
 }
 
 }  // namespace
