@@ -24,11 +24,12 @@ namespace {
 constexpr long double kMinusInfinity = -std::numeric_limits<long double>::infinity();
 constexpr int kMaxTop = 100;
 
-// A build in the making: its items in the order chosen and its item sums.
+// A build in the making: its items in the order chosen and its item sums, exact where
+// it was computed, otherwise a box around them.
 struct Node {
     std::array<std::int32_t, builds::kSlotCount> items{};
     int count = 0;
-    CItem item;
+    ItemBox sums;
     bool has73 = false;
     std::int64_t price = 0;
 };
@@ -40,6 +41,7 @@ struct Setup {
     Goal goal;
     std::vector<PoolItem> pool;
     std::optional<std::int64_t> budget;
+    std::int64_t lowestPrice = 0;  // of an item of the pool where negative, else 0
     bool unique = false;
     int freeSlots = 0;
     std::unique_ptr<GoalBound> bound;
@@ -91,10 +93,11 @@ class Worker {
         std::copy(node.items.begin(), node.items.begin() + node.count, build.slots.begin());
         std::sort(build.slots.begin(), build.slots.begin() + node.count);
         const builds::BuildStats& stats = compute(build);
-        node.item = stats.item;
+        node.sums = {stats.item, stats.item};
         evaluated_.fetch_add(1, std::memory_order_relaxed);
         const auto value = goalValue(setup_.goal, stats);
-        if (value && mightEnter(threshold_, *value, node.price)) {
+        const bool withinBudget = !setup_.budget || node.price <= *setup_.budget;
+        if (value && withinBudget && mightEnter(threshold_, *value, node.price)) {
             top_.offer({build, *value, node.price});
             threshold_ = top_.threshold();
         }
@@ -110,8 +113,12 @@ class Worker {
         return child;
     }
 
-    bool affordable(const Node& node, std::size_t index) const {
-        return !setup_.budget || node.price + setup_.pool[index].price <= *setup_.budget;
+    // Whether `node` with item `index` and up to `slotsAfter` more items may keep
+    // within the budget.
+    bool affordable(const Node& node, std::size_t index, int slotsAfter) const {
+        return !setup_.budget ||
+               node.price + setup_.pool[index].price + setup_.lowestPrice * slotsAfter <=
+                   *setup_.budget;
     }
 
     // The bound of a build of `node` with up to `slots` more items from `from` on.
@@ -120,16 +127,18 @@ class Worker {
         if (setup_.budget) {
             goldLeft = *setup_.budget - node.price;
         }
-        return setup_.bound->upper(node.item, node.has73, from, slots, goldLeft, scratch_);
+        return setup_.bound->upper(node.sums, node.has73, from, slots, goldLeft, scratch_);
     }
 
-    // Whether a build of `node` whose bound is `bound` may still enter the results.
-    bool promising(const Node& node, long double bound) {
+    // Whether a build of `node` with up to `slots` more items, whose bound is `bound`,
+    // may still enter the results.
+    bool promising(const Node& node, int slots, long double bound) {
         if (++sinceRefresh_ >= 256) {
             sinceRefresh_ = 0;
             threshold_ = top_.threshold();
         }
-        return bound != kMinusInfinity && mightEnter(threshold_, bound, node.price);
+        const std::int64_t leastPrice = node.price + setup_.lowestPrice * slots;
+        return bound != kMinusInfinity && mightEnter(threshold_, bound, leastPrice);
     }
 
     // Every build of `node` with up to `slots` more items from `from` on. The bound
@@ -145,10 +154,10 @@ class Worker {
             if (j == from || !setup_.bound->sameAsBefore(j)) {
                 upper = bound(node, j, slots);
             }
-            if (!promising(node, upper)) {
+            if (!promising(node, slots, upper)) {
                 return;
             }
-            if (!affordable(node, j)) {
+            if (!affordable(node, j, slots - 1)) {
                 continue;
             }
             Node child = with(node, j);
@@ -160,15 +169,16 @@ class Worker {
     }
 
     // Computes `child` (`node` with item `index`) through the recalculation chain when
-    // it may enter the results; otherwise gives it item sums at least as large as its
-    // own, enough for the bounds of the builds made from it.
+    // it may enter the results; otherwise gives it a box around its item sums, enough
+    // for the bounds of the builds made from it.
     void settle(Node& child, const Node& node, std::size_t index) {
         considered_.fetch_add(1, std::memory_order_relaxed);
-        const CItem high = atLeastWith(node.item, setup_.pool[index], child.has73);
-        if (promising(child, setup_.bound->atMost(high, scratch_))) {
+        child.sums = boxWith(node.sums, setup_.pool[index], child.has73);
+        const bool withinBudget = !setup_.budget || child.price <= *setup_.budget;
+        if (withinBudget &&
+            promising(child, 0,
+                      setup_.bound->upper(child.sums, child.has73, 0, 0, std::nullopt, scratch_))) {
             evaluate(child);
-        } else {
-            child.item = high;
         }
     }
 
@@ -189,7 +199,7 @@ class Worker {
     model::ItemTable itemTable_;  // this thread's cursor with the columns resolved once
     builds::EvaluationShell shell_;
     builds::BuildStats stats_;
-    builds::BuildStats scratch_;
+    BoxScratch scratch_;
     TopList& top_;
     const std::atomic<bool>& stop_;
     const std::atomic<bool>* cancel_;
@@ -242,21 +252,28 @@ void checkProblem(const Problem& problem) {
 }
 
 // The items a build may add: not excluded, offered by the shop where asked, not
-// kept already where each item is carried once, and within the budget.
-std::vector<PoolItem> candidatesOf(const std::vector<PoolItem>& all, const Constraints& c,
-                                   std::int64_t keptPrice) {
+// kept already where each item is carried once.
+std::vector<PoolItem> candidatesOf(const std::vector<PoolItem>& all, const Constraints& c) {
     std::vector<PoolItem> pool;
     for (const PoolItem& item : all) {
         const bool excluded =
             std::find(c.exclude.begin(), c.exclude.end(), item.serial) != c.exclude.end();
         const bool kept = std::find(c.keep.begin(), c.keep.end(), item.serial) != c.keep.end();
-        if (excluded || (c.availableOnly && !item.available) || (c.unique && kept) ||
-            (c.budget && keptPrice + item.price > *c.budget)) {
+        if (excluded || (c.availableOnly && !item.available) || (c.unique && kept)) {
             continue;
         }
         pool.push_back(item);
     }
     return pool;
+}
+
+// The least price of an item of `pool` where negative, else 0.
+std::int64_t lowestPriceOf(const std::vector<PoolItem>& pool) {
+    std::int64_t lowest = 0;
+    for (const PoolItem& item : pool) {
+        lowest = std::min(lowest, item.price);
+    }
+    return lowest;
 }
 
 // Runs the workers over the tasks on their own threads, reports progress on this one.
@@ -370,15 +387,23 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
         root.has73 = root.has73 || serial == 73;
         root.price += bySerial[serial]->price;
     }
-    if (constraints.budget && root.price > *constraints.budget) {
-        throw ProblemError("the kept items cost " + std::to_string(root.price) +
-                           " gold, more than the budget of " + std::to_string(*constraints.budget));
-    }
-    first.evaluate(root);
-    std::vector<PoolItem> candidates = candidatesOf(all, constraints, root.price);
+    std::vector<PoolItem> candidates = candidatesOf(all, constraints);
     if (setup.freeSlots == 0) {
         candidates.clear();
     }
+    // Items of negative price can bring a build back within the budget.
+    setup.lowestPrice = lowestPriceOf(candidates);
+    if (constraints.budget &&
+        root.price + setup.lowestPrice * setup.freeSlots > *constraints.budget) {
+        throw ProblemError("the kept items cost " + std::to_string(root.price) +
+                           " gold, more than the budget of " + std::to_string(*constraints.budget));
+    }
+    std::erase_if(candidates, [&](const PoolItem& item) {
+        return constraints.budget &&
+               root.price + item.price + setup.lowestPrice * (setup.freeSlots - 1) >
+                   *constraints.budget;
+    });
+    first.evaluate(root);
     setup.pool = candidates;
     struct Single {
         PoolItem item;
@@ -395,19 +420,19 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     std::stable_sort(singles.begin(), singles.end(),
                      [](const Single& a, const Single& b) { return a.value > b.value; });
 
-    const bool exact = exactInSinglePrecision(all);
+    const FieldValues room = roundingRoom(all);
     const auto boundOver = [&](const std::vector<PoolItem>& pool) {
-        return std::make_unique<GoalBound>(setup.hero, setup.goal, pool, setup.unique, root.item,
-                                           setup.freeSlots, exact);
+        return std::make_unique<GoalBound>(setup.hero, setup.goal, pool, setup.unique,
+                                           root.sums.most, setup.freeSlots, room);
     };
     setup.pool.clear();
     for (const Single& single : singles) {
         setup.pool.push_back(single.item);
     }
-    if (boundOver(setup.pool)->sound()) {
+    if (boundOver(setup.pool)->monotone()) {
         const auto relevant = fieldsOfGoal(setup.goal, setup.hero.intHeroAttr);
         const std::vector<PoolItem> kept =
-            withoutDominated(setup.pool, relevant, problem.top, setup.unique);
+            withoutDominated(setup.pool, relevant, room, problem.top, setup.unique);
         std::erase_if(singles, [&](const Single& single) {
             return std::none_of(kept.begin(), kept.end(), [&](const PoolItem& item) {
                 return item.serial == single.item.serial;
@@ -442,8 +467,9 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
             }
             const auto [a, b] = tasks[task];
             const Node& parent = singles[a].node;
-            if (worker.promising(parent, worker.bound(parent, b, setup.freeSlots - 1)) &&
-                worker.affordable(parent, b)) {
+            const int slots = setup.freeSlots - 1;
+            if (worker.promising(parent, slots, worker.bound(parent, b, slots)) &&
+                worker.affordable(parent, b, slots - 1)) {
                 Node child = worker.with(parent, b);
                 worker.settle(child, parent, b);
                 if (setup.freeSlots > 2) {
