@@ -276,10 +276,12 @@ std::int64_t lowestPriceOf(const std::vector<PoolItem>& pool) {
     return lowest;
 }
 
-// Runs the workers over the tasks on their own threads, reports progress on this one.
-void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
+// Runs the workers over the tasks on their own threads, reports progress on this one
+// and stops them at `deadline`; returns whether the deadline stopped them.
+bool runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
                 const std::function<void(Worker&)>& work, const Control& control,
-                std::atomic<bool>& stop, const std::function<double()>& fraction) {
+                std::atomic<bool>& stop, const std::function<double()>& fraction,
+                std::optional<std::chrono::steady_clock::time_point> deadline) {
     std::mutex mutex;
     std::condition_variable finished;
     std::size_t running = workers.size();
@@ -308,13 +310,21 @@ void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
         }
         return total;
     };
+    bool timedOut = false;
     while (true) {
+        auto wake = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        if (deadline) {
+            wake = std::min(wake, *deadline);
+        }
         {
             std::unique_lock lock(mutex);
-            if (finished.wait_for(lock, std::chrono::milliseconds(100),
-                                  [&] { return running == 0; })) {
+            if (finished.wait_until(lock, wake, [&] { return running == 0; })) {
                 break;
             }
+        }
+        if (deadline && std::chrono::steady_clock::now() >= *deadline && !timedOut) {
+            timedOut = true;
+            stop = true;
         }
         if (control.progress) {
             control.progress({fraction(), considered()});
@@ -329,12 +339,19 @@ void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
     if (control.progress) {
         control.progress({fraction(), considered()});
     }
+    return timedOut;
 }
 
 }  // namespace
 
 Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
                 const Control& control) {
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (control.timeLimit) {
+        deadline = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(*control.timeLimit));
+    }
     checkProblem(problem);
     const Constraints& constraints = problem.constraints;
 
@@ -482,13 +499,13 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     const auto fraction = [&] {
         return tasks.empty() ? 1.0 : static_cast<double>(done.load()) / tasks.size();
     };
-    runWorkers(workers, work, control, stop, fraction);
-
     Result result;
+    result.timedOut = runWorkers(workers, work, control, stop, fraction, deadline);
     result.best = top.best();
     result.proven = done.load() == tasks.size() &&
                     std::none_of(workers.begin(), workers.end(),
                                  [](const auto& worker) { return worker->stopped(); });
+    result.timedOut = result.timedOut && !result.proven;
     for (const auto& worker : workers) {
         result.evaluated += worker->evaluated();
         result.considered += worker->considered();

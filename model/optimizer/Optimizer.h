@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "model/optimizer/Problem.h"
 #include "platform/jet/Table.h"
@@ -24,6 +25,9 @@ struct Control {
     std::function<void(const Progress&)> progress;
     // Searching threads; 0 for one per processor.
     unsigned threads = 0;
+    // Seconds after which the search stops, as if cancelled, with Result::timedOut set;
+    // none for no limit.
+    std::optional<double> timeLimit;
 };
 
 // The best `problem.top` builds of up to six items for the goal under the

@@ -31,10 +31,15 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"weights", &SearchTexts::weights},        {"target-armour", &SearchTexts::targetArmour},
-    {"budget", &SearchTexts::budget},          {"keep", &SearchTexts::keep},
-    {"exclude", &SearchTexts::exclude},        {"top", &SearchTexts::top},
-    {"unique", nullptr, &SearchTexts::unique}, {"all-items", nullptr, &SearchTexts::allItems},
+    {"weights", &SearchTexts::weights},
+    {"target-armour", &SearchTexts::targetArmour},
+    {"budget", &SearchTexts::budget},
+    {"keep", &SearchTexts::keep},
+    {"exclude", &SearchTexts::exclude},
+    {"top", &SearchTexts::top},
+    {"time-limit", &SearchTexts::timeLimit},
+    {"unique", nullptr, &SearchTexts::unique},
+    {"all-items", nullptr, &SearchTexts::allItems},
 };
 
 const Option* optionNamed(std::string_view name) {
@@ -164,6 +169,13 @@ SearchParts searchParts(const SearchTexts& texts, std::string_view topName) {
     parts.constraints.unique = texts.unique;
     parts.constraints.availableOnly = !texts.allItems;
     parts.top = static_cast<int>(whole(texts.top.value_or("5"), topName, 1, 100));
+    if (texts.timeLimit) {
+        parts.timeLimit = real(*texts.timeLimit, "the time limit");
+        if (!(parts.timeLimit > 0.0 && parts.timeLimit <= 1.0e6)) {
+            throw bad("the time limit", *texts.timeLimit,
+                      "a number of seconds above 0 and at most 1000000");
+        }
+    }
     return parts;
 }
 

@@ -34,6 +34,10 @@ std::array<std::int32_t, builds::kExtraCount> extras(std::string_view text);
 // weighs 1 unless the weights name it).
 Goal goal(const std::optional<std::string>& figure, const std::optional<std::string>& weights);
 
+// The seconds a search runs at most unless told otherwise, before it ends with the best
+// builds found so far, not proven.
+inline constexpr double kDefaultTimeLimit = 60.0;
+
 // The parts of a search that the command line (`--budget 5000`) and the scripted
 // mode (`budget=5000`) both name, as the texts given; a part not given is empty.
 struct SearchTexts {
@@ -44,6 +48,7 @@ struct SearchTexts {
     std::optional<std::string> keep;
     std::optional<std::string> exclude;
     std::optional<std::string> top;
+    std::optional<std::string> timeLimit;  // seconds
     bool unique = false;
     bool allItems = false;
 };
@@ -53,11 +58,13 @@ struct SearchParts {
     Goal goal;
     Constraints constraints;
     int top = 5;
+    double timeLimit = kDefaultTimeLimit;  // seconds, for the searches that have no cancel
 };
 
 // Reads `texts` in the order of SearchTexts, so the first bad part is the one
-// reported; the number of results is 5 unless given, and its messages call it
-// `topName` ("--top" on the command line, "top" in a script).
+// reported; the number of results is 5 and the time limit kDefaultTimeLimit unless
+// given, and the messages call the number `topName` ("--top" on the command line,
+// "top" in a script).
 SearchParts searchParts(const SearchTexts& texts, std::string_view topName);
 
 // The options of SearchTexts by the name both callers give them: "budget" is

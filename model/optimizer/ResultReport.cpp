@@ -110,10 +110,11 @@ std::string reportText(const Report& report) {
             text += &change == &build.figures.back() ? "\n" : ", ";
         }
     }
-    text +=
-        std::string(report.result.proven ? "proven best" : "NOT proven: the search was cancelled") +
-        "; builds considered: " + std::to_string(report.result.considered) +
-        ", computed exactly: " + std::to_string(report.result.evaluated) + "\n";
+    text += std::string(report.result.proven     ? "proven best"
+                        : report.result.timedOut ? "NOT proven: the time limit ended the search"
+                                                 : "NOT proven: the search was cancelled") +
+            "; builds considered: " + std::to_string(report.result.considered) +
+            ", computed exactly: " + std::to_string(report.result.evaluated) + "\n";
     return text;
 }
 
@@ -125,7 +126,10 @@ std::string reportJson(const Report& report) {
         ",\"goal\":" + platform::jsonQuoted(goalText(problem.goal)) + ",\"budget\":" +
         (problem.constraints.budget ? std::to_string(*problem.constraints.budget) : "null") +
         ",\"unique\":" + (problem.constraints.unique ? "true" : "false") +
-        ",\"proven\":" + (report.result.proven ? "true" : "false") +
+        ",\"proven\":" + (report.result.proven ? "true" : "false") + ",\"ending\":" +
+        (report.result.proven     ? "\"proven\""
+         : report.result.timedOut ? "\"time-limit\""
+                                  : "\"cancelled\"") +
         ",\"considered\":" + std::to_string(report.result.considered) +
         ",\"evaluated\":" + std::to_string(report.result.evaluated) + ",\"builds\":[";
     for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {

@@ -28,7 +28,8 @@ constexpr const char* kUsage =
     "usage: vexadata optimize --data DIR --hero N --level L --goal FIGURE\n"
     "         [--weights FIGURE=WEIGHT,...] [--target-armour A] [--budget GOLD]\n"
     "         [--keep LIST] [--exclude LIST] [--unique] [--all-items] [--top K]\n"
-    "         [--extras S,A,I,ARMOUR,PERCENT,FLAT] [--threads N] [--format text|json]\n"
+    "         [--extras S,A,I,ARMOUR,PERCENT,FLAT] [--threads N] [--time-limit SECONDS]\n"
+    "         [--format text|json]\n"
     "  FIGURE: ehp, dps, hp, mana, armour, damage, attack-speed, move-speed, hp-regen,"
     " mp-regen\n";
 
@@ -36,6 +37,7 @@ struct Arguments {
     std::string data;
     std::string format = "text";
     unsigned threads = 0;
+    double timeLimit = text::kDefaultTimeLimit;
     optimizer::Problem problem;
 };
 
@@ -90,6 +92,7 @@ Arguments parse(const std::vector<std::string>& args) {
         current.extras = text::extras(*extras);
     }
     parsed.problem = text::problemOf(parts, current);
+    parsed.timeLimit = parts.timeLimit;
     parsed.threads =
         static_cast<unsigned>(text::whole(value("--threads").value_or("0"), "--threads", 0, 64));
     parsed.format = value("--format").value_or("text");
@@ -141,6 +144,7 @@ int runOptimize(const std::vector<std::string>& args) {
     try {
         optimizer::Control control;
         control.threads = arguments.threads;
+        control.timeLimit = arguments.timeLimit;
         control.progress = showProgress;
         const optimizer::Result result =
             optimizer::optimize(*heroes, *items, arguments.problem, control);

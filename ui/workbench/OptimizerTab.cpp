@@ -158,7 +158,7 @@ void OptimizerTab::cancelSearch() {
     cancel_ = true;
 }
 
-void OptimizerTab::launch(const optimizer::Problem& problem) {
+void OptimizerTab::launch(const optimizer::Problem& problem, std::optional<double> timeLimit) {
     cancelSearch();
     if (worker_.joinable()) {
         worker_.join();
@@ -169,11 +169,12 @@ void OptimizerTab::launch(const optimizer::Problem& problem) {
     cancel_button_->setEnabled(true);
     progress_->setValue(0);
     status_->setText(QStringLiteral("正在搜索……"));
-    worker_ = std::thread([this, problem] {
+    worker_ = std::thread([this, problem, timeLimit] {
         Outcome outcome;
         try {
             optimizer::Control control;
             control.cancel = &cancel_;
+            control.timeLimit = timeLimit;
             control.progress = [this](const optimizer::Progress& progress) {
                 QMetaObject::invokeMethod(
                     this,
@@ -197,7 +198,7 @@ void OptimizerTab::launch(const optimizer::Problem& problem) {
 }
 
 void OptimizerTab::runAndWait(const optimizer::text::SearchParts& search) {
-    launch(optimizer::text::problemOf(search, currentBuild_()));
+    launch(optimizer::text::problemOf(search, currentBuild_()), search.timeLimit);
     worker_.join();
     std::string error;
     {
@@ -245,8 +246,9 @@ void OptimizerTab::finish() {
 void OptimizerTab::showReport() {
     const optimizer::Report& report = *report_;
     progress_->setValue(report.result.proven ? 1000 : progress_->value());
-    status_->setText((report.result.proven
-                          ? QStringLiteral("已证明最优")
+    status_->setText((report.result.proven ? QStringLiteral("已证明最优")
+                      : report.result.timedOut
+                          ? QStringLiteral("已到时间限制：目前找到的最好配装，未证明最优")
                           : QStringLiteral("已取消：目前找到的最好配装，未证明最优")) +
                      QStringLiteral("；考察 %1 套配装，精确计算 %2 套")
                          .arg(report.result.considered)

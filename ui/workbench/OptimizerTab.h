@@ -44,7 +44,8 @@ class OptimizerTab : public QWidget {
     static QString title() { return QStringLiteral("最优配装"); }
 
     // For the scripted mode: searches for `search` on the current build and waits
-    // for the end; the results show in the tab and in lastReport(). Throws
+    // for the end, at most its time limit; the results show in the tab and in
+    // lastReport(). Throws
     // std::invalid_argument or std::runtime_error with the message the tab shows.
     void runAndWait(const optimizer::text::SearchParts& search);
     const std::optional<optimizer::Report>& lastReport() const { return report_; }
@@ -65,7 +66,7 @@ class OptimizerTab : public QWidget {
 
     void build();
     optimizer::text::SearchParts searchFromControls() const;
-    void launch(const optimizer::Problem& problem);
+    void launch(const optimizer::Problem& problem, std::optional<double> timeLimit = {});
     void showProgress(double fraction, unsigned long long considered);
     void finish();
     void showReport();

@@ -78,8 +78,10 @@ TEST(GoalTextTest, ReadsTheSearchPartsBothCallersName) {
     texts.keep = "98,102";
     texts.exclude = "1,2";
     texts.top = "3";
+    texts.timeLimit = "2.5";
     texts.unique = true;
     const text::SearchParts parts = text::searchParts(texts, "top");
+    EXPECT_EQ(parts.timeLimit, 2.5);
     EXPECT_EQ(optimizer::goalText(parts.goal), "ehp=1,dps=40");
     EXPECT_EQ(parts.goal.context.targetArmour, 2.5);
     EXPECT_EQ(parts.constraints.budget, 5000);
@@ -101,6 +103,7 @@ TEST(GoalTextTest, ReadsTheSearchPartsBothCallersName) {
     EXPECT_FALSE(defaults.constraints.unique);
     EXPECT_FALSE(defaults.constraints.availableOnly);
     EXPECT_EQ(defaults.top, 5);
+    EXPECT_EQ(defaults.timeLimit, text::kDefaultTimeLimit);
 }
 
 TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
@@ -124,6 +127,9 @@ TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
          "top must be a whole number from 1 to 100, not \"0\""},
         {[](text::SearchTexts& t) { t.top = "101"; }, "--top",
          "--top must be a whole number from 1 to 100, not \"101\""},
+        {[](text::SearchTexts& t) { t.timeLimit = "-1"; }, "top",
+         "the time limit must be a number of seconds above 0 and at most 1000000, not \"-1\""},
+        {[](text::SearchTexts& t) { t.timeLimit = "nan"; }, "top", "the time limit must be"},
         // Two bad parts: the goal comes first, then the budget before the top.
         {[](text::SearchTexts& t) {
              t.figure = "speed";

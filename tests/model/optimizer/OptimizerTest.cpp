@@ -468,6 +468,29 @@ TEST(OptimizerTest, FindsTheBestBuildsOfRandomUntidyDataWithNegativePrices) {
     }
 }
 
+TEST(OptimizerTest, ATimeLimitEndsTheSearchWithTheBestFoundNotProven) {
+    Problem problem;
+    problem.start.heroSN = 39;
+    problem.start.level = 18;
+    problem.goal = goalOf("ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10");
+    problem.constraints.budget = 30000;
+    problem.constraints.availableOnly = false;
+    optimizer::Control control;
+    control.timeLimit = 1.0e-9;
+    const optimizer::Result result =
+        optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
+    EXPECT_FALSE(result.proven);
+    EXPECT_TRUE(result.timedOut);
+    EXPECT_EQ(result.best.size(), 5u);
+
+    control.timeLimit = 3600.0;
+    problem.goal = goalOf("hp");
+    const optimizer::Result finished =
+        optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
+    EXPECT_TRUE(finished.proven);
+    EXPECT_FALSE(finished.timedOut);
+}
+
 TEST(OptimizerTest, RefusesProblemsItCannotSearch) {
     struct Bad {
         std::string name;
