@@ -228,10 +228,12 @@ void checkProblem(const Problem& problem) {
     }
     const bool weighted = std::any_of(problem.goal.terms.begin(), problem.goal.terms.end(),
                                       [](const GoalTerm& term) { return term.weight > 0.0L; });
-    const bool negative = std::any_of(problem.goal.terms.begin(), problem.goal.terms.end(),
-                                      [](const GoalTerm& term) { return !(term.weight >= 0.0L); });
-    if (!weighted || negative) {
-        throw ProblemError("the goal needs a figure with a weight above 0 and no negative weight");
+    const bool outside = std::any_of(
+        problem.goal.terms.begin(), problem.goal.terms.end(),
+        [](const GoalTerm& term) { return !(term.weight >= 0.0L && term.weight <= kMaxWeight); });
+    if (!weighted || outside) {
+        throw ProblemError(
+            "the goal needs a figure with a weight above 0 and every weight from 0 to 1e100");
     }
     const Constraints& c = problem.constraints;
     if (c.budget && *c.budget < 0) {

@@ -22,13 +22,11 @@ std::string nameOf(const jet::Table& items, std::int32_t serial) {
 }
 
 // Shortest text that reads back as the same double, in the C locale's notation.
-// JSON has no infinity or NaN: those become the strings "inf", "-inf" and "nan".
+// JSON has no infinity or NaN, which the weights' limit keeps out of every value; a
+// value that is no finite double would be null.
 std::string number(long double value) {
-    if (std::isnan(value)) {
-        return "\"nan\"";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "\"inf\"" : "\"-inf\"";
+    if (!std::isfinite(static_cast<double>(value))) {
+        return "null";
     }
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value));

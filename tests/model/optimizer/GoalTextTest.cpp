@@ -47,6 +47,8 @@ TEST(GoalTextTest, RefusesBadGoalsAndNumbers) {
         [] { text::goal(std::nullopt, "dps=1,dps=2"); },
         [] { text::goal(std::nullopt, "dps=0"); },
         [] { text::goal(std::nullopt, "dps=inf"); },
+        [] { text::goal(std::nullopt, "dps=1e308,ehp=1e308"); },
+        [] { text::goal(std::nullopt, "dps=1.0000001e100"); },
         [] { text::whole("12x", "the level", 1, 25); },
         [] { text::whole("26", "the level", 1, 25); },
         [] { text::whole("", "the level", 1, 25); },
@@ -67,6 +69,7 @@ TEST(GoalTextTest, RefusesBadGoalsAndNumbers) {
     EXPECT_EQ(text::serials("98,102,98", "x"), (std::vector<std::int32_t>{98, 102, 98}));
     EXPECT_EQ(text::extras("1,-2,3,0,10,+5"), (std::array<std::int32_t, 6>{1, -2, 3, 0, 10, 5}));
     EXPECT_EQ(text::real("-2.5", "x"), -2.5);
+    EXPECT_EQ(text::goal(std::nullopt, "dps=1e100").terms.front().weight, 1.0e100);
 }
 
 TEST(GoalTextTest, ReadsTheSearchPartsBothCallersName) {

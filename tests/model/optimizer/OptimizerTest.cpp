@@ -527,6 +527,10 @@ TEST(OptimizerTest, RefusesProblemsItCannotSearch) {
          [](Problem& p) {
              p.goal.terms.push_back({builds::Figure::Dps, -1});
          }},
+        {"weight beyond every finite value",
+         [](Problem& p) {
+             p.goal.terms.push_back({builds::Figure::Dps, 1.0e300L});
+         }},
         {"no goal", [](Problem& p) { p.goal.terms.clear(); }},
     };
     for (const Bad& bad : cases) {

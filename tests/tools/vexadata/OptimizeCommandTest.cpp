@@ -110,6 +110,7 @@ TEST(OptimizeCommandTest, RefusesBadArgumentsWithExitStatus2) {
         {dataArgument() + " --hero 1 --goal ehp --budget -5", "the budget must be"},
         {dataArgument() + " --hero 1 --goal ehp --keep 50 --budget 100", "more than the budget"},
         {dataArgument() + " --hero 1 --weights dps=-1", "the weight of dps"},
+        {dataArgument() + " --hero 1 --weights dps=1e308,ehp=1e308", "the weight of dps"},
         {dataArgument() + " --hero 1 --goal ehp --time-limit 0", "the time limit must be"},
         {dataArgument() + " --hero 1 --goal ehp --time-limit soon", "the time limit must be"},
         {dataArgument() + " --hero 1 --goal ehp --top 0", "--top must be"},
