@@ -251,7 +251,7 @@ void measureProgress() {
     const double total = reports.empty() ? 0.0 : reports.back().first;
     double worst = 1.0;
     std::string shown;
-    const double marks[] = {0.25, 0.5, 0.75, 0.9, 0.95};
+    const double marks[] = {0.1, 0.15, 0.25, 0.5, 0.75, 0.9, 0.95};
     std::size_t mark = 0;
     for (const auto& [seconds, fraction] : reports) {
         const double share = seconds / total;

@@ -23,6 +23,10 @@ namespace {
 
 constexpr long double kMinusInfinity = -std::numeric_limits<long double>::infinity();
 constexpr int kMaxTop = 100;
+// When the progress starts weighing the tasks by their estimated work, and how often
+// it weighs those left again.
+constexpr std::chrono::milliseconds kWeighProgressAfter{500};
+constexpr std::chrono::milliseconds kWeighProgressAgainAfter{2000};
 
 // A build in the making: its items in the order chosen and its item sums, exact where
 // it was computed, otherwise a box around them.
@@ -166,6 +170,41 @@ class Worker {
                 explore(child, setup_.unique ? j + 1 : j, slots - 1);
             }
         }
+    }
+
+    // An estimate of the work of the task that adds item `index` to `node` and
+    // everything built on it: the builds of the items from `index` on that the bounds
+    // leave, for the threshold of now, in the slots left, as if every one of them were
+    // reached (at least 1, for the bound that decides the task).
+    double estimatedWork(const Node& node, std::size_t index) {
+        const int slots = setup_.freeSlots - 1;
+        if (!promising(node, slots, bound(node, index, slots)) ||
+            !affordable(node, index, slots - 1) || slots <= 1) {
+            return 1.0;
+        }
+        Node child = with(node, index);
+        child.sums = boxWith(node.sums, setup_.pool[index], child.has73);
+        // The bound falls as the first item grows: the last promising one by halving.
+        std::size_t low = index;  // promising
+        std::size_t high = setup_.pool.size();
+        if (!promising(child, slots - 1, bound(child, index, slots - 1))) {
+            return 1.0;
+        }
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (promising(child, slots - 1, bound(child, middle, slots - 1))) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        // Multisets of slots - 1 items from the high - index left.
+        double builds = 1.0;
+        const double items = static_cast<double>(high - index);
+        for (int k = 1; k <= slots - 1; ++k) {
+            builds = builds * (items + k - 1) / k;
+        }
+        return 1.0 + builds;
     }
 
     // Computes `child` (`node` with item `index`) through the recalculation chain when
@@ -498,8 +537,33 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
             done.fetch_add(1);
         }
     };
+    // The share of the tasks done, each weighed by an estimate of its work once the
+    // search has run long enough for progress to matter; the tasks left are weighed
+    // again now and then, as the threshold of the results rises.
+    Worker estimator(setup, items, top, stop, control.cancel);
+    std::vector<double> workOf(tasks.size(), 1.0);
+    std::optional<std::chrono::steady_clock::time_point> weighed;
+    const auto searchStart = std::chrono::steady_clock::now();
     const auto fraction = [&] {
-        return tasks.empty() ? 1.0 : static_cast<double>(done.load()) / tasks.size();
+        const std::size_t finished = std::min(done.load(), tasks.size());
+        const auto now = std::chrono::steady_clock::now();
+        if (now - searchStart >= kWeighProgressAfter &&
+            (!weighed || now - *weighed >= kWeighProgressAgainAfter)) {
+            if (!weighed) {
+                estimator.start();
+            }
+            for (std::size_t t = finished; t < tasks.size(); ++t) {
+                workOf[t] = estimator.estimatedWork(singles[tasks[t].first].node, tasks[t].second);
+            }
+            weighed = now;
+        }
+        double finishedWork = 0.0;
+        double allWork = 0.0;
+        for (std::size_t t = 0; t < tasks.size(); ++t) {
+            allWork += workOf[t];
+            finishedWork += t < finished ? workOf[t] : 0.0;
+        }
+        return tasks.empty() ? 1.0 : finishedWork / allWork;
     };
     Result result;
     result.timedOut = runWorkers(workers, work, control, stop, fraction, deadline);
