@@ -1,18 +1,30 @@
 // The proven best builds over all the sample data's items and six slots, repeats
 // allowed: 20 random heroes, levels and single-figure goals, half of them with a
 // budget, then 10 random weighted goals, then damage per second and effective hit
-// points weighted 40 to 1 for 10 random heroes and levels, each with a budget. Each
-// search is one benchmark with the number
-// of builds it reached (bounded or computed) and computed through the recalculation
-// chain; the end prints the median and the slowest of each group.
+// points weighted 40 to 1 for 10 random heroes and levels, each with a budget. Then
+// every goal, with and without a budget, on a random item table as untidy as real
+// game data (real values with one decimal, whose sums are never exact in single
+// precision) with every item on sale, and a few searches with negative extras. Each
+// search is one benchmark with the number of builds it reached (bounded or computed)
+// and computed through the recalculation chain; the end prints the median and the
+// slowest of each group, and the machine's load.
+//
+// Last, the heavy search of the workbench (hero 39 at level 18, five weighted figures,
+// 30000 gold, every item): how far the progress it reports lies from the share of the
+// time gone, as the largest ratio either way over the reports after the first tenth
+// of the time.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -42,9 +54,51 @@ const Tables& sampleTables() {
     return tables;
 }
 
+// The sample's item table with random values as untidy as the game's: each field of
+// each item 0 or, one time in five, a value up to about the sample's largest (real
+// ones with one decimal), a price from 60 to 6000, every item on sale.
+jet::Table randomUntidyItems(const jet::Table& sample, unsigned seed) {
+    std::mt19937 random(seed);
+    const std::map<std::string, int> largest = {{"ItemStrengthAdd", 25},     {"ItemAgilityAdd", 25},
+                                                {"ItemIntelligenceAdd", 25}, {"ItemAttackAddA", 50},
+                                                {"ItemHPAdd", 800},          {"ItemMPAdd", 400},
+                                                {"ItemAttackSpeedAdd", 40}};
+    const std::map<std::string, int> largestTenths = {
+        {"ItemArmorAdd", 100}, {"ItemHPRegainA", 50}, {"ItemMPRegainA", 1500}};
+    const auto between = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    jet::Table table(sample.name(), sample.columns());
+    for (const auto& row : sample.rows()) {
+        std::vector<jet::Value> values = row;
+        for (std::size_t c = 0; c < sample.columns().size(); ++c) {
+            const std::string& name = sample.columns()[c].name;
+            const bool set = std::bernoulli_distribution(0.2)(random);
+            if (largest.count(name)) {
+                values[c] = jet::Value::ofInteger(set ? between(1, largest.at(name)) : 0);
+            } else if (largestTenths.count(name)) {
+                values[c] =
+                    jet::Value::ofReal(set ? between(1, largestTenths.at(name)) / 10.0 : 0.0);
+            } else if (name == "ItemPrice") {
+                values[c] = jet::Value::ofInteger(between(60, 6000));
+            } else if (name == "ItemAvailable") {
+                values[c] = jet::Value::ofBoolean(true);
+            }
+        }
+        table.addRow(std::move(values));
+    }
+    return table;
+}
+
+const jet::Table& untidyItems() {
+    static const jet::Table table = randomUntidyItems(*sampleTables().items, 144u);
+    return table;
+}
+
 struct Search {
     std::string name;
     optimizer::Problem problem;
+    bool untidy = false;  // on untidyItems(), not the sample's items
 };
 
 std::string nameOf(const std::string& group, const optimizer::Problem& problem) {
@@ -104,6 +158,51 @@ std::vector<Search> damageAndToughnessSearches(int count, unsigned seed) {
     return searches;
 }
 
+// Every goal, with and without a budget, on the untidy items, for random heroes and
+// levels; then damage per second with a percentage of base damage of -1 and every
+// goal with strongly negative extras.
+std::vector<Search> untidySearches(unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<std::string> goals;
+    for (const auto& info : builds::allFigures()) {
+        goals.emplace_back(info.key);
+    }
+    goals.push_back("dps=40,ehp=1");
+    std::vector<Search> searches;
+    for (const std::string& goal : goals) {
+        for (const bool budgeted : {false, true}) {
+            Search search;
+            search.untidy = true;
+            optimizer::Problem& problem = search.problem;
+            problem.start.heroSN = std::uniform_int_distribution<int>(1, 144)(random);
+            problem.start.level = std::uniform_int_distribution<int>(1, 25)(random);
+            problem.goal = goal.find('=') == std::string::npos ? *optimizer::singleFigureGoal(goal)
+                                                               : optimizer::weightedGoal(goal);
+            if (budgeted) {
+                problem.constraints.budget = 12000;
+            }
+            search.name = nameOf("untidy", problem);
+            searches.push_back(search);
+        }
+    }
+    for (const auto& extras : {std::array<std::int32_t, 6>{0, 0, 0, 0, -1, 0},
+                               std::array<std::int32_t, 6>{-20, -15, -10, -8, -60, -30}}) {
+        for (const char* goal : {"dps", "ehp", "damage", "mp-regen"}) {
+            Search search;
+            search.untidy = true;
+            search.problem.start.heroSN = std::uniform_int_distribution<int>(1, 144)(random);
+            search.problem.start.level = std::uniform_int_distribution<int>(1, 25)(random);
+            search.problem.start.extras = extras;
+            search.problem.goal = *optimizer::singleFigureGoal(goal);
+            search.problem.constraints.budget = 12000;
+            search.name = nameOf("negative-extras", search.problem) +
+                          "/extras:" + std::to_string(extras[0]) + "," + std::to_string(extras[4]);
+            searches.push_back(search);
+        }
+    }
+    return searches;
+}
+
 struct Timing {
     double seconds = 0.0;
     std::uint64_t considered = 0;
@@ -117,7 +216,8 @@ void runSearch(benchmark::State& state, const Search& search, const std::string&
     optimizer::Result result;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        result = optimizer::optimize(*tables.heroes, *tables.items, search.problem);
+        result = optimizer::optimize(*tables.heroes, search.untidy ? untidyItems() : *tables.items,
+                                     search.problem);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         timings[group].push_back({took.count(), result.considered, result.evaluated, search.name});
         if (!result.proven) {
@@ -127,6 +227,58 @@ void runSearch(benchmark::State& state, const Search& search, const std::string&
     state.counters["considered"] = static_cast<double>(result.considered);
     state.counters["evaluated"] = static_cast<double>(result.evaluated);
     state.counters["pool"] = static_cast<double>(result.poolSize);
+}
+
+// The heavy search with its progress reports beside the share of the time gone.
+void measureProgress() {
+    const Tables& tables = sampleTables();
+    optimizer::Problem problem;
+    problem.start.heroSN = 39;
+    problem.start.level = 18;
+    problem.goal = optimizer::weightedGoal("ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10");
+    problem.constraints.budget = 30000;
+    problem.constraints.availableOnly = false;
+    problem.top = 100;
+    std::vector<std::pair<double, double>> reports;  // seconds, fraction
+    const auto start = std::chrono::steady_clock::now();
+    optimizer::Control control;
+    control.progress = [&](const optimizer::Progress& progress) {
+        const std::chrono::duration<double> gone = std::chrono::steady_clock::now() - start;
+        reports.push_back({gone.count(), progress.fraction});
+    };
+    const optimizer::Result result =
+        optimizer::optimize(*tables.heroes, *tables.items, problem, control);
+    const double total = reports.empty() ? 0.0 : reports.back().first;
+    double worst = 1.0;
+    std::string shown;
+    const double marks[] = {0.1, 0.15, 0.25, 0.5, 0.75, 0.9, 0.95};
+    std::size_t mark = 0;
+    for (const auto& [seconds, fraction] : reports) {
+        const double share = seconds / total;
+        if (share < 0.1 || share >= 1.0) {
+            continue;
+        }
+        worst = std::max({worst, fraction / share, share / std::max(fraction, 1e-9)});
+        if (mark < std::size(marks) && share >= marks[mark]) {
+            char line[64];
+            std::snprintf(line, sizeof line, " %.0f%% -> %.1f%%", share * 100.0, fraction * 100.0);
+            shown += line;
+            ++mark;
+        }
+    }
+    std::printf(
+        "progress of the heavy search (%s, %.2f s, %llu builds considered): worst ratio of "
+        "progress to time %.2f; time->progress:%s\n",
+        result.proven ? "proven" : "NOT proven", total,
+        static_cast<unsigned long long>(result.considered), worst, shown.c_str());
+}
+
+void printLoad(const char* when) {
+    double load[3] = {0.0, 0.0, 0.0};
+    if (getloadavg(load, 3) == 3) {
+        std::printf("load average %s: %.2f %.2f %.2f (%u processors)\n", when, load[0], load[1],
+                    load[2], std::thread::hardware_concurrency());
+    }
 }
 
 void summarise() {
@@ -153,6 +305,7 @@ int main(int argc, char** argv) {
         {"single", randomSearches(false, 20, 2026u)},
         {"weighted", randomSearches(true, 10, 7u)},
         {"damage-and-toughness", damageAndToughnessSearches(10, 40u)},
+        {"untidy", untidySearches(21u)},
     };
     for (const auto& [group, searches] : groups) {
         for (const Search& search : searches) {
@@ -165,8 +318,11 @@ int main(int argc, char** argv) {
         }
     }
     benchmark::Initialize(&argc, argv);
+    printLoad("before");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     summarise();
+    measureProgress();
+    printLoad("after");
     return 0;
 }

@@ -10,9 +10,11 @@ namespace optimizer {
 namespace {
 
 // Room for the roundings of the chain: the attack interval kept in single precision,
-// the armour in double precision, the extended sums and products.
+// the armour in double precision, the extended sums and products of a few terms (each
+// rounding within 2^-64 of the terms' sizes, far below 2^-40).
 constexpr long double kRelativeSlack = 1.0e-6L;
 constexpr long double kAbsoluteSlack = 1.0e-6L;
+constexpr long double kSizeSlack = 1.0L / 1099511627776.0L;  // 2^-40
 constexpr int kLambdaCount = 7;
 
 std::vector<long double> pricesOf(const std::vector<PoolItem>& pool) {
@@ -31,6 +33,14 @@ long double FormulaBound::Linear::at(const CItem& item) const {
         if (perUnit[f] != 0.0L) {
             sum += perUnit[f] * fieldOf(item, Field(f));
         }
+    }
+    return sum;
+}
+
+long double FormulaBound::Linear::size(const CItem& item) const {
+    long double sum = std::fabs(constant);
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        sum += perUnit[f] * std::fabs(fieldOf(item, Field(f)));
     }
     return sum;
 }
@@ -103,11 +113,14 @@ std::optional<FormulaBound> FormulaBound::of(const CHero& hero, const Goal& goal
         const long double raise = 1.0L + (percent + hero.intHeroExtraAtak) / 100.0L;
         const long double half =
             (static_cast<long double>(bare.intHeroAtakX) + bare.intHeroAtakY) / 2.0L;
-        attack = Linear{};
-        attack->constant =
-            (half + extraPrimary) * raise + hero.intHeroExtraAtakB + 0.5L + kAbsoluteSlack;
-        attack->perUnit[AttackFlat] += 1.0L;
-        attack->perUnit[primary] += raise;
+        const long double lowestBase = half + extraPrimary + fieldOf(lowest, primary);
+        if (lowestBase >= 0.0L && raise >= 0.0L) {
+            attack = Linear{};
+            attack->constant =
+                (half + extraPrimary) * raise + hero.intHeroExtraAtakB + 0.5L + kAbsoluteSlack;
+            attack->perUnit[AttackFlat] += 1.0L;
+            attack->perUnit[primary] += raise;
+        }
     }
 
     Linear linear;
@@ -213,7 +226,7 @@ void FormulaBound::chooseLambdas(Product& product, const std::vector<PoolItem>& 
 }
 
 long double FormulaBound::upper(const CItem& item, std::size_t from, int slots,
-                                std::optional<std::int64_t> goldLeft) const {
+                                std::optional<std::int64_t> goldLeft, long double others) const {
     long double products = 0.0L;
     for (const Product& product : products_) {
         const long double x = product.x.at(item);
@@ -228,8 +241,11 @@ long double FormulaBound::upper(const CItem& item, std::size_t from, int slots,
         }
         products += product.weight * least;
     }
-    const long double linear = linear_.at(item) + linearGains_.most(from, slots, unique_, goldLeft);
-    return linear + products * (1.0L + kRelativeSlack) + kAbsoluteSlack;
+    const long double gains = linearGains_.most(from, slots, unique_, goldLeft);
+    const long double linear = linear_.at(item) + gains;
+    const long double size = linear_.size(item) + gains + products + std::fabs(others);
+    return linear + products * (1.0L + kRelativeSlack) + others + size * kSizeSlack +
+           kAbsoluteSlack;
 }
 
 bool FormulaBound::sameAsBefore(std::size_t from) const {

@@ -30,16 +30,18 @@ class FormulaBound {
   public:
     // The bound of the goal's terms with such formulas, none where no term has one:
     // `hero` carries the level and extras, `start` is the item sums of the kept items
-    // and `lowest` the lowest item sums any build reaches. The caller has checked that
-    // the figures grow with every field from the lowest sums on.
+    // and `lowest` the lowest item sums any build reaches. The attack damage has a
+    // formula where its base and its raise by the percentage are not negative for any
+    // build, the attack speed where no build needs raising to the least speed.
     static std::optional<FormulaBound> of(const CHero& hero, const Goal& goal,
                                           const std::vector<PoolItem>& pool, bool unique,
                                           const CItem& start, const CItem& lowest, int freeSlots);
 
-    // At least the weighted sum of the terms with formulas of any build with item sums
-    // `item` and up to `slots` more items from `from` on, for at most `goldLeft` gold.
+    // At least the goal of any build with item sums at most `item` and up to `slots`
+    // more items from `from` on, for at most `goldLeft` gold, where `others` is at
+    // least the weighted sum of the terms without a formula.
     long double upper(const CItem& item, std::size_t from, int slots,
-                      std::optional<std::int64_t> goldLeft) const;
+                      std::optional<std::int64_t> goldLeft, long double others) const;
 
     // The terms without a formula (movement speed, the regenerations, or a formula
     // that is no bound for every build), with the goal's context.
@@ -55,6 +57,7 @@ class FormulaBound {
         FieldValues perUnit{};  // not negative
 
         long double at(const CItem& item) const;
+        long double size(const CItem& item) const;       // at least the size of each term of at()
         long double gainOf(const PoolItem& item) const;  // at most, per copy
         void add(const Linear& other, long double weight);
     };

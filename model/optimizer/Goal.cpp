@@ -26,9 +26,9 @@ long double parseWeight(std::string_view key, std::string_view text) {
     double weight = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), weight);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(weight) || weight < 0.0) {
+        !(weight >= 0.0 && weight <= kMaxWeight)) {
         throw std::invalid_argument("the weight of " + std::string(key) + " must be a number " +
-                                    "at least 0, not \"" + std::string(text) + "\"");
+                                    "from 0 to 1e100, not \"" + std::string(text) + "\"");
     }
     return weight;
 }

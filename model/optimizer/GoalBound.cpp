@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "model/BuildEvaluation.h"
-#include "model/TotalArmour.h"
 
 namespace optimizer {
 
@@ -44,14 +43,22 @@ bool moderateHero(const CHero& hero) {
 }  // namespace
 
 GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<PoolItem>& pool,
-                     bool unique, const CItem& start, int freeSlots, bool exactSums)
-    : hero_(hero), goal_(goal), unique_(unique), suffixes_(pool.size() + 1) {
+                     bool unique, const CItem& start, int freeSlots, const FieldValues& room)
+    : hero_(hero),
+      goal_(goal),
+      unique_(unique),
+      room_(room),
+      box_(hero),
+      suffixes_(pool.size() + 1) {
     const auto relevant = fieldsOfGoal(goal, hero.intHeroAttr);
     std::vector<long double> prices;
     for (const PoolItem& item : pool) {
         prices.push_back(static_cast<long double>(item.price));
     }
     for (std::size_t f = 0; f < kFieldCount; ++f) {
+        for (const PoolItem& item : pool) {
+            losses_[f] = std::min(losses_[f], item.lower[f]);
+        }
         if (relevant[f]) {
             fields_.push_back(Field(f));
             std::vector<long double> gains;
@@ -71,12 +78,10 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
         suffix.manaRegenFlat = std::max(suffix.manaRegenFlat, item.alone.sngItemMpRegnB);
     }
 
-    const bool pricesNotNegative =
-        std::all_of(pool.begin(), pool.end(), [](const PoolItem& item) { return item.price >= 0; });
     const CItem low = lowest(start, pool, freeSlots);
-    const CItem high = raised(start, false, 0, freeSlots, std::nullopt);
-    sound_ = exactSums && pricesNotNegative && moderateHero(hero_) && moderateItem(low) &&
-             moderateItem(high) && nondecreasing(low);
+    const CItem high = widened({start, start}, false, 0, freeSlots, std::nullopt).most;
+    sound_ = moderateHero(hero_) && moderateItem(low) && moderateItem(high);
+    monotone_ = sound_ && nondecreasing(low);
     if (sound_) {
         formula_ = FormulaBound::of(hero_, goal_, pool, unique_, start, low, freeSlots);
     }
@@ -90,28 +95,40 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
     }
 }
 
-CItem GoalBound::raised(const CItem& item, bool has73, std::size_t from, int slots,
-                        std::optional<std::int64_t> goldLeft) const {
-    CItem high = item;
+ItemBox GoalBound::widened(const ItemBox& sums, bool has73, std::size_t from, int slots,
+                           std::optional<std::int64_t> goldLeft) const {
+    ItemBox box = sums;
+    // The real sums of the items carried may lie off their exact sums by the room.
+    for (const Field field : fields_) {
+        if (isRealField(field) && room_[field] > 0.0L) {
+            addToField(box.most, field, room_[field], true);
+            addToField(box.least, field, -room_[field], false);
+        }
+    }
     if (slots <= 0) {
-        return high;
+        return box;
     }
     const Suffix& suffix = suffixes_[from];
     // The other fields do not change the goal.
     for (std::size_t k = 0; k < fields_.size(); ++k) {
         const long double gain = gains_[k].most(from, slots, unique_, goldLeft);
         if (gain > 0.0L) {
-            addToField(high, fields_[k], gain);
+            addToField(box.most, fields_[k], gain, true);
+        }
+        const long double loss = losses_[fields_[k]] * slots;
+        if (loss < 0.0L) {
+            addToField(box.least, fields_[k], loss, false);
         }
     }
     // Item 73 takes the percentage of base damage away from any build it is in.
-    high.intItemAtakQ = has73 ? 0 : std::max(item.intItemAtakQ, suffix.attackPercent);
+    box.most.intItemAtakQ = has73 ? 0 : std::max(sums.most.intItemAtakQ, suffix.attackPercent);
+    box.least.intItemAtakQ = 0;
     // A maximum plus one fixed bonus (item 87, item 107): never more than two items' worth.
     const std::int32_t bonusItems = std::min(slots, 2);
-    high.intItemMoveSpedAddA = item.intItemMoveSpedAddA + bonusItems * suffix.moveFlat;
-    high.intItemMoveSpedAddB = item.intItemMoveSpedAddB + bonusItems * suffix.movePercent;
-    high.sngItemMpRegnB = std::max(item.sngItemMpRegnB, suffix.manaRegenFlat);
-    return high;
+    box.most.intItemMoveSpedAddA = sums.most.intItemMoveSpedAddA + bonusItems * suffix.moveFlat;
+    box.most.intItemMoveSpedAddB = sums.most.intItemMoveSpedAddB + bonusItems * suffix.movePercent;
+    box.most.sngItemMpRegnB = std::max(sums.most.sngItemMpRegnB, suffix.manaRegenFlat);
+    return box;
 }
 
 CItem GoalBound::lowest(const CItem& start, const std::vector<PoolItem>& pool,
@@ -122,9 +139,10 @@ CItem GoalBound::lowest(const CItem& start, const std::vector<PoolItem>& pool,
         for (const PoolItem& item : pool) {
             least = std::min(least, item.lower[f]);
         }
-        if (least < 0.0L) {
-            // Rounded down: the lowest sum, never above what a build reaches.
-            addToField(low, Field(f), std::floor(least * freeSlots) - 1.0L);
+        // Rounded down, and below the room of the real sums: the lowest sum, never
+        // above what a build reaches.
+        if (least < 0.0L || room_[f] > 0.0L) {
+            addToField(low, Field(f), std::floor(least * freeSlots - room_[f]) - 1.0L, false);
         }
     }
     low.intItemAtakQ = 0;
@@ -136,8 +154,9 @@ bool GoalBound::nondecreasing(const CItem& lowest) const {
     HeroCalcData(low, lowest);
     const std::int32_t attribute = hero_.intHeroAttr;
     const bool hasAttack = attribute >= 1 && attribute <= 3;
-    // The attack bonus grows with the primary attribute's bonus and the percentage
-    // while the percentage and the base it applies to are not negative.
+    // The attack bonus grows with the primary attribute's bonus while the percentage
+    // stays above -100 (its rounded share then falls by less than the bonus rises),
+    // and with the percentage while the base it applies to is not negative.
     const auto attackGrows = [&]() {
         if (!hasAttack) {
             return true;
@@ -147,7 +166,7 @@ bool GoalBound::nondecreasing(const CItem& lowest) const {
                                                     : low.intHeroInteE;
         const long double base =
             (static_cast<long double>(low.intHeroAtakX) + low.intHeroAtakY) * 0.5L + bonus;
-        return hero_.intHeroExtraAtak >= 0 && base >= 0.0L;
+        return hero_.intHeroExtraAtak > -100 && base >= 0.0L;
     };
     for (const GoalTerm& term : goal_.terms) {
         if (term.weight == 0.0L) {
@@ -184,30 +203,22 @@ bool GoalBound::nondecreasing(const CItem& lowest) const {
     return true;
 }
 
-long double GoalBound::value(const CItem& item, builds::BuildStats& scratch) const {
-    // HeroCalcData writes every field it computes from the record's stored fields and
-    // the item sums alone, so the scratch copy needs no reset between calls.
-    scratch.item = item;
-    HeroCalcData(scratch.hero, scratch.item);
-    scratch.totalArmour = model::totalArmour(scratch.hero, scratch.item);
-    const auto value = goalValue(goal_, scratch);
-    return value ? *value : -kInfinity;
-}
-
-long double GoalBound::upper(const CItem& item, bool has73, std::size_t from, int slots,
-                             std::optional<std::int64_t> goldLeft,
-                             builds::BuildStats& scratch) const {
+long double GoalBound::upper(const ItemBox& sums, bool has73, std::size_t from, int slots,
+                             std::optional<std::int64_t> goldLeft, BoxScratch& scratch) const {
     if (!sound_) {
         return kInfinity;
     }
-    const long double fieldByField = value(raised(item, has73, from, slots, goldLeft), scratch);
+    const ItemBox box = widened(sums, has73, from, slots, goldLeft);
+    box_.computeCorners(box, scratch);
+    const long double fieldByField = box_.atMost(goal_, box, scratch);
     if (!formula_ || fieldByField == -kInfinity) {
         return fieldByField;
     }
-    // The terms without a formula on the most favourable item sums, which `scratch`
-    // holds now; they are defined where the whole goal is.
-    const long double others = *goalValue(formula_->others(), scratch);
-    return std::min(fieldByField, formula_->upper(item, from, slots, goldLeft) + others);
+    // The terms without a formula over the same box; they are defined where the whole
+    // goal is. The formula's sums start from the carried items' most sums.
+    const long double others = box_.atMost(formula_->others(), box, scratch);
+    const ItemBox carried = widened(sums, has73, from, 0, goldLeft);
+    return std::min(fieldByField, formula_->upper(carried.most, from, slots, goldLeft, others));
 }
 
 }  // namespace optimizer

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/BuildEvaluation.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "model/optimizer/BoxBound.h"
 #include "model/optimizer/FormulaBound.h"
 #include "model/optimizer/Goal.h"
 #include "model/optimizer/ItemPool.h"
@@ -19,43 +19,40 @@
 namespace optimizer {
 
 // Upper bounds of the goal over every way of adding up to `slots` more items, chosen
-// from the pool from position `from` on, to a build whose item sums are known.
+// from the pool from position `from` on, to a build whose item sums lie in a box.
 //
-// The bound runs HeroCalcData and the goal on the most favourable item sums: each
-// additive field raised by the most that many copies can add within the gold left,
-// the percentage of base damage, the flat mana regeneration and the movement speed
-// bonuses raised to the most their ruled items give. It is sound because every step
-// from the item sums to the goal is nondecreasing in each field, which `sound()`
-// checks once for the whole search: the attack bonus percentage and the base of the
-// attack not negative, the hit points not negative for effective hit points, and so
-// on, over the lowest sums any build can reach. Where that does not hold, or the
-// item sums are not exact in single precision, the bound is infinite. Where the goal's
-// figures have formulas linear in the item sums, or products of two (FormulaBound),
-// which count each item once for every field, the bound is the lesser of the two.
+// The bound widens the box by what the remaining slots can add and take away: each
+// additive field raised by the most that many copies can add within the gold left and
+// lowered by the most they can take away, the percentage of base damage, the flat
+// mana regeneration and the movement speed bonuses raised to the most their ruled
+// items give; the real fields widened as well by the room their single-precision
+// sums leave (roundingRoom()). BoxBound then gives the most the goal reaches over that
+// box, for every sign of the data and the extras. Where the goal's figures have
+// formulas linear in the item sums, or products of two (FormulaBound), which count
+// each item once for every field, the bound is the lesser of the two. Only where a sum
+// could reach the 32-bit limits of the formulas is no bound sound: it is infinite.
 class GoalBound {
   public:
     // `hero` carries the level and extras; `start` is the item sums of the kept items;
-    // `freeSlots` how many slots are left for the pool.
+    // `freeSlots` how many slots are left for the pool; `room` is roundingRoom() of
+    // every item of the data.
     GoalBound(const CHero& hero, const Goal& goal, const std::vector<PoolItem>& pool, bool unique,
-              const CItem& start, int freeSlots, bool exactSums);
+              const CItem& start, int freeSlots, const FieldValues& room);
 
     bool sound() const { return sound_; }
 
-    // The bound for a build with item sums `item` (and item 73 among its items or
+    // Whether the goal never falls as a field it reads rises, from the lowest sums any
+    // build reaches on (withoutDominated() needs it).
+    bool monotone() const { return monotone_; }
+
+    // The bound for a build with item sums in `sums` (and item 73 among its items or
     // not), adding up to `slots` items from `from` on for at most `goldLeft` gold.
-    // Minus infinity where no such build has a defined goal. `scratch` is a copy of
-    // the statistics of the hero (from scratchOf()) that the bound computes on, one per
-    // thread.
-    long double upper(const CItem& item, bool has73, std::size_t from, int slots,
-                      std::optional<std::int64_t> goldLeft, builds::BuildStats& scratch) const;
+    // Minus infinity where no such build has a defined goal. `scratch` (from
+    // scratchOf()) is what the bound computes on, one per thread.
+    long double upper(const ItemBox& sums, bool has73, std::size_t from, int slots,
+                      std::optional<std::int64_t> goldLeft, BoxScratch& scratch) const;
 
-    // The goal for item sums at least as large as a build's: at least its value where
-    // the bound is sound, infinite where not.
-    long double atMost(const CItem& item, builds::BuildStats& scratch) const {
-        return sound_ ? value(item, scratch) : std::numeric_limits<long double>::infinity();
-    }
-
-    builds::BuildStats scratchOf() const { return {hero_, CItem{}, 0.0}; }
+    BoxScratch scratchOf() const { return box_.scratchOf(); }
 
     // Whether the items from `from` on reach the same per-field bounds as those from
     // `from` - 1 on, so that upper() gives the same for both.
@@ -72,22 +69,24 @@ class GoalBound {
         bool operator==(const Suffix&) const = default;
     };
 
-    CItem raised(const CItem& item, bool has73, std::size_t from, int slots,
-                 std::optional<std::int64_t> goldLeft) const;
+    ItemBox widened(const ItemBox& sums, bool has73, std::size_t from, int slots,
+                    std::optional<std::int64_t> goldLeft) const;
     CItem lowest(const CItem& start, const std::vector<PoolItem>& pool, int freeSlots) const;
     bool nondecreasing(const CItem& lowest) const;
-    // The goal for the given item sums, minus infinity where it is not defined.
-    long double value(const CItem& item, builds::BuildStats& scratch) const;
 
     CHero hero_;
     Goal goal_;
     bool unique_;
+    FieldValues room_;
+    BoxBound box_;
     std::vector<Field> fields_;            // the fields the goal reads
     std::vector<SuffixGains> gains_;       // what the items add to each of them
+    FieldValues losses_{};                 // the most one item takes from each field, <= 0
     std::vector<Suffix> suffixes_;         // one per pool position, and an empty one at the end
     std::optional<FormulaBound> formula_;  // where the goal's figures have formulas
     std::vector<bool> sameAsBefore_;
     bool sound_ = false;
+    bool monotone_ = false;
 };
 
 }  // namespace optimizer

@@ -20,10 +20,6 @@ constexpr model::ItemColumn kColumns[kFieldCount] = {
     model::ItemColumn::MPRegainA,
 };
 
-bool isReal(Field field) {
-    return field == Armour || field == HpRegen || field == MpRegenPercent;
-}
-
 // What one more copy of a ruled item can add at most and at least, beyond its table
 // values. Items 73, 98 and 102 replace their table armour by their own (10 per copy of
 // 73, 1 per copy of 102) and a shared bonus of at most 5 that never falls; a repeated
@@ -57,6 +53,10 @@ void applyRules(PoolItem& item) {
 
 }  // namespace
 
+bool isRealField(Field field) {
+    return field == Armour || field == HpRegen || field == MpRegenPercent;
+}
+
 long double fieldOf(const CItem& item, Field field) {
     switch (field) {
         case Strength:
@@ -85,18 +85,20 @@ long double fieldOf(const CItem& item, Field field) {
     return 0.0L;
 }
 
-void addToField(CItem& item, Field field, long double amount) {
+void addToField(CItem& item, Field field, long double amount, bool up) {
     // Truncated, which rounds down the gains (never negative) and leaves the whole
     // losses the lowest sums add as they are.
     const auto whole = [amount](std::int32_t& target) {
         target = static_cast<std::int32_t>(target + static_cast<std::int64_t>(amount));
     };
-    // Rounded up where the sum has no exact single-precision form.
-    const auto real = [amount](float& target) {
+    // Rounded outward where the sum has no exact single-precision form.
+    const auto real = [amount, up](float& target) {
         const long double sum = target + amount;
         float rounded = static_cast<float>(sum);
-        if (rounded < sum) {
+        if (up && rounded < sum) {
             rounded = std::nextafter(rounded, std::numeric_limits<float>::infinity());
+        } else if (!up && rounded > sum) {
+            rounded = std::nextafter(rounded, -std::numeric_limits<float>::infinity());
         }
         target = rounded;
     };
@@ -136,19 +138,22 @@ void addToField(CItem& item, Field field, long double amount) {
     }
 }
 
-CItem atLeastWith(const CItem& sums, const PoolItem& item, bool carries73) {
-    CItem high = sums;
+ItemBox boxWith(const ItemBox& sums, const PoolItem& item, bool carries73) {
+    ItemBox box = sums;
     for (std::size_t f = 0; f < kFieldCount; ++f) {
-        addToField(high, Field(f), item.upper[f]);
+        addToField(box.most, Field(f), item.upper[f], true);
+        addToField(box.least, Field(f), item.lower[f], false);
     }
     // Item 73 takes the percentage of base damage away; the movement speed bonuses are
-    // maximums plus fixed bonuses, never more than the sum of both; the flat mana
-    // regeneration is the largest of those carried.
-    high.intItemAtakQ = carries73 ? 0 : std::max(sums.intItemAtakQ, item.alone.intItemAtakQ);
-    high.intItemMoveSpedAddA = sums.intItemMoveSpedAddA + item.alone.intItemMoveSpedAddA;
-    high.intItemMoveSpedAddB = sums.intItemMoveSpedAddB + item.alone.intItemMoveSpedAddB;
-    high.sngItemMpRegnB = std::max(sums.sngItemMpRegnB, item.alone.sngItemMpRegnB);
-    return high;
+    // maximums plus fixed bonuses, never more than the sum of both, and never falling;
+    // the flat mana regeneration is the largest of those carried.
+    box.most.intItemAtakQ =
+        carries73 ? 0 : std::max(sums.most.intItemAtakQ, item.alone.intItemAtakQ);
+    box.least.intItemAtakQ = carries73 ? 0 : sums.least.intItemAtakQ;
+    box.most.intItemMoveSpedAddA = sums.most.intItemMoveSpedAddA + item.alone.intItemMoveSpedAddA;
+    box.most.intItemMoveSpedAddB = sums.most.intItemMoveSpedAddB + item.alone.intItemMoveSpedAddB;
+    box.most.sngItemMpRegnB = std::max(sums.most.sngItemMpRegnB, item.alone.sngItemMpRegnB);
+    return box;
 }
 
 bool isRuledItem(std::int32_t serial) {
@@ -179,7 +184,8 @@ std::vector<PoolItem> readItems(const jet::Table& items) {
             item.price = jet::toInteger(columns.field(cursor, model::ItemColumn::Price));
             for (std::size_t f = 0; f < kFieldCount; ++f) {
                 const jet::Value& value = columns.field(cursor, kColumns[f]);
-                item.table[f] = isReal(Field(f)) ? jet::toDouble(value) : jet::toInteger(value);
+                item.table[f] =
+                    isRealField(Field(f)) ? jet::toDouble(value) : jet::toInteger(value);
             }
             item.upper = item.table;
             item.lower = item.table;
@@ -202,13 +208,36 @@ bool exactInSinglePrecision(const std::vector<PoolItem>& items) {
     for (const PoolItem& item : items) {
         for (std::size_t f = 0; f < kFieldCount; ++f) {
             const long double scaled = item.table[f] * 256.0L;
-            if (isReal(Field(f)) &&
+            if (isRealField(Field(f)) &&
                 (std::fabs(item.table[f]) >= 4096.0L || scaled != std::trunc(scaled))) {
                 return false;
             }
         }
     }
     return true;
+}
+
+FieldValues roundingRoom(const std::vector<PoolItem>& items) {
+    FieldValues room{};
+    if (exactInSinglePrecision(items)) {
+        return room;
+    }
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        if (!isRealField(Field(f))) {
+            continue;
+        }
+        // Every partial sum of six values and the rules' fixed armour (at most 71) is
+        // at most `largest` in size; each of the at most seven roundings of a sum (to
+        // double, then to single precision) moves it by at most 2^-23 of that.
+        long double value = 0.0L;
+        for (const PoolItem& item : items) {
+            value = std::max({value, std::fabs(item.table[f]), std::fabs(item.upper[f]),
+                              std::fabs(item.lower[f])});
+        }
+        const long double largest = 6.0L * value + 71.0L;
+        room[f] = 2.0L * 7.0L * largest / 8388608.0L;
+    }
+    return room;
 }
 
 std::array<bool, kFieldCount> fieldsOfGoal(const Goal& goal, std::int32_t primaryAttribute) {
@@ -265,9 +294,9 @@ std::array<bool, kFieldCount> fieldsOfGoal(const Goal& goal, std::int32_t primar
 }
 
 std::vector<PoolItem> withoutDominated(const std::vector<PoolItem>& pool,
-                                       const std::array<bool, kFieldCount>& relevant, int top,
-                                       bool unique) {
-    const auto dominates = [&relevant](const PoolItem& y, const PoolItem& x) {
+                                       const std::array<bool, kFieldCount>& relevant,
+                                       const FieldValues& room, int top, bool unique) {
+    const auto dominates = [&relevant, &room](const PoolItem& y, const PoolItem& x) {
         if (y.ruled || y.serial == x.serial) {
             return false;
         }
@@ -275,7 +304,8 @@ std::vector<PoolItem> withoutDominated(const std::vector<PoolItem>& pool,
             return false;
         }
         for (std::size_t f = 0; f < kFieldCount; ++f) {
-            if (relevant[f] && y.table[f] < x.table[f]) {
+            const bool orderFree = room[f] == 0.0L || x.table[f] == 0.0L;
+            if (relevant[f] && y.table[f] < x.table[f] + (orderFree ? 0.0L : room[f])) {
                 return false;
             }
         }

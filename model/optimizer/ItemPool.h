@@ -29,11 +29,22 @@ enum Field : std::size_t {
 };
 using FieldValues = std::array<long double, kFieldCount>;
 
+// Whether a field is a single-precision real (armour and the regenerations).
+bool isRealField(Field field);
+
 // The CItem field of each Field.
 long double fieldOf(const CItem& item, Field field);
 // Adds `amount` (not negative, or whole) to a field: whole fields take its whole part,
-// real fields the nearest single-precision value at or above the sum.
-void addToField(CItem& item, Field field, long double amount);
+// real fields the nearest single-precision value at or above the sum, or at or below
+// it where not `up`.
+void addToField(CItem& item, Field field, long double amount, bool up = true);
+
+// Item sums between two corners, field by field: `least` is at most and `most` at
+// least the sum of every build the box stands for.
+struct ItemBox {
+    CItem least;
+    CItem most;
+};
 
 // One item the optimizer may choose.
 struct PoolItem {
@@ -47,9 +58,9 @@ struct PoolItem {
     CItem alone;          // the item sums of this item carried alone
 };
 
-// Item sums at least as large in every field as those of a build with sums `sums` and
-// one more copy of `item` (`carries73`: whether that build carries item 73).
-CItem atLeastWith(const CItem& sums, const PoolItem& item, bool carries73);
+// Item sums around those of every build with sums in `sums` and one more copy of
+// `item` (`carries73`: whether that build carries item 73).
+ItemBox boxWith(const ItemBox& sums, const PoolItem& item, bool carries73);
 
 // Whether the item sums treat `serial` by a rule of its own (the shared armour bonus,
 // the once-only regeneration, the attack speed of repeated copies, the movement
@@ -65,16 +76,23 @@ std::vector<PoolItem> readItems(const jet::Table& items);
 // that six of them add up exactly in single precision, in any order.
 bool exactInSinglePrecision(const std::vector<PoolItem>& items);
 
+// For each real field, at least how far the single-precision sum of up to six of
+// `items`, in any order, can lie from the exact sum, twice: the room between the sums
+// of two builds whose exact sums are equal. 0 where the sums are exact.
+FieldValues roundingRoom(const std::vector<PoolItem>& items);
+
 // The fields a goal depends on.
 std::array<bool, kFieldCount> fieldsOfGoal(const Goal& goal, std::int32_t primaryAttribute);
 
-// The items that cannot be among the `top` best builds: those without rules of their
-// own with at least `top` other items (`top` + 5 with one copy of each item) that
-// add at least as much to every field in `relevant` and cost less, or as much with
-// a smaller serial number. Replacing such an item by each of them gives `top`
-// builds that are at least as good and earlier in the order of results.
+// The items that cannot be among the `top` best builds of a goal that never falls as
+// a field rises: those without rules of their own with at least `top` other items
+// (`top` + 5 with one copy of each item) that add at least as much to every field in
+// `relevant` and cost less, or as much with a smaller serial number. Replacing such an
+// item by each of them gives `top` builds that are at least as good and earlier in
+// the order of results. A real field, whose sum changes with the order of its values,
+// must add more by `room` (roundingRoom()) unless the item replaced adds 0 to it.
 std::vector<PoolItem> withoutDominated(const std::vector<PoolItem>& pool,
-                                       const std::array<bool, kFieldCount>& relevant, int top,
-                                       bool unique);
+                                       const std::array<bool, kFieldCount>& relevant,
+                                       const FieldValues& room, int top, bool unique);
 
 }  // namespace optimizer

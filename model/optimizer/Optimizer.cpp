@@ -23,12 +23,17 @@ namespace {
 
 constexpr long double kMinusInfinity = -std::numeric_limits<long double>::infinity();
 constexpr int kMaxTop = 100;
+// When the progress starts weighing the tasks by their estimated work, and how often
+// it weighs those left again.
+constexpr std::chrono::milliseconds kWeighProgressAfter{500};
+constexpr std::chrono::milliseconds kWeighProgressAgainAfter{2000};
 
-// A build in the making: its items in the order chosen and its item sums.
+// A build in the making: its items in the order chosen and its item sums, exact where
+// it was computed, otherwise a box around them.
 struct Node {
     std::array<std::int32_t, builds::kSlotCount> items{};
     int count = 0;
-    CItem item;
+    ItemBox sums;
     bool has73 = false;
     std::int64_t price = 0;
 };
@@ -40,6 +45,7 @@ struct Setup {
     Goal goal;
     std::vector<PoolItem> pool;
     std::optional<std::int64_t> budget;
+    std::int64_t lowestPrice = 0;  // of an item of the pool where negative, else 0
     bool unique = false;
     int freeSlots = 0;
     std::unique_ptr<GoalBound> bound;
@@ -91,10 +97,11 @@ class Worker {
         std::copy(node.items.begin(), node.items.begin() + node.count, build.slots.begin());
         std::sort(build.slots.begin(), build.slots.begin() + node.count);
         const builds::BuildStats& stats = compute(build);
-        node.item = stats.item;
+        node.sums = {stats.item, stats.item};
         evaluated_.fetch_add(1, std::memory_order_relaxed);
         const auto value = goalValue(setup_.goal, stats);
-        if (value && mightEnter(threshold_, *value, node.price)) {
+        const bool withinBudget = !setup_.budget || node.price <= *setup_.budget;
+        if (value && withinBudget && mightEnter(threshold_, *value, node.price)) {
             top_.offer({build, *value, node.price});
             threshold_ = top_.threshold();
         }
@@ -110,8 +117,12 @@ class Worker {
         return child;
     }
 
-    bool affordable(const Node& node, std::size_t index) const {
-        return !setup_.budget || node.price + setup_.pool[index].price <= *setup_.budget;
+    // Whether `node` with item `index` and up to `slotsAfter` more items may keep
+    // within the budget.
+    bool affordable(const Node& node, std::size_t index, int slotsAfter) const {
+        return !setup_.budget ||
+               node.price + setup_.pool[index].price + setup_.lowestPrice * slotsAfter <=
+                   *setup_.budget;
     }
 
     // The bound of a build of `node` with up to `slots` more items from `from` on.
@@ -120,16 +131,18 @@ class Worker {
         if (setup_.budget) {
             goldLeft = *setup_.budget - node.price;
         }
-        return setup_.bound->upper(node.item, node.has73, from, slots, goldLeft, scratch_);
+        return setup_.bound->upper(node.sums, node.has73, from, slots, goldLeft, scratch_);
     }
 
-    // Whether a build of `node` whose bound is `bound` may still enter the results.
-    bool promising(const Node& node, long double bound) {
+    // Whether a build of `node` with up to `slots` more items, whose bound is `bound`,
+    // may still enter the results.
+    bool promising(const Node& node, int slots, long double bound) {
         if (++sinceRefresh_ >= 256) {
             sinceRefresh_ = 0;
             threshold_ = top_.threshold();
         }
-        return bound != kMinusInfinity && mightEnter(threshold_, bound, node.price);
+        const std::int64_t leastPrice = node.price + setup_.lowestPrice * slots;
+        return bound != kMinusInfinity && mightEnter(threshold_, bound, leastPrice);
     }
 
     // Every build of `node` with up to `slots` more items from `from` on. The bound
@@ -145,10 +158,10 @@ class Worker {
             if (j == from || !setup_.bound->sameAsBefore(j)) {
                 upper = bound(node, j, slots);
             }
-            if (!promising(node, upper)) {
+            if (!promising(node, slots, upper)) {
                 return;
             }
-            if (!affordable(node, j)) {
+            if (!affordable(node, j, slots - 1)) {
                 continue;
             }
             Node child = with(node, j);
@@ -159,16 +172,52 @@ class Worker {
         }
     }
 
+    // An estimate of the work of the task that adds item `index` to `node` and
+    // everything built on it: the builds of the items from `index` on that the bounds
+    // leave, for the threshold of now, in the slots left, as if every one of them were
+    // reached (at least 1, for the bound that decides the task).
+    double estimatedWork(const Node& node, std::size_t index) {
+        const int slots = setup_.freeSlots - 1;
+        if (!promising(node, slots, bound(node, index, slots)) ||
+            !affordable(node, index, slots - 1) || slots <= 1) {
+            return 1.0;
+        }
+        Node child = with(node, index);
+        child.sums = boxWith(node.sums, setup_.pool[index], child.has73);
+        // The bound falls as the first item grows: the last promising one by halving.
+        std::size_t low = index;  // promising
+        std::size_t high = setup_.pool.size();
+        if (!promising(child, slots - 1, bound(child, index, slots - 1))) {
+            return 1.0;
+        }
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (promising(child, slots - 1, bound(child, middle, slots - 1))) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        // Multisets of slots - 1 items from the high - index left.
+        double builds = 1.0;
+        const double items = static_cast<double>(high - index);
+        for (int k = 1; k <= slots - 1; ++k) {
+            builds = builds * (items + k - 1) / k;
+        }
+        return 1.0 + builds;
+    }
+
     // Computes `child` (`node` with item `index`) through the recalculation chain when
-    // it may enter the results; otherwise gives it item sums at least as large as its
-    // own, enough for the bounds of the builds made from it.
+    // it may enter the results; otherwise gives it a box around its item sums, enough
+    // for the bounds of the builds made from it.
     void settle(Node& child, const Node& node, std::size_t index) {
         considered_.fetch_add(1, std::memory_order_relaxed);
-        const CItem high = atLeastWith(node.item, setup_.pool[index], child.has73);
-        if (promising(child, setup_.bound->atMost(high, scratch_))) {
+        child.sums = boxWith(node.sums, setup_.pool[index], child.has73);
+        const bool withinBudget = !setup_.budget || child.price <= *setup_.budget;
+        if (withinBudget &&
+            promising(child, 0,
+                      setup_.bound->upper(child.sums, child.has73, 0, 0, std::nullopt, scratch_))) {
             evaluate(child);
-        } else {
-            child.item = high;
         }
     }
 
@@ -189,7 +238,7 @@ class Worker {
     model::ItemTable itemTable_;  // this thread's cursor with the columns resolved once
     builds::EvaluationShell shell_;
     builds::BuildStats stats_;
-    builds::BuildStats scratch_;
+    BoxScratch scratch_;
     TopList& top_;
     const std::atomic<bool>& stop_;
     const std::atomic<bool>* cancel_;
@@ -218,10 +267,12 @@ void checkProblem(const Problem& problem) {
     }
     const bool weighted = std::any_of(problem.goal.terms.begin(), problem.goal.terms.end(),
                                       [](const GoalTerm& term) { return term.weight > 0.0L; });
-    const bool negative = std::any_of(problem.goal.terms.begin(), problem.goal.terms.end(),
-                                      [](const GoalTerm& term) { return !(term.weight >= 0.0L); });
-    if (!weighted || negative) {
-        throw ProblemError("the goal needs a figure with a weight above 0 and no negative weight");
+    const bool outside = std::any_of(
+        problem.goal.terms.begin(), problem.goal.terms.end(),
+        [](const GoalTerm& term) { return !(term.weight >= 0.0L && term.weight <= kMaxWeight); });
+    if (!weighted || outside) {
+        throw ProblemError(
+            "the goal needs a figure with a weight above 0 and every weight from 0 to 1e100");
     }
     const Constraints& c = problem.constraints;
     if (c.budget && *c.budget < 0) {
@@ -242,16 +293,14 @@ void checkProblem(const Problem& problem) {
 }
 
 // The items a build may add: not excluded, offered by the shop where asked, not
-// kept already where each item is carried once, and within the budget.
-std::vector<PoolItem> candidatesOf(const std::vector<PoolItem>& all, const Constraints& c,
-                                   std::int64_t keptPrice) {
+// kept already where each item is carried once.
+std::vector<PoolItem> candidatesOf(const std::vector<PoolItem>& all, const Constraints& c) {
     std::vector<PoolItem> pool;
     for (const PoolItem& item : all) {
         const bool excluded =
             std::find(c.exclude.begin(), c.exclude.end(), item.serial) != c.exclude.end();
         const bool kept = std::find(c.keep.begin(), c.keep.end(), item.serial) != c.keep.end();
-        if (excluded || (c.availableOnly && !item.available) || (c.unique && kept) ||
-            (c.budget && keptPrice + item.price > *c.budget)) {
+        if (excluded || (c.availableOnly && !item.available) || (c.unique && kept)) {
             continue;
         }
         pool.push_back(item);
@@ -259,10 +308,21 @@ std::vector<PoolItem> candidatesOf(const std::vector<PoolItem>& all, const Const
     return pool;
 }
 
-// Runs the workers over the tasks on their own threads, reports progress on this one.
-void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
+// The least price of an item of `pool` where negative, else 0.
+std::int64_t lowestPriceOf(const std::vector<PoolItem>& pool) {
+    std::int64_t lowest = 0;
+    for (const PoolItem& item : pool) {
+        lowest = std::min(lowest, item.price);
+    }
+    return lowest;
+}
+
+// Runs the workers over the tasks on their own threads, reports progress on this one
+// and stops them at `deadline`; returns whether the deadline stopped them.
+bool runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
                 const std::function<void(Worker&)>& work, const Control& control,
-                std::atomic<bool>& stop, const std::function<double()>& fraction) {
+                std::atomic<bool>& stop, const std::function<double()>& fraction,
+                std::optional<std::chrono::steady_clock::time_point> deadline) {
     std::mutex mutex;
     std::condition_variable finished;
     std::size_t running = workers.size();
@@ -291,13 +351,21 @@ void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
         }
         return total;
     };
+    bool timedOut = false;
     while (true) {
+        auto wake = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        if (deadline) {
+            wake = std::min(wake, *deadline);
+        }
         {
             std::unique_lock lock(mutex);
-            if (finished.wait_for(lock, std::chrono::milliseconds(100),
-                                  [&] { return running == 0; })) {
+            if (finished.wait_until(lock, wake, [&] { return running == 0; })) {
                 break;
             }
+        }
+        if (deadline && std::chrono::steady_clock::now() >= *deadline && !timedOut) {
+            timedOut = true;
+            stop = true;
         }
         if (control.progress) {
             control.progress({fraction(), considered()});
@@ -312,12 +380,19 @@ void runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
     if (control.progress) {
         control.progress({fraction(), considered()});
     }
+    return timedOut;
 }
 
 }  // namespace
 
 Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
                 const Control& control) {
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (control.timeLimit) {
+        deadline = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(*control.timeLimit));
+    }
     checkProblem(problem);
     const Constraints& constraints = problem.constraints;
 
@@ -370,15 +445,23 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
         root.has73 = root.has73 || serial == 73;
         root.price += bySerial[serial]->price;
     }
-    if (constraints.budget && root.price > *constraints.budget) {
-        throw ProblemError("the kept items cost " + std::to_string(root.price) +
-                           " gold, more than the budget of " + std::to_string(*constraints.budget));
-    }
-    first.evaluate(root);
-    std::vector<PoolItem> candidates = candidatesOf(all, constraints, root.price);
+    std::vector<PoolItem> candidates = candidatesOf(all, constraints);
     if (setup.freeSlots == 0) {
         candidates.clear();
     }
+    // Items of negative price can bring a build back within the budget.
+    setup.lowestPrice = lowestPriceOf(candidates);
+    if (constraints.budget &&
+        root.price + setup.lowestPrice * setup.freeSlots > *constraints.budget) {
+        throw ProblemError("the kept items cost " + std::to_string(root.price) +
+                           " gold, more than the budget of " + std::to_string(*constraints.budget));
+    }
+    std::erase_if(candidates, [&](const PoolItem& item) {
+        return constraints.budget &&
+               root.price + item.price + setup.lowestPrice * (setup.freeSlots - 1) >
+                   *constraints.budget;
+    });
+    first.evaluate(root);
     setup.pool = candidates;
     struct Single {
         PoolItem item;
@@ -395,19 +478,19 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     std::stable_sort(singles.begin(), singles.end(),
                      [](const Single& a, const Single& b) { return a.value > b.value; });
 
-    const bool exact = exactInSinglePrecision(all);
+    const FieldValues room = roundingRoom(all);
     const auto boundOver = [&](const std::vector<PoolItem>& pool) {
-        return std::make_unique<GoalBound>(setup.hero, setup.goal, pool, setup.unique, root.item,
-                                           setup.freeSlots, exact);
+        return std::make_unique<GoalBound>(setup.hero, setup.goal, pool, setup.unique,
+                                           root.sums.most, setup.freeSlots, room);
     };
     setup.pool.clear();
     for (const Single& single : singles) {
         setup.pool.push_back(single.item);
     }
-    if (boundOver(setup.pool)->sound()) {
+    if (boundOver(setup.pool)->monotone()) {
         const auto relevant = fieldsOfGoal(setup.goal, setup.hero.intHeroAttr);
         const std::vector<PoolItem> kept =
-            withoutDominated(setup.pool, relevant, problem.top, setup.unique);
+            withoutDominated(setup.pool, relevant, room, problem.top, setup.unique);
         std::erase_if(singles, [&](const Single& single) {
             return std::none_of(kept.begin(), kept.end(), [&](const PoolItem& item) {
                 return item.serial == single.item.serial;
@@ -442,8 +525,9 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
             }
             const auto [a, b] = tasks[task];
             const Node& parent = singles[a].node;
-            if (worker.promising(parent, worker.bound(parent, b, setup.freeSlots - 1)) &&
-                worker.affordable(parent, b)) {
+            const int slots = setup.freeSlots - 1;
+            if (worker.promising(parent, slots, worker.bound(parent, b, slots)) &&
+                worker.affordable(parent, b, slots - 1)) {
                 Node child = worker.with(parent, b);
                 worker.settle(child, parent, b);
                 if (setup.freeSlots > 2) {
@@ -453,16 +537,41 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
             done.fetch_add(1);
         }
     };
+    // The share of the tasks done, each weighed by an estimate of its work once the
+    // search has run long enough for progress to matter; the tasks left are weighed
+    // again now and then, as the threshold of the results rises.
+    Worker estimator(setup, items, top, stop, control.cancel);
+    std::vector<double> workOf(tasks.size(), 1.0);
+    std::optional<std::chrono::steady_clock::time_point> weighed;
+    const auto searchStart = std::chrono::steady_clock::now();
     const auto fraction = [&] {
-        return tasks.empty() ? 1.0 : static_cast<double>(done.load()) / tasks.size();
+        const std::size_t finished = std::min(done.load(), tasks.size());
+        const auto now = std::chrono::steady_clock::now();
+        if (now - searchStart >= kWeighProgressAfter &&
+            (!weighed || now - *weighed >= kWeighProgressAgainAfter)) {
+            if (!weighed) {
+                estimator.start();
+            }
+            for (std::size_t t = finished; t < tasks.size(); ++t) {
+                workOf[t] = estimator.estimatedWork(singles[tasks[t].first].node, tasks[t].second);
+            }
+            weighed = now;
+        }
+        double finishedWork = 0.0;
+        double allWork = 0.0;
+        for (std::size_t t = 0; t < tasks.size(); ++t) {
+            allWork += workOf[t];
+            finishedWork += t < finished ? workOf[t] : 0.0;
+        }
+        return tasks.empty() ? 1.0 : finishedWork / allWork;
     };
-    runWorkers(workers, work, control, stop, fraction);
-
     Result result;
+    result.timedOut = runWorkers(workers, work, control, stop, fraction, deadline);
     result.best = top.best();
     result.proven = done.load() == tasks.size() &&
                     std::none_of(workers.begin(), workers.end(),
                                  [](const auto& worker) { return worker->stopped(); });
+    result.timedOut = result.timedOut && !result.proven;
     for (const auto& worker : workers) {
         result.evaluated += worker->evaluated();
         result.considered += worker->considered();

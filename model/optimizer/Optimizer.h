@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "model/optimizer/Problem.h"
 #include "platform/jet/Table.h"
@@ -24,14 +25,19 @@ struct Control {
     std::function<void(const Progress&)> progress;
     // Searching threads; 0 for one per processor.
     unsigned threads = 0;
+    // Seconds after which the search stops, as if cancelled, with Result::timedOut set;
+    // none for no limit.
+    std::optional<double> timeLimit;
 };
 
 // The best `problem.top` builds of up to six items for the goal under the
 // constraints, each valued by the recalculation chain (builds::evaluate) with its
 // items in ascending order of serial number. A build is computed through the chain
-// only where a bound says it might enter the results; the bounds decide the rest. Every multiset of
-// items is a build once: the order of the slots does not change the item sums while the real item
-// values are exact in single precision (multiples of 1/256, as the game's are).
+// only where a bound says it might enter the results; the bounds decide the rest, and
+// hold for any values of the data and the extras, negative prices included. Every
+// multiset of items is a build once, in that order: where the real item values are
+// not exact in single precision (multiples of 1/256, as the game's are), another
+// order of the same items may give sums that differ in their last digits.
 //
 // Throws ProblemError for a problem that cannot be searched, builds::EvaluationError
 // when the data store fails during the search. The tables are only read; the search

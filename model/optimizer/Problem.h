@@ -45,11 +45,12 @@ struct Candidate {
 
 // The best builds, best first: by value, then the cheaper, then the smaller serial
 // numbers slot by slot. `proven` says the search ran to its end, so that no build
-// outside the list is better than the last one in it; a cancelled search returns the
-// best found so far with proven false.
+// outside the list is better than the last one in it; a cancelled search, or one its
+// time limit ended (`timedOut`), returns the best found so far with proven false.
 struct Result {
     std::vector<Candidate> best;
     bool proven = false;
+    bool timedOut = false;
     std::uint64_t considered = 0;  // builds the search reached, bounded or computed
     std::uint64_t evaluated = 0;   // builds computed through the recalculation chain
     std::uint64_t poolSize = 0;    // items left to choose from after the pruning

@@ -23,6 +23,49 @@ std::vector<std::string_view> parts(std::string_view text) {
     }
 }
 
+// The options of SearchTexts: each names a text or a flag.
+struct Option {
+    std::string_view name;
+    std::optional<std::string> SearchTexts::*text = nullptr;
+    bool SearchTexts::*flag = nullptr;
+};
+
+constexpr Option kOptions[] = {
+    {"weights", &SearchTexts::weights},
+    {"target-armour", &SearchTexts::targetArmour},
+    {"budget", &SearchTexts::budget},
+    {"keep", &SearchTexts::keep},
+    {"exclude", &SearchTexts::exclude},
+    {"top", &SearchTexts::top},
+    {"time-limit", &SearchTexts::timeLimit},
+    {"unique", nullptr, &SearchTexts::unique},
+    {"all-items", nullptr, &SearchTexts::allItems},
+};
+
+const Option* optionNamed(std::string_view name) {
+    for (const Option& option : kOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = text.find_first_not_of(" \t", at);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+        out.emplace_back(text.substr(start, end - start));
+        at = end;
+    }
+    return out;
+}
+
 std::invalid_argument bad(std::string_view what, std::string_view text, const std::string& need) {
     return std::invalid_argument(std::string(what) + " must be " + need + ", not \"" +
                                  std::string(text) + "\"");
@@ -34,7 +77,8 @@ std::int64_t whole(std::string_view text, std::string_view what, std::int64_t lo
                    std::int64_t high) {
     std::int64_t value = 0;
     const char* begin = text.data();
-    if (!text.empty() && text.front() == '+') {
+    // A plus sign stands alone: from_chars would read the minus of "+-5".
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
         ++begin;
     }
     const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
@@ -125,7 +169,73 @@ SearchParts searchParts(const SearchTexts& texts, std::string_view topName) {
     parts.constraints.unique = texts.unique;
     parts.constraints.availableOnly = !texts.allItems;
     parts.top = static_cast<int>(whole(texts.top.value_or("5"), topName, 1, 100));
+    if (texts.timeLimit) {
+        parts.timeLimit = real(*texts.timeLimit, "the time limit");
+        if (!(parts.timeLimit > 0.0 && parts.timeLimit <= 1.0e6)) {
+            throw bad("the time limit", *texts.timeLimit,
+                      "a number of seconds above 0 and at most 1000000");
+        }
+    }
     return parts;
+}
+
+OptionKind optionKind(std::string_view name) {
+    const Option* option = optionNamed(name);
+    return !option ? OptionKind::Unknown : option->flag ? OptionKind::Flag : OptionKind::Valued;
+}
+
+void setOption(SearchTexts& texts, std::string_view name, const std::string& value) {
+    const Option* option = optionNamed(name);
+    if (!option) {
+        throw std::invalid_argument("unknown option \"" + std::string(name) + "\"");
+    }
+    const bool given = option->flag ? texts.*option->flag : (texts.*option->text).has_value();
+    if (given) {
+        throw std::invalid_argument(std::string(name) + " is given twice");
+    }
+    if (option->flag) {
+        texts.*option->flag = true;
+    } else {
+        texts.*option->text = value;
+    }
+}
+
+SearchParts scriptedSearch(std::string_view text) {
+    const std::vector<std::string> all = words(text);
+    if (all.empty()) {
+        throw std::invalid_argument("optimize needs a goal: optimize GOAL [key=value ...]");
+    }
+    SearchTexts texts;
+    // "weighted" is the goal of the weights alone.
+    if (all.front() != "weighted") {
+        texts.figure = all.front();
+    }
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        const std::string& word = all[i];
+        const std::size_t equals = word.find('=');
+        const std::string key = word.substr(0, equals);
+        const OptionKind kind = optionKind(key);
+        if (kind == OptionKind::Flag && equals == std::string::npos) {
+            setOption(texts, key);
+        } else if (kind == OptionKind::Valued && equals != std::string::npos) {
+            setOption(texts, key, word.substr(equals + 1));
+        } else if (equals == std::string::npos) {
+            throw std::invalid_argument("unknown word \"" + word + "\" after optimize");
+        } else {
+            throw std::invalid_argument("unknown key \"" + key + "\" after optimize");
+        }
+    }
+    return searchParts(texts, "top");
+}
+
+Problem problemOf(const SearchParts& parts, const builds::Build& current) {
+    Problem problem;
+    problem.start = current;
+    problem.start.slots = {};
+    problem.goal = parts.goal;
+    problem.constraints = parts.constraints;
+    problem.top = parts.top;
+    return problem;
 }
 
 }  // namespace optimizer::text

@@ -15,7 +15,8 @@
 // parser throws std::invalid_argument with a message for the user that names `what`.
 namespace optimizer::text {
 
-// A whole number from `low` to `high`, in plain decimal digits with an optional sign.
+// A whole number from `low` to `high`, in plain decimal digits with an optional sign
+// ("+5", "-5"; not "+-5").
 std::int64_t whole(std::string_view text, std::string_view what, std::int64_t low,
                    std::int64_t high);
 
@@ -33,6 +34,10 @@ std::array<std::int32_t, builds::kExtraCount> extras(std::string_view text);
 // weighs 1 unless the weights name it).
 Goal goal(const std::optional<std::string>& figure, const std::optional<std::string>& weights);
 
+// The seconds a search runs at most unless told otherwise, before it ends with the best
+// builds found so far, not proven.
+inline constexpr double kDefaultTimeLimit = 60.0;
+
 // The parts of a search that the command line (`--budget 5000`) and the scripted
 // mode (`budget=5000`) both name, as the texts given; a part not given is empty.
 struct SearchTexts {
@@ -43,6 +48,7 @@ struct SearchTexts {
     std::optional<std::string> keep;
     std::optional<std::string> exclude;
     std::optional<std::string> top;
+    std::optional<std::string> timeLimit;  // seconds
     bool unique = false;
     bool allItems = false;
 };
@@ -52,11 +58,34 @@ struct SearchParts {
     Goal goal;
     Constraints constraints;
     int top = 5;
+    double timeLimit = kDefaultTimeLimit;  // seconds, for the searches that have no cancel
 };
 
 // Reads `texts` in the order of SearchTexts, so the first bad part is the one
-// reported; the number of results is 5 unless given, and its messages call it
-// `topName` ("--top" on the command line, "top" in a script).
+// reported; the number of results is 5 and the time limit kDefaultTimeLimit unless
+// given, and the messages call the number `topName` ("--top" on the command line,
+// "top" in a script).
 SearchParts searchParts(const SearchTexts& texts, std::string_view topName);
+
+// The options of SearchTexts by the name both callers give them: "budget" is
+// `--budget 5000` on the command line and `budget=5000` in a script, "unique" is
+// `--unique` and `unique`. The goal's figure is not among them: each caller places it
+// its own way.
+enum class OptionKind { Unknown, Flag, Valued };
+OptionKind optionKind(std::string_view name);
+
+// Sets the option `name` of `texts` (a flag takes no value). Throws
+// std::invalid_argument when the option was given before.
+void setOption(SearchTexts& texts, std::string_view name, const std::string& value = {});
+
+// The scripted action `optimize GOAL [key=value ...]`, the text after "optimize":
+// GOAL is a figure key ("ehp") or "weighted" (the weights alone), then the options
+// as key=value and the flags as words:
+// `optimize ehp budget=5000 top=3 unique keep=98,102 exclude=1,2 weights=dps=40`.
+SearchParts scriptedSearch(std::string_view text);
+
+// The search for `parts` on the hero, level and extras of `current` (its slots are
+// not read).
+Problem problemOf(const SearchParts& parts, const builds::Build& current);
 
 }  // namespace optimizer::text

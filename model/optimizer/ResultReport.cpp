@@ -22,13 +22,11 @@ std::string nameOf(const jet::Table& items, std::int32_t serial) {
 }
 
 // Shortest text that reads back as the same double, in the C locale's notation.
-// JSON has no infinity or NaN: those become the strings "inf", "-inf" and "nan".
+// JSON has no infinity or NaN, which the weights' limit keeps out of every value; a
+// value that is no finite double would be null.
 std::string number(long double value) {
-    if (std::isnan(value)) {
-        return "\"nan\"";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "\"inf\"" : "\"-inf\"";
+    if (!std::isfinite(static_cast<double>(value))) {
+        return "null";
     }
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value));
@@ -110,10 +108,11 @@ std::string reportText(const Report& report) {
             text += &change == &build.figures.back() ? "\n" : ", ";
         }
     }
-    text +=
-        std::string(report.result.proven ? "proven best" : "NOT proven: the search was cancelled") +
-        "; builds considered: " + std::to_string(report.result.considered) +
-        ", computed exactly: " + std::to_string(report.result.evaluated) + "\n";
+    text += std::string(report.result.proven     ? "proven best"
+                        : report.result.timedOut ? "NOT proven: the time limit ended the search"
+                                                 : "NOT proven: the search was cancelled") +
+            "; builds considered: " + std::to_string(report.result.considered) +
+            ", computed exactly: " + std::to_string(report.result.evaluated) + "\n";
     return text;
 }
 
@@ -125,7 +124,10 @@ std::string reportJson(const Report& report) {
         ",\"goal\":" + platform::jsonQuoted(goalText(problem.goal)) + ",\"budget\":" +
         (problem.constraints.budget ? std::to_string(*problem.constraints.budget) : "null") +
         ",\"unique\":" + (problem.constraints.unique ? "true" : "false") +
-        ",\"proven\":" + (report.result.proven ? "true" : "false") +
+        ",\"proven\":" + (report.result.proven ? "true" : "false") + ",\"ending\":" +
+        (report.result.proven     ? "\"proven\""
+         : report.result.timedOut ? "\"time-limit\""
+                                  : "\"cancelled\"") +
         ",\"considered\":" + std::to_string(report.result.considered) +
         ",\"evaluated\":" + std::to_string(report.result.evaluated) + ",\"builds\":[";
     for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {
@@ -159,6 +161,10 @@ std::string reportJson(const Report& report) {
         json += "}}";
     }
     return json + "]}";
+}
+
+std::string reportJsonOrNull(const std::optional<Report>& report) {
+    return report ? reportJson(*report) : "null";
 }
 
 }  // namespace optimizer

@@ -40,9 +40,13 @@ Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem
 // The report as text for people, one block per build with its build code.
 std::string reportText(const Report& report);
 
-// The report as JSON, independent of the locale: {"goal":..,"proven":..,"evaluated":..,
+// The report as JSON, independent of the locale: {"goal":..,"proven":..,"ending":
+// "proven"|"cancelled"|"time-limit","evaluated":..,
 // "builds":[{"rank":1,"value":..,"price":..,"code":"VX1-..","slots":[..],"items":[{"serial":..,
 // "name":..}],"figures":{"ehp":{"value":..,"change":..},..}},..]}.
 std::string reportJson(const Report& report);
+
+// The report as JSON, or null where there is none (before any search).
+std::string reportJsonOrNull(const std::optional<Report>& report);
 
 }  // namespace optimizer

@@ -10,11 +10,11 @@ namespace {
 // (price, gain) of the items from `from` on, in ascending price.
 std::vector<std::pair<long double, long double>> upperCorners(
     const std::vector<long double>& gains, const std::vector<long double>& prices,
-    std::size_t from) {
+    long double shift, std::size_t from) {
     std::vector<std::pair<long double, long double>> points = {{0.0L, 0.0L}};
     for (std::size_t i = from; i < gains.size(); ++i) {
         if (gains[i] > 0.0L) {
-            points.push_back({std::max(0.0L, prices[i]), gains[i]});
+            points.push_back({prices[i] - shift, gains[i]});
         }
     }
     std::sort(points.begin(), points.end());
@@ -65,7 +65,10 @@ long double averageGain(const std::vector<std::pair<long double, long double>>& 
 SuffixGains::SuffixGains(const std::vector<long double>& gains,
                          const std::vector<long double>& prices)
     : suffixes_(gains.size() + 1) {
-    suffixes_.back().byPrice = upperCorners(gains, prices, gains.size());
+    for (const long double price : prices) {
+        shift_ = std::min(shift_, price);
+    }
+    suffixes_.back().byPrice = upperCorners(gains, prices, shift_, gains.size());
     for (std::size_t i = gains.size(); i-- > 0;) {
         Suffix& suffix = suffixes_[i];
         suffix = suffixes_[i + 1];
@@ -90,7 +93,7 @@ SuffixGains::SuffixGains(const std::vector<long double>& gains,
         for (std::size_t k = 1; k < 7; ++k) {
             suffix.bestSums[k] = suffix.bestSums[k - 1] + merged[k];
         }
-        suffix.byPrice = upperCorners(gains, prices, i);
+        suffix.byPrice = upperCorners(gains, prices, shift_, i);
     }
 }
 
@@ -102,10 +105,12 @@ long double SuffixGains::most(std::size_t from, int slots, bool unique,
     const Suffix& suffix = suffixes_[from];
     long double most = unique ? suffix.bestSums[static_cast<std::size_t>(slots)]
                               : static_cast<long double>(slots) * suffix.largest;
-    if (goldLeft && *goldLeft >= 0) {
+    // Every slot counts `shift_` dearer (a free one too): the gold left grows by as much.
+    const long double gold = goldLeft ? *goldLeft - shift_ * slots : -1.0L;
+    if (gold >= 0.0L) {
         // Slots that spend the gold left on average each add at most the function's
         // value there; a little above, so that rounding never cuts a sum.
-        const long double average = static_cast<long double>(*goldLeft) / slots;
+        const long double average = gold / slots;
         const long double affordable =
             slots * averageGain(suffix.byPrice, average) * (1.0L + 1.0e-12L) + 1.0e-9L;
         most = std::min(most, affordable);

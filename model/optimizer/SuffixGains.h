@@ -13,8 +13,7 @@ namespace optimizer {
 // one gain that each item adds to on its own.
 class SuffixGains {
   public:
-    // `gains[i]` is at least what one copy of pool item i adds, `prices[i]` its price
-    // (not negative).
+    // `gains[i]` is at least what one copy of pool item i adds, `prices[i]` its price.
     SuffixGains(const std::vector<long double>& gains, const std::vector<long double>& prices);
 
     // At least what up to `slots` copies of the items from `from` on add together
@@ -29,14 +28,16 @@ class SuffixGains {
     struct Suffix {
         long double largest = 0.0L;  // per copy, at least 0
         // The corners of the least concave nondecreasing function of the price that
-        // lies above every item's (price, gain) and (0, 0): the most one slot can add
-        // on average when the slots spend that much each on average.
+        // lies above every item's (price - shift, gain) and (0, 0): the most one slot
+        // can add on average when the slots spend that much each on average, every slot
+        // (a free one too) counted `shift` dearer so that no price is negative.
         std::vector<std::pair<long double, long double>> byPrice;
         std::array<long double, 7> bestSums{};  // of 0 to 6 distinct items
 
         bool operator==(const Suffix&) const = default;
     };
 
+    long double shift_ = 0.0L;      // the least price if negative, else 0
     std::vector<Suffix> suffixes_;  // one per pool position, and an empty one at the end
 };
 

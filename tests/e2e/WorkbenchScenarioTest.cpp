@@ -292,6 +292,19 @@ TEST(OptimizeScript, TheBestBuildsAreWhatTheirCodesGiveInTheWorkbench) {
     EXPECT_EQ(inventory, reported);
 }
 
+TEST(OptimizeScript, ATimeLimitEndsTheSearchWithTheBestBuildsFoundNotProven) {
+    AppFolder folder;
+    const VexasimRun run =
+        runVexasim(folder,
+                   "workbench\noptimize weighted weights=ehp=1,dps=40,mana=2,hp-regen=100,"
+                   "move-speed=10 budget=30000 top=3 all-items time-limit=0.000001\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QJsonObject optimizer = run.state.value("optimizer").toObject();
+    EXPECT_FALSE(optimizer.value("proven").toBool());
+    EXPECT_EQ(optimizer.value("ending").toString(), "time-limit");
+    EXPECT_EQ(optimizer.value("builds").toArray().size(), 3);
+}
+
 TEST(OptimizeScript, AFaultyOptimizeLineStopsTheScriptBeforeAnythingRuns) {
     AppFolder folder;
     const struct {
@@ -303,6 +316,7 @@ TEST(OptimizeScript, AFaultyOptimizeLineStopsTheScriptBeforeAnythingRuns) {
         {"optimize ehp budget=lots", "the budget"},
         {"optimize ehp colour=red", "unknown key"},
         {"optimize weighted", "weights"},
+        {"optimize ehp time-limit=0", "the time limit"},
     };
     const QString csvPath = folder.path() + "/growth.csv";
     for (const auto& c : cases) {

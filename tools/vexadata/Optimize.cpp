@@ -28,7 +28,8 @@ constexpr const char* kUsage =
     "usage: vexadata optimize --data DIR --hero N --level L --goal FIGURE\n"
     "         [--weights FIGURE=WEIGHT,...] [--target-armour A] [--budget GOLD]\n"
     "         [--keep LIST] [--exclude LIST] [--unique] [--all-items] [--top K]\n"
-    "         [--extras S,A,I,ARMOUR,PERCENT,FLAT] [--threads N] [--format text|json]\n"
+    "         [--extras S,A,I,ARMOUR,PERCENT,FLAT] [--threads N] [--time-limit SECONDS]\n"
+    "         [--format text|json]\n"
     "  FIGURE: ehp, dps, hp, mana, armour, damage, attack-speed, move-speed, hp-regen,"
     " mp-regen\n";
 
@@ -36,34 +37,41 @@ struct Arguments {
     std::string data;
     std::string format = "text";
     unsigned threads = 0;
+    double timeLimit = text::kDefaultTimeLimit;
     optimizer::Problem problem;
 };
 
 Arguments parse(const std::vector<std::string>& args) {
-    static const std::set<std::string> kFlags = {"--unique", "--all-items"};
-    static const std::set<std::string> kValued = {
-        "--data", "--hero",    "--level", "--goal",   "--weights", "--target-armour", "--budget",
-        "--keep", "--exclude", "--top",   "--extras", "--threads", "--format"};
-    std::map<std::string, std::string> values;
-    std::set<std::string> flags;
+    // The command's own options; the search's options are those of text::SearchTexts.
+    static const std::set<std::string> kOwn = {"--data",   "--hero",    "--level", "--goal",
+                                               "--extras", "--threads", "--format"};
+    std::map<std::string, std::string> own;
+    std::set<std::string> given;
+    text::SearchTexts search;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
-        if (kFlags.count(name)) {
-            flags.insert(name);
-        } else if (kValued.count(name)) {
-            if (i + 1 >= args.size()) {
-                throw std::invalid_argument(name + " needs a value");
-            }
-            if (!values.emplace(name, args[++i]).second) {
-                throw std::invalid_argument(name + " is given twice");
-            }
-        } else {
+        const std::string option = name.rfind("--", 0) == 0 ? name.substr(2) : std::string();
+        const text::OptionKind kind = text::optionKind(option);
+        const bool valued = kOwn.count(name) > 0 || kind == text::OptionKind::Valued;
+        if (!valued && kind != text::OptionKind::Flag) {
             throw std::invalid_argument("unknown argument \"" + name + "\"");
+        }
+        if (valued && i + 1 >= args.size()) {
+            throw std::invalid_argument(name + " needs a value");
+        }
+        if (!given.insert(name).second) {
+            throw std::invalid_argument(name + " is given twice");
+        }
+        const std::string value = valued ? args[++i] : std::string();
+        if (kind == text::OptionKind::Unknown) {
+            own[name] = value;
+        } else {
+            text::setOption(search, option, value);
         }
     }
     const auto value = [&](const std::string& name) -> std::optional<std::string> {
-        const auto it = values.find(name);
-        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+        const auto it = own.find(name);
+        return it == own.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
     for (const char* required : {"--data", "--hero"}) {
         if (!value(required)) {
@@ -73,28 +81,18 @@ Arguments parse(const std::vector<std::string>& args) {
 
     Arguments parsed;
     parsed.data = *value("--data");
-    optimizer::Problem& problem = parsed.problem;
-    problem.start.heroSN =
+    builds::Build current;
+    current.heroSN =
         static_cast<std::int32_t>(text::whole(*value("--hero"), "the hero", 1, INT32_MAX));
-    problem.start.level = static_cast<std::int32_t>(text::whole(
+    current.level = static_cast<std::int32_t>(text::whole(
         value("--level").value_or("1"), "the level", builds::kMinLevel, builds::kMaxLevel));
-    text::SearchTexts search;
     search.figure = value("--goal");
-    search.weights = value("--weights");
-    search.targetArmour = value("--target-armour");
-    search.budget = value("--budget");
-    search.keep = value("--keep");
-    search.exclude = value("--exclude");
-    search.top = value("--top");
-    search.unique = flags.count("--unique") > 0;
-    search.allItems = flags.count("--all-items") > 0;
     const text::SearchParts parts = text::searchParts(search, "--top");
-    problem.goal = parts.goal;
-    problem.constraints = parts.constraints;
-    problem.top = parts.top;
     if (const auto extras = value("--extras")) {
-        problem.start.extras = text::extras(*extras);
+        current.extras = text::extras(*extras);
     }
+    parsed.problem = text::problemOf(parts, current);
+    parsed.timeLimit = parts.timeLimit;
     parsed.threads =
         static_cast<unsigned>(text::whole(value("--threads").value_or("0"), "--threads", 0, 64));
     parsed.format = value("--format").value_or("text");
@@ -146,6 +144,7 @@ int runOptimize(const std::vector<std::string>& args) {
     try {
         optimizer::Control control;
         control.threads = arguments.threads;
+        control.timeLimit = arguments.timeLimit;
         control.progress = showProgress;
         const optimizer::Result result =
             optimizer::optimize(*heroes, *items, arguments.problem, control);

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "model/BuildFigures.h"
+#include "model/optimizer/ProblemText.h"
 #include "ui/script/ScriptNames.h"
-#include "ui/workbench/OptimizerScript.h"
 
 namespace ui {
 namespace {
@@ -86,7 +86,7 @@ bool validArgument(ScriptActionKind kind, std::string_view argument, std::string
     }
     if (kind == ScriptActionKind::Optimize) {
         try {
-            parseOptimizeArguments(argument);
+            optimizer::text::scriptedSearch(argument);
         } catch (const std::invalid_argument& error) {
             reason = error.what();
             return false;

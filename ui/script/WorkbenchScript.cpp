@@ -5,9 +5,10 @@
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
+#include "model/optimizer/ProblemText.h"
+#include "model/optimizer/ResultReport.h"
 #include "ui/script/StateJsonWriter.h"
 #include "ui/workbench/BuildTransfer.h"
-#include "ui/workbench/OptimizerScript.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/WorkbenchHost.h"
@@ -255,7 +256,7 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
         case ScriptActionKind::Optimize:
             window->showTab(WorkbenchWindow::Tab::Optimizer);
             try {
-                window->optimizerTab()->runAndWait(parseOptimizeArguments(action.text));
+                window->optimizerTab()->runAndWait(optimizer::text::scriptedSearch(action.text));
             } catch (const std::exception& error) {
                 why = error.what();
                 return false;
@@ -360,7 +361,7 @@ void WorkbenchScript::writeJson(JsonWriter& json) const {
     json.endObject();
 
     json.key("optimizer");
-    json.rawValue(optimizerJson(window->optimizerTab()->lastReport()));
+    json.rawValue(optimizer::reportJsonOrNull(window->optimizerTab()->lastReport()));
 }
 
 }  // namespace ui

@@ -124,31 +124,31 @@ void OptimizerTab::build() {
             [this](int row, int) { chooseRow(row); });
 }
 
-OptimizeArguments OptimizerTab::argumentsFromControls() const {
-    namespace parse = optimizer::text;
-    OptimizeArguments arguments;
+optimizer::text::SearchParts OptimizerTab::searchFromControls() const {
+    optimizer::text::SearchTexts texts;
     const std::string goal = goal_->currentData().toString().toStdString();
-    const std::string weights = weights_->text().trimmed().toStdString();
-    const bool weighted = goal == kWeighted;
-    arguments.goal = parse::goal(weighted ? std::nullopt : std::optional(goal),
-                                 weights.empty() ? std::nullopt : std::optional(weights));
-    arguments.goal.context.targetArmour = targetArmour_->value();
-    if (budgetOn_->isChecked()) {
-        arguments.constraints.budget = budget_->value();
+    if (goal != kWeighted) {
+        texts.figure = goal;
     }
-    arguments.constraints.keep =
-        parse::serials(keep_->text().trimmed().toStdString(), "each kept item");
-    arguments.constraints.exclude =
-        parse::serials(exclude_->text().trimmed().toStdString(), "each excluded item");
-    arguments.constraints.unique = unique_->isChecked();
-    arguments.constraints.availableOnly = !allItems_->isChecked();
-    arguments.top = top_->value();
-    return arguments;
+    const std::string weights = weights_->text().trimmed().toStdString();
+    if (!weights.empty()) {
+        texts.weights = weights;
+    }
+    texts.targetArmour = QString::number(targetArmour_->value(), 'g', 17).toStdString();
+    if (budgetOn_->isChecked()) {
+        texts.budget = std::to_string(budget_->value());
+    }
+    texts.keep = keep_->text().trimmed().toStdString();
+    texts.exclude = exclude_->text().trimmed().toStdString();
+    texts.top = std::to_string(top_->value());
+    texts.unique = unique_->isChecked();
+    texts.allItems = allItems_->isChecked();
+    return optimizer::text::searchParts(texts, "top");
 }
 
 void OptimizerTab::startSearch() {
     try {
-        launch(problemOf(argumentsFromControls(), currentBuild_()));
+        launch(optimizer::text::problemOf(searchFromControls(), currentBuild_()));
     } catch (const std::invalid_argument& error) {
         status_->setText(QString::fromStdString(error.what()));
     }
@@ -158,7 +158,7 @@ void OptimizerTab::cancelSearch() {
     cancel_ = true;
 }
 
-void OptimizerTab::launch(const optimizer::Problem& problem) {
+void OptimizerTab::launch(const optimizer::Problem& problem, std::optional<double> timeLimit) {
     cancelSearch();
     if (worker_.joinable()) {
         worker_.join();
@@ -169,11 +169,12 @@ void OptimizerTab::launch(const optimizer::Problem& problem) {
     cancel_button_->setEnabled(true);
     progress_->setValue(0);
     status_->setText(QStringLiteral("正在搜索……"));
-    worker_ = std::thread([this, problem] {
+    worker_ = std::thread([this, problem, timeLimit] {
         Outcome outcome;
         try {
             optimizer::Control control;
             control.cancel = &cancel_;
+            control.timeLimit = timeLimit;
             control.progress = [this](const optimizer::Progress& progress) {
                 QMetaObject::invokeMethod(
                     this,
@@ -196,8 +197,8 @@ void OptimizerTab::launch(const optimizer::Problem& problem) {
     });
 }
 
-void OptimizerTab::runAndWait(const OptimizeArguments& arguments) {
-    launch(problemOf(arguments, currentBuild_()));
+void OptimizerTab::runAndWait(const optimizer::text::SearchParts& search) {
+    launch(optimizer::text::problemOf(search, currentBuild_()), search.timeLimit);
     worker_.join();
     std::string error;
     {
@@ -245,8 +246,9 @@ void OptimizerTab::finish() {
 void OptimizerTab::showReport() {
     const optimizer::Report& report = *report_;
     progress_->setValue(report.result.proven ? 1000 : progress_->value());
-    status_->setText((report.result.proven
-                          ? QStringLiteral("已证明最优")
+    status_->setText((report.result.proven ? QStringLiteral("已证明最优")
+                      : report.result.timedOut
+                          ? QStringLiteral("已到时间限制：目前找到的最好配装，未证明最优")
                           : QStringLiteral("已取消：目前找到的最好配装，未证明最优")) +
                      QStringLiteral("；考察 %1 套配装，精确计算 %2 套")
                          .arg(report.result.considered)

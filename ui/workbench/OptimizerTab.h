@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include "model/Build.h"
+#include "model/optimizer/ProblemText.h"
 #include "model/optimizer/ResultReport.h"
 #include "platform/jet/Table.h"
-#include "ui/workbench/OptimizerScript.h"
 
 class QCheckBox;
 class QComboBox;
@@ -41,10 +41,11 @@ class OptimizerTab : public QWidget {
 
     static QString title() { return QStringLiteral("最优配装"); }
 
-    // For the scripted mode: searches for `arguments` on the current build and waits
-    // for the end; the results show in the tab and in lastReport(). Throws
+    // For the scripted mode: searches for `search` on the current build and waits
+    // for the end, at most its time limit; the results show in the tab and in
+    // lastReport(). Throws
     // std::invalid_argument or std::runtime_error with the message the tab shows.
-    void runAndWait(const OptimizeArguments& arguments);
+    void runAndWait(const optimizer::text::SearchParts& search);
     const std::optional<optimizer::Report>& lastReport() const { return report_; }
     bool searching() const { return worker_.joinable(); }
 
@@ -62,8 +63,8 @@ class OptimizerTab : public QWidget {
     };
 
     void build();
-    OptimizeArguments argumentsFromControls() const;
-    void launch(const optimizer::Problem& problem);
+    optimizer::text::SearchParts searchFromControls() const;
+    void launch(const optimizer::Problem& problem, std::optional<double> timeLimit = {});
     void showProgress(double fraction, unsigned long long considered);
     void finish();
     void showReport();

@@ -47,6 +47,8 @@ TEST(GoalTextTest, RefusesBadGoalsAndNumbers) {
         [] { text::goal(std::nullopt, "dps=1,dps=2"); },
         [] { text::goal(std::nullopt, "dps=0"); },
         [] { text::goal(std::nullopt, "dps=inf"); },
+        [] { text::goal(std::nullopt, "dps=1e308,ehp=1e308"); },
+        [] { text::goal(std::nullopt, "dps=1.0000001e100"); },
         [] { text::whole("12x", "the level", 1, 25); },
         [] { text::whole("26", "the level", 1, 25); },
         [] { text::whole("", "the level", 1, 25); },
@@ -54,6 +56,11 @@ TEST(GoalTextTest, RefusesBadGoalsAndNumbers) {
         [] { text::serials("98,-1", "each kept item"); },
         [] { text::extras("1,2,3"); },
         [] { text::extras("1,2,3,4,5,x"); },
+        // A sign after a plus is no number, not -5.
+        [] { text::whole("+-5", "the level", -9, 9); },
+        [] { text::whole("++5", "the level", -9, 9); },
+        [] { text::whole("+", "the level", -9, 9); },
+        [] { text::extras("+-5,0,0,0,0,0"); },
         [] { text::real("1,5", "the target armour"); },
     };
     for (std::size_t i = 0; i < bad.size(); ++i) {
@@ -62,6 +69,7 @@ TEST(GoalTextTest, RefusesBadGoalsAndNumbers) {
     EXPECT_EQ(text::serials("98,102,98", "x"), (std::vector<std::int32_t>{98, 102, 98}));
     EXPECT_EQ(text::extras("1,-2,3,0,10,+5"), (std::array<std::int32_t, 6>{1, -2, 3, 0, 10, 5}));
     EXPECT_EQ(text::real("-2.5", "x"), -2.5);
+    EXPECT_EQ(text::goal(std::nullopt, "dps=1e100").terms.front().weight, 1.0e100);
 }
 
 TEST(GoalTextTest, ReadsTheSearchPartsBothCallersName) {
@@ -73,8 +81,10 @@ TEST(GoalTextTest, ReadsTheSearchPartsBothCallersName) {
     texts.keep = "98,102";
     texts.exclude = "1,2";
     texts.top = "3";
+    texts.timeLimit = "2.5";
     texts.unique = true;
     const text::SearchParts parts = text::searchParts(texts, "top");
+    EXPECT_EQ(parts.timeLimit, 2.5);
     EXPECT_EQ(optimizer::goalText(parts.goal), "ehp=1,dps=40");
     EXPECT_EQ(parts.goal.context.targetArmour, 2.5);
     EXPECT_EQ(parts.constraints.budget, 5000);
@@ -96,6 +106,7 @@ TEST(GoalTextTest, ReadsTheSearchPartsBothCallersName) {
     EXPECT_FALSE(defaults.constraints.unique);
     EXPECT_FALSE(defaults.constraints.availableOnly);
     EXPECT_EQ(defaults.top, 5);
+    EXPECT_EQ(defaults.timeLimit, text::kDefaultTimeLimit);
 }
 
 TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
@@ -119,6 +130,9 @@ TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
          "top must be a whole number from 1 to 100, not \"0\""},
         {[](text::SearchTexts& t) { t.top = "101"; }, "--top",
          "--top must be a whole number from 1 to 100, not \"101\""},
+        {[](text::SearchTexts& t) { t.timeLimit = "-1"; }, "top",
+         "the time limit must be a number of seconds above 0 and at most 1000000, not \"-1\""},
+        {[](text::SearchTexts& t) { t.timeLimit = "nan"; }, "top", "the time limit must be"},
         // Two bad parts: the goal comes first, then the budget before the top.
         {[](text::SearchTexts& t) {
              t.figure = "speed";
@@ -142,6 +156,52 @@ TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
         }
     }
+}
+
+TEST(GoalTextTest, ReadsTheScriptedAction) {
+    const text::SearchParts arguments = text::scriptedSearch(
+        "ehp budget=5000 top=3 unique keep=98,102 exclude=1,2 weights=dps=40 target-armour=2.5");
+    ASSERT_EQ(arguments.goal.terms.size(), 2u);
+    EXPECT_EQ(arguments.goal.terms[0].figure, builds::Figure::EffectiveHp);
+    EXPECT_EQ(arguments.goal.terms[1].figure, builds::Figure::Dps);
+    EXPECT_EQ(arguments.goal.terms[1].weight, 40.0L);
+    EXPECT_EQ(arguments.goal.context.targetArmour, 2.5);
+    EXPECT_EQ(arguments.constraints.budget, 5000);
+    EXPECT_EQ(arguments.top, 3);
+    EXPECT_TRUE(arguments.constraints.unique);
+    EXPECT_TRUE(arguments.constraints.availableOnly);
+    EXPECT_EQ(arguments.constraints.keep, (std::vector<std::int32_t>{98, 102}));
+    EXPECT_EQ(arguments.constraints.exclude, (std::vector<std::int32_t>{1, 2}));
+
+    const text::SearchParts plain = text::scriptedSearch("  move-speed   all-items ");
+    EXPECT_EQ(plain.goal.terms.size(), 1u);
+    EXPECT_FALSE(plain.constraints.budget);
+    EXPECT_FALSE(plain.constraints.availableOnly);
+    EXPECT_EQ(plain.top, 5);
+
+    for (const char* bad :
+         {"", "speed", "weighted", "ehp budget=x", "ehp top=0", "ehp fast", "ehp colour=red",
+          "ehp top=2 top=3", "ehp keep=98,,1", "weighted weights=dps=-2", "ehp unique unique",
+          "ehp unique=1", "ehp budget", "ehp budget=+-5"}) {
+        EXPECT_THROW(text::scriptedSearch(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(GoalTextTest, ProblemOfTakesTheHeroLevelAndExtrasButNotTheSlots) {
+    builds::Build current;
+    current.heroSN = 50;
+    current.level = 12;
+    current.slots = {1, 2, 3, 0, 0, 0};
+    current.extras = {1, 0, 2, 0, 5, 3};
+    const text::SearchParts parts = text::scriptedSearch("dps budget=6000 top=3 keep=98");
+    const optimizer::Problem problem = text::problemOf(parts, current);
+    EXPECT_EQ(problem.start.heroSN, 50);
+    EXPECT_EQ(problem.start.level, 12);
+    EXPECT_EQ(problem.start.extras, current.extras);
+    EXPECT_EQ(problem.start.slots, (std::array<std::int32_t, 6>{}));
+    EXPECT_EQ(problem.constraints.keep, (std::vector<std::int32_t>{98}));
+    EXPECT_EQ(problem.constraints.budget, 6000);
+    EXPECT_EQ(problem.top, 3);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "model/BuildEvaluation.h"
 #include "model/optimizer/Optimizer.h"
+#include "tests/model/optimizer/RandomItems.h"
 #include "tests/support/HeroDataRows.h"
 #include "tests/support/SampleStoreTables.h"
 
@@ -20,6 +21,7 @@ using builds::Build;
 using optimizer::Candidate;
 using optimizer::Goal;
 using optimizer::Problem;
+using optimizer_test::itemRow;
 
 const jet::Table& sampleHeroes() {
     static const jet::Table table = test_support::sampleHeroes();
@@ -260,26 +262,6 @@ TEST(OptimizerTest, KeepsAndExcludesItemsAsBruteForceDoes) {
     }
 }
 
-// A hand-made item with the given price and table values ("ItemHPAdd" -> 500).
-test_support::Row itemRow(std::int64_t serial, std::int64_t price,
-                          const std::map<std::string, double>& values = {}) {
-    test_support::Row row;
-    row["ItemSN"] = jet::Value::ofInteger(serial);
-    row["ItemAvailable"] = jet::Value::ofBoolean(true);
-    row["ItenNameCN"] = jet::Value::ofText("item " + std::to_string(serial));
-    row["ItemPrice"] = jet::Value::ofInteger(price);
-    for (const char* whole : {"ItemStrengthAdd", "ItemAgilityAdd", "ItemIntelligenceAdd",
-                              "ItemAttackAddA", "ItemHPAdd", "ItemMPAdd", "ItemAttackSpeedAdd"}) {
-        const auto it = values.find(whole);
-        row[whole] = jet::Value::ofInteger(it == values.end() ? 0 : std::int64_t(it->second));
-    }
-    for (const char* real : {"ItemArmorAdd", "ItemHPRegainA", "ItemHPRegainB", "ItemMPRegainA"}) {
-        const auto it = values.find(real);
-        row[real] = jet::Value::ofReal(it == values.end() ? 0.0 : it->second);
-    }
-    return row;
-}
-
 // Buys one affordable item at a time, each time the one that raises the goal most,
 // while one does.
 Candidate greedy(const jet::Table& items, const Problem& problem) {
@@ -410,8 +392,8 @@ TEST(OptimizerTest, SlotOrderDoesNotChangeAnyFigure) {
 }
 
 // Real values with no exact single-precision sum, or extras that make a figure fall
-// as items rise, leave no sound bound: the search then tries every build.
-TEST(OptimizerTest, SearchesEveryBuildWhereNoBoundIsSound) {
+// as items rise: the bounds hold all the same.
+TEST(OptimizerTest, FindsTheBestBuildsOfInexactSumsAndNegativeExtras) {
     const jet::Table items = test_support::tableOf(
         "ItemData",
         {itemRow(1, 300, {{"ItemArmorAdd", 0.1}, {"ItemHPAdd", 50}}),
@@ -449,6 +431,66 @@ TEST(OptimizerTest, SearchesEveryBuildWhereNoBoundIsSound) {
     }
 }
 
+// Random data as untidy as the game's: real values with one decimal, negative values,
+// negative prices (which can bring a build back within the budget), extras of both
+// signs; every goal with and without a budget and repeats.
+TEST(OptimizerTest, FindsTheBestBuildsOfRandomUntidyDataWithNegativePrices) {
+    std::mt19937 random(2026);
+    std::vector<Case> cases = everyGoalAndConstraint();
+    for (Case& c : cases) {
+        if (c.budget) {
+            c.budget = 2000;
+        }
+    }
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+        const jet::Table items = optimizer_test::randomUntidyItems(seed, 6);
+        Build start;
+        start.heroSN = std::uniform_int_distribution<int>(1, 144)(random);
+        start.level = std::uniform_int_distribution<int>(1, 25)(random);
+        for (std::int32_t& extra : start.extras) {
+            extra = std::uniform_int_distribution<int>(-30, 15)(random);
+        }
+        const std::string where = "seed " + std::to_string(seed) + " hero " +
+                                  std::to_string(start.heroSN) + " level " +
+                                  std::to_string(start.level) + ": ";
+        const std::vector<Ranking> expected = bruteForce(items, start, cases, 4);
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            Problem problem;
+            problem.start = start;
+            problem.goal = cases[c].goal;
+            problem.constraints.budget = cases[c].budget;
+            problem.constraints.unique = cases[c].unique;
+            problem.top = 4;
+            const optimizer::Result result = optimizer::optimize(sampleHeroes(), items, problem);
+            EXPECT_TRUE(result.proven) << where << cases[c].name;
+            expectSameBuilds(result.best, expected[c].entries(), where + cases[c].name);
+        }
+    }
+}
+
+TEST(OptimizerTest, ATimeLimitEndsTheSearchWithTheBestFoundNotProven) {
+    Problem problem;
+    problem.start.heroSN = 39;
+    problem.start.level = 18;
+    problem.goal = goalOf("ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10");
+    problem.constraints.budget = 30000;
+    problem.constraints.availableOnly = false;
+    optimizer::Control control;
+    control.timeLimit = 1.0e-9;
+    const optimizer::Result result =
+        optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
+    EXPECT_FALSE(result.proven);
+    EXPECT_TRUE(result.timedOut);
+    EXPECT_EQ(result.best.size(), 5u);
+
+    control.timeLimit = 3600.0;
+    problem.goal = goalOf("hp");
+    const optimizer::Result finished =
+        optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
+    EXPECT_TRUE(finished.proven);
+    EXPECT_FALSE(finished.timedOut);
+}
+
 TEST(OptimizerTest, RefusesProblemsItCannotSearch) {
     struct Bad {
         std::string name;
@@ -484,6 +526,10 @@ TEST(OptimizerTest, RefusesProblemsItCannotSearch) {
         {"negative weight",
          [](Problem& p) {
              p.goal.terms.push_back({builds::Figure::Dps, -1});
+         }},
+        {"weight beyond every finite value",
+         [](Problem& p) {
+             p.goal.terms.push_back({builds::Figure::Dps, 1.0e300L});
          }},
         {"no goal", [](Problem& p) { p.goal.terms.clear(); }},
     };

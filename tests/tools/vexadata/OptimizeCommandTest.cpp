@@ -110,9 +110,15 @@ TEST(OptimizeCommandTest, RefusesBadArgumentsWithExitStatus2) {
         {dataArgument() + " --hero 1 --goal ehp --budget -5", "the budget must be"},
         {dataArgument() + " --hero 1 --goal ehp --keep 50 --budget 100", "more than the budget"},
         {dataArgument() + " --hero 1 --weights dps=-1", "the weight of dps"},
+        {dataArgument() + " --hero 1 --weights dps=1e308,ehp=1e308", "the weight of dps"},
+        {dataArgument() + " --hero 1 --goal ehp --time-limit 0", "the time limit must be"},
+        {dataArgument() + " --hero 1 --goal ehp --time-limit soon", "the time limit must be"},
         {dataArgument() + " --hero 1 --goal ehp --top 0", "--top must be"},
         {dataArgument() + " --hero 1 --goal ehp --format xml", "--format must be text or json"},
         {dataArgument() + " --hero 1 --goal ehp --extras 1,2", "the extras must be"},
+        {dataArgument() + " --hero 1 --goal ehp --extras +-5,0,0,0,0,0", "each extra must be"},
+        {dataArgument() + " --hero 1 --goal ehp --unique --unique", "--unique is given twice"},
+        {dataArgument() + " --hero 1 --goal ehp --budget 1 --budget 2", "--budget is given twice"},
         {dataArgument() + " --hero 1 --goal ehp --hero 2", "--hero is given twice"},
         {dataArgument() + " --hero 1 --goal ehp --fast", "unknown argument \"--fast\""},
         {dataArgument() + " --hero 1 --goal", "--goal needs a value"},
@@ -123,6 +129,22 @@ TEST(OptimizeCommandTest, RefusesBadArgumentsWithExitStatus2) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
         EXPECT_TRUE(run.out.empty()) << c.args;
     }
+}
+
+TEST(OptimizeCommandTest, ATimeLimitEndsWithTheBestBuildsFoundMarkedNotProven) {
+    const std::string heavy = dataArgument() +
+                              " --hero 39 --level 18 --weights "
+                              "ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10 --budget 30000 "
+                              "--top 3 --all-items --time-limit 0.000001";
+    const OptimizeRun json = optimize(heavy + " --format json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"proven\":false,\"ending\":\"time-limit\""), std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"rank\":3"), std::string::npos) << json.out;
+    const OptimizeRun text = optimize(heavy);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("NOT proven: the time limit ended the search"), std::string::npos)
+        << text.out;
 }
 
 TEST(OptimizeCommandTest, AMissingDataFolderIsExitStatus1) {

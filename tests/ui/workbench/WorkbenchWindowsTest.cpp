@@ -37,6 +37,7 @@
 #include "model/ItemRanking.h"
 #include "model/ModelContext.h"
 #include "model/TotalArmour.h"
+#include "model/optimizer/ProblemText.h"
 #include "platform/jet/Value.h"
 #include "tests/support/DecimalCommaLocale.h"
 #include "ui/Form1.h"
@@ -48,7 +49,6 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
 #include "ui/workbench/BuildTransfer.h"
-#include "ui/workbench/OptimizerScript.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/WorkbenchHost.h"
@@ -290,7 +290,7 @@ TEST_F(Workbench, TheOptimizerIsTheLastTabAndLoadsTheChosenBuild) {
     EXPECT_EQ(tabs->tabText(tabs->count() - 1), ui::OptimizerTab::title());
 
     // The search starts from the main window's hero, level and extras.
-    tab->runAndWait(ui::parseOptimizeArguments("ehp budget=3000 top=2"));
+    tab->runAndWait(optimizer::text::scriptedSearch("ehp budget=3000 top=2"));
     ASSERT_TRUE(tab->lastReport());
     ASSERT_EQ(tab->lastReport()->builds.size(), 2u);
     const builds::Build second = tab->lastReport()->builds[1].candidate.build;
