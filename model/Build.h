@@ -15,6 +15,11 @@ inline constexpr std::size_t kExtraCount = 6;
 inline constexpr std::size_t kSlotCount = 6;
 inline constexpr std::int32_t kMinLevel = 1;
 inline constexpr std::int32_t kMaxLevel = 25;
+// The range of each extra bonus that a build code, the optimizer and the scripted
+// mode take. The main window's edits take any whole number (their hint warns against
+// values like 99999); a build with an extra outside this range has no build code.
+inline constexpr std::int32_t kMinExtra = -99999;
+inline constexpr std::int32_t kMaxExtra = 99999;
 
 // Everything the statistics depend on that the player chooses: the hero, its level,
 // the six inventory slots in order (item serial numbers, 0 for a free slot) and the

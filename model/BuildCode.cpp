@@ -1,6 +1,7 @@
 #include "model/BuildCode.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <limits>
@@ -72,27 +73,34 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
-// Decimal digits with an optional leading "N" for a negative value.
-std::optional<std::int32_t> readNumber(std::string_view text) {
+// Decimal digits, at most ten, with an optional leading "N" for a negative value.
+// Leading zeros and "N0" are read here; the comparison with the program's own
+// spelling refuses them.
+bool readNumber(std::string_view text, std::int64_t& value) {
     bool negative = false;
     if (!text.empty() && text.front() == 'N') {
         negative = true;
         text.remove_prefix(1);
     }
-    if (text.empty() || text.size() > 10) {
-        return std::nullopt;
+    if (text.empty() || text.size() > 10 || text.front() < '0' || text.front() > '9') {
+        return false;
     }
-    std::int64_t value = 0;
     const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (status != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
+        return false;
     }
     value = negative ? -value : value;
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+    return true;
+}
+
+// The number after LETTER in a field of the form LETTER + number.
+bool readField(std::string_view field, char letter, std::int64_t& value) {
+    return !field.empty() && field.front() == letter && readNumber(field.substr(1), value);
+}
+
+bool fitsInt32(std::int64_t value) {
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
 }
 
 // A field of the form LETTER + rest; the rest, or none for another letter.
@@ -104,7 +112,7 @@ std::optional<std::string_view> fieldAfter(std::string_view field, char letter) 
 }
 
 template <std::size_t N>
-bool readList(std::string_view text, std::array<std::int32_t, N>& values) {
+bool readList(std::string_view text, std::array<std::int64_t, N>& values) {
     values.fill(0);
     if (text.empty()) {
         return true;
@@ -114,11 +122,9 @@ bool readList(std::string_view text, std::array<std::int32_t, N>& values) {
         return false;
     }
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const std::optional<std::int32_t> value = readNumber(parts[i]);
-        if (!value) {
+        if (!readNumber(parts[i], values[i])) {
             return false;
         }
-        values[i] = *value;
     }
     return true;
 }
@@ -134,18 +140,20 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+std::optional<std::size_t> rowOf(const jet::Table& table, std::string_view keyColumn,
+                                 std::int32_t serial) {
+    const std::optional<std::size_t> key = table.columnIndex(keyColumn);
+    return key ? table.findRow(*key, serial) : std::nullopt;
+}
+
 bool availableRow(const jet::Table& table, std::string_view keyColumn,
                   std::string_view availableColumn, std::int32_t serial) {
     if (serial < 1 || serial > kHighestSerial) {
         return false;
     }
-    const std::optional<std::size_t> key = table.columnIndex(keyColumn);
+    const std::optional<std::size_t> row = rowOf(table, keyColumn, serial);
     const std::optional<std::size_t> available = table.columnIndex(availableColumn);
-    if (!key || !available) {
-        return false;
-    }
-    const std::optional<std::size_t> row = table.findRow(*key, serial);
-    if (!row) {
+    if (!row || !available) {
         return false;
     }
     try {
@@ -153,6 +161,24 @@ bool availableRow(const jet::Table& table, std::string_view keyColumn,
     } catch (const std::exception&) {
         return false;
     }
+}
+
+std::optional<CodeError> rangeProblem(std::int64_t level,
+                                      const std::array<std::int64_t, kExtraCount>& extras) {
+    if (level < kMinLevel || level > kMaxLevel) {
+        return CodeError{CodeProblem::LevelOutOfRange, level};
+    }
+    for (const std::int64_t extra : extras) {
+        if (extra < kMinExtra || extra > kMaxExtra) {
+            return CodeError{CodeProblem::ExtraOutOfRange, extra};
+        }
+    }
+    return std::nullopt;
+}
+
+// The example of the form in the messages: a real code, so that it reads.
+std::string exampleCode() {
+    return encodeBuildCode(Build{39, 12, {98, 102}, {}});
 }
 
 }  // namespace
@@ -187,23 +213,37 @@ std::variant<Build, CodeError> decodeBuildCode(std::string_view text) {
     if (*check != checkText(body)) {
         return CodeError{CodeProblem::BadCheck, 0};
     }
-    Build build;
-    const std::optional<std::string_view> hero = fieldAfter(fields[1], 'H');
-    const std::optional<std::string_view> level = fieldAfter(fields[2], 'L');
-    const std::optional<std::string_view> slots = fieldAfter(fields[3], 'I');
-    const std::optional<std::string_view> extras = fieldAfter(fields[4], 'E');
-    const std::optional<std::int32_t> heroSN = hero ? readNumber(*hero) : std::nullopt;
-    const std::optional<std::int32_t> levelValue = level ? readNumber(*level) : std::nullopt;
-    if (!heroSN || !levelValue || !slots || !extras || !readList(*slots, build.slots) ||
-        !readList(*extras, build.extras)) {
+    const std::optional<std::string_view> slotsText = fieldAfter(fields[3], 'I');
+    const std::optional<std::string_view> extrasText = fieldAfter(fields[4], 'E');
+    std::int64_t hero = 0;
+    std::int64_t level = 0;
+    std::array<std::int64_t, kSlotCount> slots{};
+    std::array<std::int64_t, kExtraCount> extras{};
+    if (!readField(fields[1], 'H', hero) || !readField(fields[2], 'L', level) || !slotsText ||
+        !extrasText || !readList(*slotsText, slots) || !readList(*extrasText, extras) ||
+        !fitsInt32(hero) || !std::all_of(slots.begin(), slots.end(), fitsInt32)) {
         return CodeError{CodeProblem::NotACode, 0};
     }
-    if (*levelValue < kMinLevel || *levelValue > kMaxLevel) {
-        return CodeError{CodeProblem::LevelOutOfRange, *levelValue};
+    if (std::optional<CodeError> error = rangeProblem(level, extras)) {
+        return *error;
     }
-    build.heroSN = *heroSN;
-    build.level = *levelValue;
+    Build build;
+    build.heroSN = static_cast<std::int32_t>(hero);
+    build.level = static_cast<std::int32_t>(level);
+    std::copy(slots.begin(), slots.end(), build.slots.begin());
+    std::copy(extras.begin(), extras.end(), build.extras.begin());
+    // One spelling per build: the program's own, letters in either case.
+    const std::string canonical = encodeBuildCode(build);
+    if (upper(canonical) != code) {
+        return CodeError{CodeProblem::NotCanonical, 0, canonical};
+    }
     return build;
+}
+
+std::optional<CodeError> checkCodeRanges(const Build& build) {
+    std::array<std::int64_t, kExtraCount> extras{};
+    std::copy(build.extras.begin(), build.extras.end(), extras.begin());
+    return rangeProblem(build.level, extras);
 }
 
 std::optional<CodeError> checkAgainstData(const Build& build, const jet::Table& heroes,
@@ -212,8 +252,14 @@ std::optional<CodeError> checkAgainstData(const Build& build, const jet::Table& 
         return CodeError{CodeProblem::UnknownHero, build.heroSN};
     }
     for (const std::int32_t serial : build.slots) {
-        if (serial != 0 && !availableRow(items, "ItemSN", "ItemAvailable", serial)) {
+        if (serial == 0) {
+            continue;
+        }
+        if (!rowOf(items, "ItemSN", serial)) {
             return CodeError{CodeProblem::UnknownItem, serial};
+        }
+        if (serial < 1 || serial > kHighestSerial) {
+            return CodeError{CodeProblem::ItemOutsideShops, serial};
         }
     }
     return std::nullopt;
@@ -223,17 +269,25 @@ std::string problemText(const CodeError& error) {
     const std::string value = std::to_string(error.value);
     switch (error.problem) {
         case CodeProblem::NotACode:
-            return "这不是构建代码(应形如 VX1-H39-L12-I98.102-E-C1234)";
+            return "这不是构建代码(应形如 " + exampleCode() + ")";
         case CodeProblem::UnknownVersion:
             return "构建代码的版本未知,本程序只认识 VX1";
         case CodeProblem::BadCheck:
             return "构建代码的校验不符,可能有字符抄错了";
         case CodeProblem::LevelOutOfRange:
-            return "构建代码的等级 " + value + " 不在 1-25 之内";
+            return "构建代码的等级 " + value + " 不在 " + std::to_string(kMinLevel) + "-" +
+                   std::to_string(kMaxLevel) + " 之内";
+        case CodeProblem::ExtraOutOfRange:
+            return "构建代码的附加值 " + value + " 不在 " + std::to_string(kMinExtra) + " 到 " +
+                   std::to_string(kMaxExtra) + " 之内";
+        case CodeProblem::NotCanonical:
+            return "构建代码的写法不对,这个构建应写作 " + error.canonical;
         case CodeProblem::UnknownHero:
             return "数据中没有编号为 " + value + " 的英雄";
         case CodeProblem::UnknownItem:
             return "数据中没有编号为 " + value + " 的物品";
+        case CodeProblem::ItemOutsideShops:
+            return "物品 " + value + " 不在商店的 1-144 号之内";
     }
     return {};
 }
@@ -242,17 +296,26 @@ std::string problemTextEnglish(const CodeError& error) {
     const std::string value = std::to_string(error.value);
     switch (error.problem) {
         case CodeProblem::NotACode:
-            return "not a build code (expected the form VX1-H39-L12-I98.102-E-C1234)";
+            return "not a build code (expected the form " + exampleCode() + ")";
         case CodeProblem::UnknownVersion:
             return "unknown build code version (this program reads VX1)";
         case CodeProblem::BadCheck:
             return "the build code's check does not match: a character is mistyped";
         case CodeProblem::LevelOutOfRange:
-            return "level " + value + " is outside 1-25";
+            return "level " + value + " is outside " + std::to_string(kMinLevel) + "-" +
+                   std::to_string(kMaxLevel);
+        case CodeProblem::ExtraOutOfRange:
+            return "extra " + value + " is outside " + std::to_string(kMinExtra) + " to " +
+                   std::to_string(kMaxExtra);
+        case CodeProblem::NotCanonical:
+            return "the build code is spelt another way than the program writes it: " +
+                   error.canonical;
         case CodeProblem::UnknownHero:
             return "no hero " + value + " in the data";
         case CodeProblem::UnknownItem:
             return "no item " + value + " in the data";
+        case CodeProblem::ItemOutsideShops:
+            return "item " + value + " is outside the shops' serial numbers 1-144";
     }
     return {};
 }

@@ -92,6 +92,26 @@ TEST(BuildCodeScript, ARefusedCodeChangesNothingAndSaysWhy) {
     }
 }
 
+// Another spelling of a build is refused with the program's own; an item the shops do
+// not sell (120 in the sample data) loads like any other.
+TEST(BuildCodeScript, OneSpellingPerBuildAndEveryItemOfTheTable) {
+    AppFolder folder;
+    const VexasimRun clicked = runVexasim(folder, kClickedByHand);
+    // Hero 39 written "039", with the right check of that text.
+    const VexasimRun respelt =
+        runVexasim(folder, kClickedByHand + "build VX1-H039-L18-I98-E-C4436\n");
+    EXPECT_EQ(respelt.stateBytes, clicked.stateBytes);
+    EXPECT_TRUE(respelt.standardError.contains(
+        "the build code is spelt another way than the program writes it: VX1-H39-L18-I98-E-CF1AB"))
+        << respelt.standardError.toStdString();
+
+    const VexasimRun unsold = runVexasim(folder, "build VX1-H39-L18-I98.120-E0.0.0.0.0.5-C9A03\n");
+    ASSERT_EQ(unsold.exitCode, 0) << unsold.standardError.toStdString();
+    EXPECT_FALSE(unsold.standardError.contains("nothing done"))
+        << unsold.standardError.toStdString();
+    EXPECT_EQ(codeOf(unsold), QStringLiteral("VX1-H39-L18-I98.120-E0.0.0.0.0.5-C9A03"));
+}
+
 TEST(BuildCodeScript, StartsWithTheBuildOfTheCommandLine) {
     AppFolder folder;
     const VexasimRun clicked = runVexasim(folder, kClickedByHand);

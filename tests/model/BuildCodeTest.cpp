@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <regex>
 #include <variant>
 
 #include "model/BuildCode.h"
@@ -16,7 +19,7 @@ std::variant<Build, CodeError> decode(const std::string& text) {
     return builds::decodeBuildCode(text);
 }
 
-// Heroes and items 1 to 144; those whose serial number is a multiple of 10 are not
+// Heroes and items 1 to 150; those whose serial number is a multiple of 10 are not
 // available.
 jet::Table availability(const char* name, const char* key, const char* available) {
     std::vector<test_support::Row> rows;
@@ -29,14 +32,14 @@ jet::Table availability(const char* name, const char* key, const char* available
 
 TEST(BuildCode, RoundTripsEveryKindOfBuild) {
     std::mt19937 random(20261216);
-    std::uniform_int_distribution<std::int32_t> anyInt(INT32_MIN, INT32_MAX);
+    std::uniform_int_distribution<std::int32_t> anyExtra(builds::kMinExtra, builds::kMaxExtra);
     std::uniform_int_distribution<std::int32_t> level(1, 25);
     std::uniform_int_distribution<std::int32_t> item(0, 144);
     std::vector<Build> cases = {
         {1, 1, {}, {}},
         {144, 25, {144, 144, 144, 144, 144, 144}, {}},
         {39, 12, {0, 0, 0, 0, 0, 98}, {0, 0, 0, 0, 0, -1}},
-        {7, 3, {105, 0, 105, 0, 107, 107}, {INT32_MIN, INT32_MAX, 0, -7, 100, 0}},
+        {7, 3, {105, 0, 105, 0, 107, 107}, {builds::kMinExtra, builds::kMaxExtra, 0, -7, 100, 0}},
     };
     for (int n = 0; n < 500; ++n) {
         Build build{item(random), level(random), {}, {}};
@@ -44,7 +47,7 @@ TEST(BuildCode, RoundTripsEveryKindOfBuild) {
             slot = n % 3 == 0 ? 0 : item(random);
         }
         for (auto& extra : build.extras) {
-            extra = n % 2 == 0 ? anyInt(random) % 100 : anyInt(random);
+            extra = n % 2 == 0 ? anyExtra(random) % 100 : anyExtra(random);
         }
         cases.push_back(build);
     }
@@ -69,6 +72,11 @@ TEST(BuildCode, HasTheDocumentedForm) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     EXPECT_EQ(std::get<Build>(decode(lower)), build);
+    std::string capitals = code;
+    for (char& c : capitals) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    EXPECT_EQ(std::get<Build>(decode(capitals)), build);
     EXPECT_EQ(std::get<Build>(decode(builds::encodeBuildCode(Build{5, 1, {}, {}}))),
               (Build{5, 1, {}, {}}));
 }
@@ -98,11 +106,12 @@ TEST(BuildCode, CatchesEveryMistypedOrSwappedCharacter) {
 
 // A code with a right check over a body of our choice.
 std::string withCheck(const std::string& body) {
-    // The check of a body is what the encoder writes for it: found by encoding a
-    // build whose code has that body, or else recomputed as documented.
+    // The check as documented: the CRC of the body with its letters as capitals.
     std::uint16_t crc = 0xFFFF;
     for (const char c : body) {
-        crc ^= static_cast<std::uint16_t>(static_cast<unsigned char>(c) << 8);
+        const auto capital =
+            static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+        crc ^= static_cast<std::uint16_t>(capital << 8);
         for (int bit = 0; bit < 8; ++bit) {
             crc = (crc & 0x8000) ? static_cast<std::uint16_t>((crc << 1) ^ 0x1021)
                                  : static_cast<std::uint16_t>(crc << 1);
@@ -132,7 +141,12 @@ TEST(BuildCode, RefusesDamagedCodesWithTheReason) {
         {withCheck("VX1-H39-LN3-I-E"), {CodeProblem::LevelOutOfRange, -3}},
         {withCheck("VX1-H39-L12-I1.2.3.4.5.6.7-E"), {CodeProblem::NotACode, 0}},
         {withCheck("VX1-H39-L12-I1..2-E"), {CodeProblem::NotACode, 0}},
-        {withCheck("VX1-H39-L12-I-E2147483648"), {CodeProblem::NotACode, 0}},
+        {withCheck("VX1-H39-L12-I-E2147483648"), {CodeProblem::ExtraOutOfRange, 2147483648}},
+        {withCheck("VX1-H39-L12-I-E100000"), {CodeProblem::ExtraOutOfRange, 100000}},
+        {withCheck("VX1-H39-L12-I-E0.0.0.0.0.n100000"), {CodeProblem::ExtraOutOfRange, -100000}},
+        {withCheck("VX1-H39-L12-I-E0.0.0.0.0.0.0"), {CodeProblem::NotACode, 0}},
+        {withCheck("VX1-H39-L12-I-EN-5"), {CodeProblem::NotACode, 0}},
+        {withCheck("VX1-H2147483648-L12-I-E"), {CodeProblem::NotACode, 0}},
         {withCheck("VX1-H39-L12-I+5-E"), {CodeProblem::NotACode, 0}},
         {withCheck("VX1-L12-H39-I-E"), {CodeProblem::NotACode, 0}},
         {withCheck("VX1-H-L12-I-E"), {CodeProblem::NotACode, 0}},
@@ -144,7 +158,87 @@ TEST(BuildCode, RefusesDamagedCodesWithTheReason) {
         EXPECT_FALSE(builds::problemText(c.expected).empty());
         EXPECT_EQ(builds::problemTextEnglish(c.expected).find('\n'), std::string::npos);
     }
-    EXPECT_TRUE(std::holds_alternative<Build>(decode(withCheck("VX1-H39-L12-I1.0.0-E"))));
+    EXPECT_TRUE(std::holds_alternative<Build>(decode(withCheck("VX1-H39-L12-I1.0.0.0.0.2-E"))));
+    EXPECT_TRUE(
+        std::holds_alternative<Build>(decode(withCheck("VX1-H39-L12-I-E99999.n99999.0.0.0.1"))));
+}
+
+// A build has one spelling: every other way of writing it, with a right check, is
+// refused with the program's own spelling in the reason.
+TEST(BuildCode, RefusesEveryOtherSpellingOfABuild) {
+    const struct {
+        std::string body;
+        Build build;
+    } cases[] = {
+        {"VX1-H039-L12-I-E", {39, 12, {}, {}}},
+        {"VX1-H39-L012-I-E", {39, 12, {}, {}}},
+        {"VX1-H39-L12-IN0-E", {39, 12, {}, {}}},
+        {"VX1-H39-L12-I0-E", {39, 12, {}, {}}},
+        {"VX1-H39-L12-I0.0.0.0.0.0-E", {39, 12, {}, {}}},
+        {"VX1-H39-L12-I98.0-E", {39, 12, {98}, {}}},
+        {"VX1-H39-L12-I0098.102-E", {39, 12, {98, 102}, {}}},
+        {"VX1-H39-L12-I-En0", {39, 12, {}, {}}},
+        {"VX1-H39-L12-I-E0.0.0.0.0.0", {39, 12, {}, {}}},
+        {"VX1-H39-L12-I-E0.0.0.n05", {39, 12, {}, {0, 0, 0, -5}}},
+        {"VX1-HN0-L12-I-E", {0, 12, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        const std::string canonical = builds::encodeBuildCode(c.build);
+        const auto decoded = decode(withCheck(c.body));
+        ASSERT_TRUE(std::holds_alternative<CodeError>(decoded)) << c.body;
+        const CodeError& error = std::get<CodeError>(decoded);
+        EXPECT_EQ(error, CodeError(CodeProblem::NotCanonical, 0, canonical)) << c.body;
+        EXPECT_NE(builds::problemText(error).find(canonical), std::string::npos);
+        EXPECT_NE(builds::problemTextEnglish(error).find(canonical), std::string::npos);
+        // The spelling the reason offers is read as the build.
+        EXPECT_EQ(std::get<Build>(decode(canonical)), c.build) << canonical;
+    }
+}
+
+// Level and extras outside the ranges a code holds give a text that is refused.
+TEST(BuildCode, SaysWhichBuildsHaveNoCode) {
+    EXPECT_EQ(builds::checkCodeRanges(Build{39, 12, {98}, {builds::kMaxExtra, builds::kMinExtra}}),
+              std::nullopt);
+    const struct {
+        Build build;
+        CodeError expected;
+    } cases[] = {
+        {{39, 26, {}, {}}, {CodeProblem::LevelOutOfRange, 26}},
+        {{39, 12, {}, {0, 0, 0, 0, 0, builds::kMaxExtra + 1}},
+         {CodeProblem::ExtraOutOfRange, builds::kMaxExtra + 1}},
+        {{39, 12, {}, {INT32_MIN}}, {CodeProblem::ExtraOutOfRange, INT32_MIN}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(builds::checkCodeRanges(c.build), c.expected);
+        EXPECT_EQ(std::get<CodeError>(decode(builds::encodeBuildCode(c.build))), c.expected);
+    }
+}
+
+// The codes the README and the header show as examples read, and the example in the
+// message about a text that is not a code reads too.
+TEST(BuildCode, TheExamplesRead) {
+    const std::regex example("VX1-H[0-9A-Za-z.]*-L[^\\s`]*-C[0-9A-F]{4}");
+    for (const char* file : {"README.md", "model/BuildCode.h"}) {
+        std::ifstream in(std::string(VEXA_SOURCE_DIR) + "/" + file);
+        ASSERT_TRUE(in) << file;
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        int found = 0;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), example);
+             it != std::sregex_iterator(); ++it) {
+            ++found;
+            EXPECT_TRUE(std::holds_alternative<Build>(decode(it->str())))
+                << file << ": " << it->str();
+        }
+        EXPECT_GT(found, 0) << file;
+    }
+    EXPECT_EQ(builds::encodeBuildCode(Build{39, 12, {98, 102, 105}, {0, 0, 0, 5, 0, -10}}),
+              "VX1-H39-L12-I98.102.105-E0.0.0.5.0.n10-C099F");
+    for (const std::string& message :
+         {builds::problemText(CodeError{}), builds::problemTextEnglish(CodeError{})}) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_search(message, match, example)) << message;
+        EXPECT_TRUE(std::holds_alternative<Build>(decode(match.str()))) << message;
+    }
 }
 
 TEST(BuildCode, ChecksTheHeroAndItemsAgainstTheData) {
@@ -155,11 +249,13 @@ TEST(BuildCode, ChecksTheHeroAndItemsAgainstTheData) {
         std::optional<CodeError> expected;
     } cases[] = {
         {{39, 1, {98, 0, 144}, {}}, std::nullopt},
+        // An item the shops do not sell is an item of the build.
+        {{39, 1, {98, 20, 120}, {}}, std::nullopt},
         {{0, 1, {}, {}}, CodeError{CodeProblem::UnknownHero, 0}},
         {{40, 1, {}, {}}, CodeError{CodeProblem::UnknownHero, 40}},
         {{145, 1, {}, {}}, CodeError{CodeProblem::UnknownHero, 145}},
-        {{39, 1, {98, 20}, {}}, CodeError{CodeProblem::UnknownItem, 20}},
-        {{39, 1, {0, 0, 0, 0, 0, 147}, {}}, CodeError{CodeProblem::UnknownItem, 147}},
+        {{39, 1, {98, 151}, {}}, CodeError{CodeProblem::UnknownItem, 151}},
+        {{39, 1, {0, 0, 0, 0, 0, 147}, {}}, CodeError{CodeProblem::ItemOutsideShops, 147}},
         {{39, 1, {-3}, {}}, CodeError{CodeProblem::UnknownItem, -3}},
     };
     for (const auto& c : cases) {

@@ -1,12 +1,18 @@
 #include "ui/workbench/BuildTransfer.h"
 
+#include <algorithm>
 #include <variant>
+
+#include <QPixmap>
 
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
+#include "platform/CasePath.h"
+#include "ui/DataStoreAccess.h"
 #include "ui/Form1.h"
 #include "ui/widgets/ChangeEdit.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/widgets/MultiLineButton.h"
 #include "ui/widgets/PictureBox.h"
 
@@ -37,7 +43,20 @@ void buy(TForm1& form, std::int32_t serial) {
     if (form.intShopNo != shop + 1) {
         press(form.bbtnShops[shop]);
     }
-    press(form.imgItemFaces[(serial - 1) % kPerRow]);
+    PictureBox* goods = form.imgItemFaces[(serial - 1) % kPerRow];
+    const auto slot = std::find(intItemSlot.begin(), intItemSlot.end(), 0);
+    press(goods);
+    // Goods the shop does not sell are hidden and keep the picture of the last goods
+    // shown there: the slot shows the item's own picture instead.
+    if (goods->isHidden() && slot != intItemSlot.end()) {
+        PictureBox* picture = form.imgItems[static_cast<std::size_t>(slot - intItemSlot.begin())];
+        try {
+            picture->loadFromFile(u8(platform::locateDataFile(
+                appPath(), "\\Data\\Image\\Item\\" + std::to_string(serial) + ".jpg")));
+        } catch (const std::exception&) {
+            picture->setPicture(QPixmap());
+        }
+    }
 }
 
 ChangeEdit* extraEdit(TForm1& form, std::size_t index) {

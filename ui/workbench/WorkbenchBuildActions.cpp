@@ -150,8 +150,8 @@ std::optional<std::string> WorkbenchWindow::loadCode(const std::string& code,
 }
 
 std::optional<std::string> WorkbenchWindow::loadChecked(const builds::Build& build) {
-    // The main window sells only the available items: a build found among all items
-    // may hold one it cannot show.
+    // An item the shops do not sell is loaded like any other; a hero the taverns do not
+    // show, or an item the data lacks, is not.
     if (const std::optional<builds::CodeError> error =
             builds::checkAgainstData(build, heroes_, items_)) {
         return refuse(builds::problemText(*error));

@@ -77,6 +77,18 @@ TEST(VexadataStats, PrintsJsonWithTheSameTexts) {
     }
 }
 
+// An item the shops do not sell (120 in the sample data) is an item of a build like
+// any other: its price counts.
+TEST(VexadataStats, TakesAnItemTheShopsDoNotSell) {
+    const std::string without = builds::encodeBuildCode(builds::Build{39, 18, {98}, {}});
+    const std::string with = builds::encodeBuildCode(builds::Build{39, 18, {98, 120}, {}});
+    const Result plain = stats("--build " + without + " --levels 18-18");
+    const Result unsold = stats("--build " + with + " --levels 18-18");
+    ASSERT_EQ(plain.status, 0) << plain.out;
+    ASSERT_EQ(unsold.status, 0) << unsold.out;
+    EXPECT_NE(lines(unsold.out)[1], lines(plain.out)[1]);
+}
+
 TEST(VexadataStats, RefusesBadCodesAndOptions) {
     std::string badCheck = kCode;
     badCheck.back() = badCheck.back() == '0' ? '1' : '0';

@@ -307,14 +307,23 @@ TEST_F(Workbench, TheOptimizerIsTheLastTabAndLoadsTheChosenBuild) {
     EXPECT_EQ(ui::currentBuild(), second);
     EXPECT_EQ(window->build(), second);
 
-    // A build the main window cannot show (an item its shops do not sell) is refused
-    // with the reason, and the main window keeps its build.
-    builds::Build unsold = second;
-    unsold.slots[5] = 145;
-    Q_EMIT tab->buildChosen(unsold);
+    // A build the main window cannot show (an item the data lacks) is refused with the
+    // reason, and the main window keeps its build.
+    builds::Build missing = second;
+    missing.slots[5] = 145;
+    Q_EMIT tab->buildChosen(missing);
     EXPECT_EQ(ui::currentBuild(), second);
     EXPECT_EQ(window->statusText().toStdString(),
-              builds::problemText(*builds::checkAgainstData(unsold, heroes(), items())));
+              builds::problemText(*builds::checkAgainstData(missing, heroes(), items())));
+    // An item the shops do not sell (120) loads like any other, with its own picture
+    // in its slot.
+    builds::Build unsold = second;
+    unsold.slots[4] = 120;
+    Q_EMIT tab->buildChosen(unsold);
+    EXPECT_EQ(ui::currentBuild(), unsold);
+    EXPECT_TRUE(form_->imgItems[4]->isVisibleTo(form_.get()));
+    EXPECT_TRUE(form_->imgItems[4]->sourcePath().endsWith("/Item/120.jpg"))
+        << text(form_->imgItems[4]->sourcePath());
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
