@@ -1,5 +1,6 @@
 // vexadata: builds the program's Data folder from editable CSV files and pictures, and
 // dumps an existing data store back to CSV, so the game data can be edited without Access.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ void usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit (ulimit -f) fails with its reason, and its
+    // temporary file is removed, instead of the signal ending the program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         usage();
         return 2;
