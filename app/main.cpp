@@ -1,6 +1,7 @@
 // The program's start-up: the records exist as globals, then the application
 // object with its title, the data module, the main window with its creation
 // handler, the hidden skill list window, and the event loop (or a script).
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -21,6 +22,9 @@
 
 int main(int argc, char** argv) {
     // objItem and objHero are globals, created before this runs.
+    // A write beyond the file-size limit (ulimit -f) fails with its reason, and its
+    // temporary file is removed, instead of the signal ending the program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     const app::CommandLineCheck commandLine = app::checkCommandLine(argc, argv);
     switch (commandLine.action) {
         case app::CommandLineAction::Help:

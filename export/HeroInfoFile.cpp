@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/AtomicFile.h"
 #include "platform/CasePath.h"
@@ -47,7 +46,7 @@ SaveResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input
     result.saved = written.ok();
     if (!result.saved) {
         result.error = written.error;
-        result.reason = "无法写入 " + result.path + ": " + std::strerror(written.error);
+        result.reason = "无法写入 " + result.path + ": " + written.reason();
     }
     return result;
 }

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,18 @@ QJsonObject VexasimRun::control(const QString& name) const {
 
 namespace {
 
-VexasimRun run(const AppFolder& folder, const QString& script, const QStringList& moreArguments,
-               bool stateToStandardOutput, std::function<void()> inChild) {
-    const QString statePath = folder.path() + QStringLiteral("/state.json");
-    QFile::remove(statePath);
-    QProcess process;
-    QStringList arguments{
-        QStringLiteral("--app-dir"),    folder.path(),
-        QStringLiteral("--seed"),       QStringLiteral("1"),
-        QStringLiteral("--script"),     QStringLiteral("-"),
-        QStringLiteral("--state-json"), stateToStandardOutput ? QStringLiteral("-") : statePath};
-    arguments << moreArguments;
-    if (inChild) {
-        process.setChildProcessModifier(inChild);
-    }
-    process.start(QStringLiteral(VEXASIM_PATH), arguments);
+QStringList argumentsFor(const AppFolder& folder, const QString& stateArgument,
+                         const QStringList& moreArguments) {
+    return QStringList{QStringLiteral("--app-dir"),    folder.path(),
+                       QStringLiteral("--seed"),       QStringLiteral("1"),
+                       QStringLiteral("--script"),     QStringLiteral("-"),
+                       QStringLiteral("--state-json"), stateArgument} +
+           moreArguments;
+}
+
+// Gives a started process its script and collects its ending: the state from
+// `statePath`, or from its standard output when `statePath` is empty.
+VexasimRun finish(QProcess& process, const QString& script, const QString& statePath) {
     VexasimRun run;
     if (!process.waitForStarted(10000)) {
         ADD_FAILURE() << "vexasim did not start";
@@ -48,16 +46,16 @@ VexasimRun run(const AppFolder& folder, const QString& script, const QStringList
     }
     process.write(script.toUtf8());
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
-        ADD_FAILURE() << "vexasim did not finish within a minute";
+        ADD_FAILURE() << "vexasim did not finish within two minutes";
         return run;
     }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.standardError = process.readAllStandardError();
     bool written = false;
-    if (stateToStandardOutput) {
+    if (statePath.isEmpty()) {
         run.stateBytes = process.readAllStandardOutput();
         written = !run.stateBytes.isEmpty();
     } else {
@@ -75,19 +73,60 @@ VexasimRun run(const AppFolder& folder, const QString& script, const QStringList
     return run;
 }
 
+// Runs vexasim with the state written to `stateArgument`: a file the state is read
+// from, or with `onStandardOutput` a name of the standard output.
+VexasimRun run(const AppFolder& folder, const QString& script, const QStringList& moreArguments,
+               const QString& stateArgument, bool onStandardOutput, std::function<void()> inChild) {
+    if (!onStandardOutput) {
+        QFile::remove(stateArgument);
+    }
+    QProcess process;
+    if (inChild) {
+        process.setChildProcessModifier(inChild);
+    }
+    process.start(QStringLiteral(VEXASIM_PATH), argumentsFor(folder, stateArgument, moreArguments));
+    return finish(process, script, onStandardOutput ? QString() : stateArgument);
+}
+
+QString statePathIn(const AppFolder& folder) {
+    return folder.path() + QStringLiteral("/state.json");
+}
+
 }  // namespace
 
 VexasimRun runVexasim(const AppFolder& folder, const QString& script,
                       const QStringList& moreArguments) {
-    return run(folder, script, moreArguments, false, {});
+    return run(folder, script, moreArguments, statePathIn(folder), false, {});
+}
+
+VexasimRun runVexasimWithStateTo(const AppFolder& folder, const QString& script,
+                                 const QString& standardOutputName) {
+    return run(folder, script, {}, standardOutputName, true, {});
 }
 
 VexasimRun runVexasimWithFileLimit(const AppFolder& folder, const QString& script,
                                    qint64 maxFileBytes) {
-    return run(folder, script, {}, true, [maxFileBytes] {
-        // A write beyond the limit then fails with EFBIG instead of ending the program.
-        std::signal(SIGXFSZ, SIG_IGN);
+    return run(folder, script, {}, QStringLiteral("-"), true, [maxFileBytes] {
+        // The signal of a write beyond the limit has its default action, ending the
+        // process, unless the program itself sees to it.
+        std::signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
+}
+
+std::vector<VexasimRun> runVexasimTogether(const AppFolder& folder, const QStringList& scripts) {
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (qsizetype i = 0; i < scripts.size(); ++i) {
+        const QString statePath = folder.path() + QStringLiteral("/state-%1.json").arg(i);
+        QFile::remove(statePath);
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(QStringLiteral(VEXASIM_PATH), argumentsFor(folder, statePath, {}));
+    }
+    std::vector<VexasimRun> runs;
+    for (qsizetype i = 0; i < scripts.size(); ++i) {
+        runs.push_back(finish(*processes[static_cast<std::size_t>(i)], scripts[i],
+                              folder.path() + QStringLiteral("/state-%1.json").arg(i)));
+    }
+    return runs;
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <vector>
+
 // A folder that stands for the executable's folder: its Data is the sample Data
 // folder (linked, not copied), and what the program writes stays inside it.
 class AppFolder {
@@ -35,7 +37,16 @@ struct VexasimRun {
 VexasimRun runVexasim(const AppFolder& folder, const QString& script,
                       const QStringList& moreArguments = {});
 
+// As runVexasim, but the state is written to `standardOutputName`, a name that leads
+// to the standard output (such as "-" or "/proc/self/fd/1"), and read from there.
+VexasimRun runVexasimWithStateTo(const AppFolder& folder, const QString& script,
+                                 const QString& standardOutputName);
+
 // As runVexasim, but no file the program writes may grow beyond `maxFileBytes`, as on
-// a full disk; the state comes through standard output, which the limit spares.
+// a full disk, and a write beyond it sends the signal that ends a program that does
+// not see to it; the state comes through standard output, which the limit spares.
 VexasimRun runVexasimWithFileLimit(const AppFolder& folder, const QString& script,
                                    qint64 maxFileBytes);
+
+// Runs vexasim once for each script, all at the same time, and waits for them all.
+std::vector<VexasimRun> runVexasimTogether(const AppFolder& folder, const QStringList& scripts);

@@ -536,7 +536,7 @@ TEST(WorkbenchScript, KeepsBuildsAndPinsAcrossRuns) {
     EXPECT_EQ(compact(savedOf(full).value("builds").toArray()), compact(afterDeleting));
     EXPECT_EQ(bytesOf(file), before);
     EXPECT_EQ(QDir(config.path() + "/vexasim").entryList(QDir::Files | QDir::Hidden),
-              QStringList{"builds.json"});
+              (QStringList{"builds.json", "builds.json.lock"}));
     qunsetenv("XDG_CONFIG_HOME");
 }
 

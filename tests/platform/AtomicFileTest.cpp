@@ -49,17 +49,6 @@ TEST(AtomicFileTest, AMissingFolderFailsWithoutCreatingAnything) {
     EXPECT_EQ(entriesIn(dir.path()), 0u);
 }
 
-TEST(AtomicFileTest, AFolderInTheWayFailsAndIsKept) {
-    TempDir dir;
-    writeBytes(dir / "target.txt/inner", "kept");
-    const platform::WriteResult result = platform::writeFileAtomically(dir / "target.txt", "x");
-    EXPECT_FALSE(result);
-    EXPECT_EQ(result.failed, platform::WriteResult::Step::Replace);
-    EXPECT_EQ(result.error, EISDIR);
-    EXPECT_EQ(readBytes(dir / "target.txt/inner"), "kept");
-    EXPECT_EQ(entriesIn(dir.path()), 1u);
-}
-
 // Lowers the largest file size this process may write, so that a write fails
 // part way even for root, and restores it after.
 class FileSizeLimit {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <set>
 
 #include "platform/AtomicFile.h"
@@ -271,7 +270,7 @@ void writeDatabase(const std::string& path, const std::vector<TableContents>& ta
     if (result) {
         return;
     }
-    const std::string reason = std::strerror(result.error);
+    const std::string reason = result.reason();
     switch (result.failed) {
         case platform::WriteResult::Step::Create:
             throw std::runtime_error("cannot create a file beside " + path + ": " + reason);

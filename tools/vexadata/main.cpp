@@ -2,6 +2,7 @@
 // dumps an existing data store back to CSV, so the game data can be edited without
 // Access; and computes builds without windows: the growth table of a build code
 // (stats) and the best builds for a goal (optimize).
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ void usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit (ulimit -f) fails with its reason, and its
+    // temporary file is removed, instead of the signal ending the program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         usage();
         return 2;

@@ -1,6 +1,5 @@
 #include "ui/script/ScriptMode.h"
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -46,23 +45,15 @@ std::optional<std::string> readScript(const std::string& path) {
     return text.str();
 }
 
-// Whole or not at all, so that a reader never sees half a file. Returns why the
-// file could not be written, or nothing.
+// A file whole or not at all, so that a reader never sees half a file; "-" is the
+// standard output, and a FIFO or a device is written as the stream it is. Returns
+// why it could not be written, or nothing.
 std::optional<std::string> writeWhole(const std::string& path, std::string_view bytes) {
     const platform::WriteResult result = platform::writeFileAtomically(path, bytes);
     if (result) {
         return std::nullopt;
     }
-    return std::string(std::strerror(result.error));
-}
-
-// The state goes to a file, or with "-" to the standard output.
-std::optional<std::string> writeState(const std::string& path, const std::string& text) {
-    if (path == "-") {
-        std::cout << text << std::flush;
-        return std::cout ? std::nullopt : std::optional<std::string>("standard output closed");
-    }
-    return writeWhole(path, text);
+    return result.reason();
 }
 
 // Offscreen windows are seen by nobody, so a scripted run paints them only when a
@@ -163,11 +154,14 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
     int code = 0;
     if (!command.stateJson.empty()) {
         RunOutcome outcome{messages.texts, form.endRequested(), {}};
+        if (workbench != nullptr && workbench->savedBuildsNotice()) {
+            outcome.messages << QString::fromStdString(*workbench->savedBuildsNotice());
+        }
         if (workbenchScript) {
             outcome.moreMembers = [&](JsonWriter& json) { workbenchScript->writeJson(json); };
         }
         if (const auto failure =
-                writeState(command.stateJson, stateJson(form, skillWindow, outcome))) {
+                writeWhole(command.stateJson, stateJson(form, skillWindow, outcome))) {
             std::cerr << "vexasim: cannot write " << command.stateJson << ": " << *failure << "\n";
             code = 1;
         }

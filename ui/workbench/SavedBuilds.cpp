@@ -1,26 +1,25 @@
 #include "ui/workbench/SavedBuilds.h"
 
-#include <algorithm>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <unordered_set>
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 #include "platform/AtomicFile.h"
 #include "platform/FileLimits.h"
+#include "platform/FileLock.h"
 #include "platform/RegularFile.h"
 
 namespace ui {
 
 namespace {
-
-std::string reservedName() {
-    return std::string(kLastBuildName) + " 是保留的名称";
-}
 
 constexpr const char* kFormat = "vexasim-builds";
 constexpr int kVersion = 1;
@@ -29,22 +28,24 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The builds of a document of our format; none when it is not one.
-std::optional<std::vector<NamedBuild>> buildsOf(const QJsonObject& root) {
-    if (root.value("format").toString() != QLatin1String(kFormat) ||
-        root.value("version").toInt() != kVersion || !root.value("builds").isArray()) {
+std::string missingName(const std::string& name) {
+    return "没有名为 " + shownBuildName(name) + " 的构建";
+}
+
+// A build's entry that can be listed: its cleaned name and its code, or why not.
+std::optional<NamedBuild> listable(const QJsonValue& value, std::string& why) {
+    const QJsonObject entry = value.toObject();
+    if (!value.isObject() || !entry.value("name").isString() || !entry.value("code").isString()) {
+        why = "不是名称和代码";
         return std::nullopt;
     }
-    std::vector<NamedBuild> out;
-    for (const QJsonValue& entry : root.value("builds").toArray()) {
-        const QJsonObject object = entry.toObject();
-        if (!object.value("name").isString() || !object.value("code").isString()) {
-            return std::nullopt;
-        }
-        out.push_back({object.value("name").toString().toStdString(),
-                       object.value("code").toString().toStdString()});
+    NamedBuild build{cleanBuildName(entry.value("name").toString().toStdString()),
+                     entry.value("code").toString().toStdString()};
+    if (const std::optional<std::string> problem = buildNameProblem(build.name)) {
+        why = *problem;
+        return std::nullopt;
     }
-    return out;
+    return build;
 }
 
 }  // namespace
@@ -65,141 +66,280 @@ std::string SavedBuilds::defaultPath() {
 }
 
 std::optional<std::string> SavedBuilds::load() {
-    builds_.clear();
-    last_.clear();
-    writable_ = true;
-    std::error_code missing;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path_, missing))) {
-        return std::nullopt;
+    struct stat info {};
+    if (::lstat(path_.c_str(), &info) != 0) {
+        return read().notice;  // nothing to lock for: no file
+    }
+    // A folder that cannot hold the lock file (read-only) is still read.
+    const platform::FileLock lock(path_ + ".lock");
+    return read().notice;
+}
+
+std::optional<std::string> SavedBuilds::reload() {
+    return read(false).notice;
+}
+
+bool SavedBuilds::changedOnDisk() const {
+    return identityNow() != identity_;
+}
+
+const NamedBuild* SavedBuilds::find(const std::string& name) const {
+    const std::optional<qsizetype> index = listedAs(cleanBuildName(name));
+    return index ? &builds_[static_cast<std::size_t>(*index)] : nullptr;
+}
+
+SavedBuilds::Identity SavedBuilds::identityNow() const {
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) != 0) {
+        return {};
+    }
+    const auto nanoseconds = [](const timespec& t) {
+        return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    };
+    return {true,
+            static_cast<unsigned long long>(info.st_dev),
+            static_cast<unsigned long long>(info.st_ino),
+            static_cast<unsigned long long>(info.st_size),
+            nanoseconds(info.st_mtim),
+            nanoseconds(info.st_ctim)};
+}
+
+SavedBuilds::ReadOutcome SavedBuilds::read(bool mayMoveAside) {
+    readOnly_.reset();
+    const Identity seen = identityNow();
+    identity_ = seen;
+    if (!seen.exists) {
+        list({});
+        return {};
     }
     // Only an ordinary file of a sensible size is read: anything else in its place
-    // (a FIFO would block the window) is left alone and never written over.
+    // (a FIFO would block the window) is left alone and never written over; the list
+    // shows what was read before.
     std::string content;
     try {
         content = platform::readRegularFile(path_, platform::kMaxSavedBuildsBytes);
-    } catch (const platform::RegularFileError&) {
-        writable_ = false;
-        return "已存构建文件 " + path_ + " 无法读取,本次不会写入它";
+    } catch (const platform::RegularFileError& error) {
+        readOnly_ = "已存构建文件无法读取,不会写入它: " + std::string(error.what());
+        return {readOnly_};
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray(content.data(), static_cast<qsizetype>(content.size())), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        return setAside("已损坏");
+        return notOurs(mayMoveAside, "已损坏");
     }
-    const std::optional<std::vector<NamedBuild>> builds = buildsOf(document.object());
-    if (!builds) {
-        return setAside("不是本程序的构建文件");
+    const QJsonObject root = document.object();
+    if (root.value("format").toString() != QLatin1String(kFormat)) {
+        return notOurs(mayMoveAside, "不是本程序的构建文件");
     }
-    builds_ = *builds;
-    last_ = document.object().value("last").toString().toStdString();
-    return std::nullopt;
+    const QJsonValue version = root.value("version");
+    if (!version.isDouble()) {
+        return notOurs(mayMoveAside, "已损坏(没有版本号)");
+    }
+    const std::string versionText = QString::number(version.toDouble()).toStdString();
+    if (version.toDouble() < kVersion) {
+        return notOurs(mayMoveAside, "是旧版本(版本 " + versionText + ")的构建文件");
+    }
+    if (version.toDouble() > kVersion) {
+        readOnly_ = "已存构建文件 " + path_ + " 由较新版本的 VexaSim 写成(版本 " + versionText +
+                    "),本版本只读取,不改动它";
+    }
+    if (!root.value("builds").isArray()) {
+        if (readOnly_) {
+            list({});
+            return {readOnly_};
+        }
+        return notOurs(mayMoveAside, "已损坏(没有构建列表)");
+    }
+    std::optional<std::string> notice = list(root);
+    if (readOnly_) {
+        notice = notice ? *readOnly_ + ";" + *notice : *readOnly_;
+    }
+    return {notice};
 }
 
-std::optional<std::string> SavedBuilds::setAside(const std::string& why) {
+std::optional<std::string> SavedBuilds::list(const QJsonObject& root) {
+    document_ = root;
+    builds_.clear();
+    entries_.clear();
+    last_ = root.value("last").toString().toStdString();
+    const QJsonArray entries = root.value("builds").toArray();
+    qsizetype skipped = 0;
+    std::string firstWhy;
+    std::unordered_set<std::string> names;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        std::string why;
+        std::optional<NamedBuild> build = listable(entries[i], why);
+        if (build && !names.insert(build->name).second) {
+            why = "与前面的构建重名";
+            build.reset();
+        }
+        if (!build) {
+            if (skipped++ == 0) {
+                firstWhy = "第 " + std::to_string(i + 1) + " 项" + why;
+            }
+            continue;
+        }
+        builds_.push_back(std::move(*build));
+        entries_.push_back(i);
+    }
+    if (skipped == 0) {
+        return std::nullopt;
+    }
+    return "已存构建文件 " + path_ + " 中有 " + std::to_string(skipped) +
+           " 项未列出,仍留在文件中(" + firstWhy + ")";
+}
+
+SavedBuilds::ReadOutcome SavedBuilds::notOurs(bool mayMoveAside, const std::string& why) {
+    if (mayMoveAside) {
+        return setAside(why);
+    }
+    // The file may be in the middle of being written by another program: it is set
+    // aside only by the next change, and the list shows what was read before.
+    readOnly_ = "已存构建文件 " + path_ + " " + why + ",下次改动前会将它改名保留";
+    return {readOnly_};
+}
+
+SavedBuilds::ReadOutcome SavedBuilds::setAside(const std::string& why) {
+    list({});
     const std::string stamp =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
     std::string aside = path_ + ".damaged-" + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)); ++n) {
         aside = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
     }
     std::error_code failure;
     std::filesystem::rename(path_, aside, failure);
     if (failure) {
-        writable_ = false;
-        return "已存构建文件 " + path_ + " " + why + ",且无法改名保留,本次不会写入它";
+        readOnly_ = "已存构建文件 " + path_ + " " + why + ",且无法改名保留,本次不会写入它";
+        return {readOnly_};
     }
-    return "已存构建文件 " + path_ + " " + why + ",已改名保留为 " + aside;
+    identity_ = identityNow();
+    return {"已存构建文件 " + path_ + " " + why + ",已改名保留为 " + aside, true};
 }
 
-std::optional<std::string> SavedBuilds::write() {
-    if (!writable_) {
-        return "已存构建文件 " + path_ + " 无法读取,为免覆盖而不写入";
-    }
-    QJsonArray list;
-    for (const NamedBuild& build : builds_) {
-        list.append(QJsonObject{{"name", q(build.name)}, {"code", q(build.code)}});
-    }
-    const QJsonObject root{
-        {"format", kFormat}, {"version", kVersion}, {"last", q(last_)}, {"builds", list}};
-    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
-    const platform::WriteResult written =
-        platform::writeFileAtomically(path_, std::string_view(bytes.data(), bytes.size()));
-    if (!written) {
-        return "无法写入已存构建文件 " + path_ + ": " + std::strerror(written.error);
+std::optional<qsizetype> SavedBuilds::listedAs(const std::string& name) const {
+    for (std::size_t i = 0; i < builds_.size(); ++i) {
+        if (builds_[i].name == name) {
+            return static_cast<qsizetype>(i);
+        }
     }
     return std::nullopt;
 }
 
+template <typename Change>
+std::optional<std::string> SavedBuilds::change(Change apply) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
+    const platform::FileLock lock(path_ + ".lock");
+    if (!lock.locked()) {
+        return "无法锁定已存构建文件 " + path_ + ".lock,未改动: " +
+               (lock.error() == EWOULDBLOCK ? std::string("另一个程序一直占用它")
+                                            : std::string(std::strerror(lock.error())));
+    }
+    const ReadOutcome fresh = read();
+    if (fresh.setAside) {
+        // Nothing is written before the player has seen what happened to the file.
+        return *fresh.notice + ",这次的改动未保存";
+    }
+    if (readOnly_) {
+        return *readOnly_;
+    }
+    QJsonObject root = document_;
+    QJsonArray entries = root.value("builds").toArray();
+    if (std::optional<std::string> refusal = apply(root, entries)) {
+        return refusal;
+    }
+    root.insert("builds", entries);
+    if (root == document_) {
+        return std::nullopt;
+    }
+    return write(root);
+}
+
+std::optional<std::string> SavedBuilds::write(QJsonObject root) {
+    root.insert("format", kFormat);
+    root.insert("version", kVersion);
+    if (!root.contains("last")) {
+        root.insert("last", QString());
+    }
+    const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // A larger file would be refused when it is read.
+    if (static_cast<std::uint64_t>(bytes.size()) > platform::kMaxSavedBuildsBytes) {
+        return "已存构建文件将超过 " + std::to_string(platform::kMaxSavedBuildsBytes >> 20) +
+               " MiB,超出可读取的大小,未改动";
+    }
+    const platform::WriteResult written = platform::writeFileAtomically(
+        path_, std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    if (!written) {
+        return "无法写入已存构建文件 " + path_ + ": " + written.reason();
+    }
+    list(root);
+    identity_ = identityNow();
+    return std::nullopt;
+}
+
 std::optional<std::string> SavedBuilds::save(const std::string& name, const std::string& code) {
-    if (name == kLastBuildName) {
-        return reservedName();
+    const std::string clean = cleanBuildName(name);
+    if (std::optional<std::string> problem = buildNameProblem(clean)) {
+        return problem;
     }
-    const std::vector<NamedBuild> before = builds_;
-    const auto it = std::find_if(builds_.begin(), builds_.end(),
-                                 [&](const NamedBuild& b) { return b.name == name; });
-    if (it != builds_.end()) {
-        it->code = code;
-    } else {
-        builds_.push_back({name, code});
-    }
-    std::optional<std::string> error = write();
-    if (error) {
-        builds_ = before;
-    }
-    return error;
+    return change([&](QJsonObject&, QJsonArray& entries) -> std::optional<std::string> {
+        if (const std::optional<qsizetype> listed = listedAs(clean)) {
+            const qsizetype index = entries_[static_cast<std::size_t>(*listed)];
+            QJsonObject entry = entries[index].toObject();
+            entry.insert("code", q(code));
+            entries[index] = entry;
+        } else {
+            entries.append(QJsonObject{{"name", q(clean)}, {"code", q(code)}});
+        }
+        return std::nullopt;
+    });
 }
 
 std::optional<std::string> SavedBuilds::rename(const std::string& from, const std::string& to) {
-    const auto it = std::find_if(builds_.begin(), builds_.end(),
-                                 [&](const NamedBuild& b) { return b.name == from; });
-    if (it == builds_.end()) {
-        return "没有名为 " + from + " 的构建";
-    }
-    if (to == from) {
+    const std::string source = cleanBuildName(from);
+    const std::string target = cleanBuildName(to);
+    return change([&](QJsonObject&, QJsonArray& entries) -> std::optional<std::string> {
+        const std::optional<qsizetype> listed = listedAs(source);
+        if (!listed) {
+            return missingName(source);
+        }
+        if (target == source) {
+            return std::nullopt;
+        }
+        if (std::optional<std::string> problem = buildNameProblem(target)) {
+            return problem;
+        }
+        if (listedAs(target)) {
+            return "已有名为 " + target + " 的构建";
+        }
+        const qsizetype index = entries_[static_cast<std::size_t>(*listed)];
+        QJsonObject entry = entries[index].toObject();
+        entry.insert("name", q(target));
+        entries[index] = entry;
         return std::nullopt;
-    }
-    if (to == kLastBuildName) {
-        return reservedName();
-    }
-    if (std::any_of(builds_.begin(), builds_.end(),
-                    [&](const NamedBuild& b) { return b.name == to; })) {
-        return "已有名为 " + to + " 的构建";
-    }
-    const std::vector<NamedBuild> before = builds_;
-    it->name = to;
-    std::optional<std::string> error = write();
-    if (error) {
-        builds_ = before;
-    }
-    return error;
+    });
 }
 
 std::optional<std::string> SavedBuilds::remove(const std::string& name) {
-    const std::vector<NamedBuild> before = builds_;
-    const auto it = std::remove_if(builds_.begin(), builds_.end(),
-                                   [&](const NamedBuild& b) { return b.name == name; });
-    if (it == builds_.end()) {
-        return "没有名为 " + name + " 的构建";
-    }
-    builds_.erase(it, builds_.end());
-    std::optional<std::string> error = write();
-    if (error) {
-        builds_ = before;
-    }
-    return error;
+    const std::string clean = cleanBuildName(name);
+    return change([&](QJsonObject&, QJsonArray& entries) -> std::optional<std::string> {
+        const std::optional<qsizetype> listed = listedAs(clean);
+        if (!listed) {
+            return missingName(clean);
+        }
+        entries.removeAt(entries_[static_cast<std::size_t>(*listed)]);
+        return std::nullopt;
+    });
 }
 
 std::optional<std::string> SavedBuilds::setLastBuild(const std::string& code) {
-    const std::string before = last_;
-    last_ = code;
-    std::optional<std::string> error = write();
-    if (error) {
-        last_ = before;
-    }
-    return error;
+    return change([&](QJsonObject& root, QJsonArray&) -> std::optional<std::string> {
+        root.insert("last", q(code));
+        return std::nullopt;
+    });
 }
 
 }  // namespace ui

@@ -24,11 +24,6 @@ QString u8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A name as the name field gives it: without the blanks around it.
-std::string trimmedName(const std::string& name) {
-    return u8(name).trimmed().toStdString();
-}
-
 }  // namespace
 
 QWidget* WorkbenchWindow::makeSavedTab() {
@@ -104,6 +99,13 @@ std::optional<std::string> WorkbenchWindow::refuse(const std::string& why) {
     return why;
 }
 
+void WorkbenchWindow::showSavedBuilds(const std::optional<std::string>& notice) {
+    showSaved();
+    if (notice) {
+        report(u8(*notice));
+    }
+}
+
 std::optional<std::string> WorkbenchWindow::savedChanged(std::optional<std::string> error,
                                                          const std::string& done) {
     showSaved();
@@ -112,7 +114,7 @@ std::optional<std::string> WorkbenchWindow::savedChanged(std::optional<std::stri
 }
 
 std::optional<std::string> WorkbenchWindow::saveBuild(const std::string& name) {
-    const std::string trimmed = trimmedName(name);
+    const std::string trimmed = cleanBuildName(name);
     if (trimmed.empty()) {
         return refuse("请先输入名称");
     }
@@ -120,13 +122,11 @@ std::optional<std::string> WorkbenchWindow::saveBuild(const std::string& name) {
 }
 
 std::optional<std::string> WorkbenchWindow::loadSavedBuild(const std::string& name) {
-    const std::vector<NamedBuild>& list = saved_.builds();
-    const auto found = std::find_if(list.begin(), list.end(),
-                                    [&](const NamedBuild& entry) { return entry.name == name; });
-    if (found == list.end()) {
-        return refuse("没有名为 " + name + " 的构建");
+    const NamedBuild* found = saved_.find(name);
+    if (found == nullptr) {
+        return refuse("没有名为 " + shownBuildName(cleanBuildName(name)) + " 的构建");
     }
-    return loadCode(found->code, name);
+    return loadCode(found->code, found->name);
 }
 
 std::optional<std::string> WorkbenchWindow::loadLastBuild() {
@@ -162,7 +162,7 @@ std::optional<std::string> WorkbenchWindow::loadChecked(const builds::Build& bui
 
 std::optional<std::string> WorkbenchWindow::renameSavedBuild(const std::string& from,
                                                              const std::string& to) {
-    const std::string trimmed = trimmedName(to);
+    const std::string trimmed = cleanBuildName(to);
     if (from.empty() || trimmed.empty()) {
         return refuse("请选择一个已存构建并输入新名称");
     }
@@ -188,7 +188,7 @@ std::optional<std::string> WorkbenchWindow::savePin(std::size_t number, const st
         return error;
     }
     const std::string code = builds::encodeBuildCode(pins_[number - 1]);
-    const std::string trimmed = trimmedName(name);
+    const std::string trimmed = cleanBuildName(name);
     const std::string chosen =
         trimmed.empty() ? "固定" + std::to_string(number) + " " + code : trimmed;
     return savedChanged(saved_.save(chosen, code), "已保存 " + chosen);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QShortcut>
 
@@ -28,9 +29,17 @@ WorkbenchHost::WorkbenchHost(TForm1& form, Options options)
     : form_(form),
       options_(std::move(options)),
       saved_(options_.savedBuildsPath.empty() ? SavedBuilds::defaultPath()
-                                              : options_.savedBuildsPath) {
-    savedReport_ = saved_.load();
+                                              : options_.savedBuildsPath),
+      savedReport_(saved_.load()),
+      watcher_(saved_, [this](const std::optional<std::string>& notice) {
+          if (window_) {
+              window_->showSavedBuilds(notice);
+          }
+      }) {
     previousLast_ = saved_.lastBuild();
+    if (savedReport_) {
+        form_.statusPanels[0]->setText(u8(*savedReport_));
+    }
 
     display::heroView = this;
     installBuildShortcuts(

@@ -9,6 +9,7 @@
 #include "display/HeroView.h"
 #include "model/BuildCode.h"
 #include "ui/workbench/SavedBuilds.h"
+#include "ui/workbench/SavedBuildsWatcher.h"
 
 class TForm1;
 
@@ -47,6 +48,11 @@ class WorkbenchHost : public QObject, private display::HeroView {
     void refreshNow();
 
     SavedBuilds& savedBuilds() { return saved_; }
+    // What reading the saved builds at start-up came upon (the file set aside, kept
+    // read-only, entries not listed), shown in the status bar; nothing when all was well.
+    const std::optional<std::string>& savedBuildsNotice() const { return savedReport_; }
+    // Follows changes of the saved builds made by other processes.
+    SavedBuildsWatcher& savedBuildsWatcher() { return watcher_; }
     TForm1& form() const { return form_; }
 
   private:
@@ -62,6 +68,7 @@ class WorkbenchHost : public QObject, private display::HeroView {
     Options options_;
     SavedBuilds saved_;
     std::optional<std::string> savedReport_;
+    SavedBuildsWatcher watcher_;
     std::string previousLast_;
     std::unique_ptr<WorkbenchWindow> window_;
     bool refreshPending_ = false;

@@ -15,23 +15,18 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include <cstring>
-#include <filesystem>
-
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileLimits.h"
-#include "platform/RegularFile.h"
 #include "platform/jet/Value.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
+#include "ui/workbench/WorkbenchPosition.h"
 
 namespace ui {
 
@@ -98,34 +93,13 @@ std::string signedText(long double value) {
     return value > 0 ? "+" + text : text;
 }
 
-QString settingsPath() {
-    return u8(SavedBuilds::configFolder() + "/workbench.ini");
-}
-
-// The settings file is used only when it is missing or an ordinary file of a
-// sensible size: anything else in its place (a FIFO would block the window) leaves
-// the window where it opens and is never written over.
-bool settingsFileUsable() {
-    const std::string path = settingsPath().toStdString();
-    std::error_code missing;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, missing))) {
-        return true;
-    }
-    try {
-        platform::readRegularFile(path, platform::kMaxSettingsBytes);
-        return true;
-    } catch (const platform::RegularFileError&) {
-        return false;
-    }
-}
-
 // Writes an export whole or not at all: nothing when it is written, otherwise why not.
 std::optional<std::string> writeExport(const QString& path, std::string_view bytes) {
     const platform::WriteResult written = platform::writeFileAtomically(path.toStdString(), bytes);
     if (written) {
         return std::nullopt;
     }
-    return "无法写入 " + path.toStdString() + ": " + std::strerror(written.error);
+    return "无法写入 " + path.toStdString() + ": " + written.reason();
 }
 
 }  // namespace
@@ -647,22 +621,17 @@ void WorkbenchWindow::exportChartAsked() {
 }
 
 void WorkbenchWindow::restorePosition() {
-    if (!settingsFileUsable()) {
-        return;
-    }
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    const QByteArray geometry = settings.value(QStringLiteral("workbench/geometry")).toByteArray();
+    const QByteArray geometry = readWorkbenchGeometry();
     if (!geometry.isEmpty()) {
         restoreGeometry(geometry);
     }
 }
 
 void WorkbenchWindow::savePosition() {
-    if (!remembersPosition_ || !settingsFileUsable()) {
-        return;
+    // The position is a convenience: a folder that cannot take it costs nothing else.
+    if (remembersPosition_) {
+        writeWorkbenchGeometry(saveGeometry());
     }
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("workbench/geometry"), saveGeometry());
 }
 
 void WorkbenchWindow::closeEvent(QCloseEvent* event) {

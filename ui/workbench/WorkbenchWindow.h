@@ -76,14 +76,17 @@ class WorkbenchWindow : public QWidget {
 
     // The buttons of the saved builds and of the pins, for the scripted mode as well.
     // Each reports in the status line what it did, or why it did nothing, and returns
-    // that reason when it did nothing. Names lose the blanks around them, as the name
-    // field's text does; pins are numbered 1 to 4.
+    // that reason when it did nothing. Names lose the blanks and invisible characters
+    // around them (cleanBuildName); pins are numbered 1 to 4.
     std::optional<std::string> saveBuild(const std::string& name);
     std::optional<std::string> loadSavedBuild(const std::string& name);
     // The entry "上次的构建": the last build of the previous run.
     std::optional<std::string> loadLastBuild();
     std::optional<std::string> renameSavedBuild(const std::string& from, const std::string& to);
     std::optional<std::string> deleteSavedBuild(const std::string& name);
+    // Shows the saved builds again after another process changed them, and the notice
+    // of reading them, if any.
+    void showSavedBuilds(const std::optional<std::string>& notice);
     // An empty name saves the pin under its own name: "固定N CODE".
     std::optional<std::string> savePin(std::size_t number, const std::string& name);
     // Puts the pin's code on the clipboard.

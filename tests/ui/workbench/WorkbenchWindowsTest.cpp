@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -457,7 +458,7 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
     const QString path = appDir_.filePath("builds.json");
     // A folder stands where the file goes while the file cannot be written.
     const std::string cannotWrite =
-        "无法写入已存构建文件 " + path.toStdString() + ": Is a directory";
+        "已存构建文件无法读取,不会写入它: cannot read " + path.toStdString() + ": it is a folder";
     const builds::Build kept{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
     using Action = std::function<std::optional<std::string>(ui::WorkbenchWindow&)>;
     const struct {
@@ -712,6 +713,84 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
               "无法写入 " + blocked.toStdString() + ": Is a directory");
     EXPECT_TRUE(QFileInfo::exists(blocked + "/inside"));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{"hidden.png", "shown.png"}));
+}
+
+}  // namespace
+
+namespace {
+
+// An open workbench follows the saved builds another process changes: the file made
+// with its folder, a new file renamed over it, the file removed. A file damaged by
+// another program is reported, and set aside before the next change is written.
+TEST_F(Workbench, AnOpenWorkbenchFollowsTheChangesOfAnotherProcess) {
+    QTemporaryDir config;
+    const QString path = config.filePath("vexasim/builds.json");
+    ui::WorkbenchHost host(*form_, {path.toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    const auto* list = window->findChild<QListWidget*>("WorkbenchSaved");
+    ASSERT_NE(list, nullptr);
+    // Waits for the news of the file to arrive; nothing is measured.
+    const auto shows = [&](const std::vector<std::string>& names) {
+        return QTest::qWaitFor(
+            [&] {
+                return savedNames(*window) == names &&
+                       list->count() == static_cast<int>(names.size());
+            },
+            30000);
+    };
+    ui::SavedBuilds other(path.toStdString());
+    ASSERT_FALSE(other.save("a", "VX1-H1-L1-I-E-C0001"));
+    EXPECT_TRUE(shows({"a"}));
+    ASSERT_FALSE(other.save("b", "VX1-H2-L1-I-E-C0002"));
+    EXPECT_TRUE(shows({"a", "b"}));
+    ASSERT_FALSE(other.rename("a", "c"));
+    EXPECT_TRUE(shows({"c", "b"}));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(shows({}));
+    ASSERT_FALSE(other.save("d", "VX1-H3-L1-I-E-C0003"));
+    EXPECT_TRUE(shows({"d"}));
+
+    {
+        QFile damaged(path + ".new");
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("{\"format\": \"vexasim-builds\", \"version\": 1, \"builds\": [");
+    }
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(path + ".new", path));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->statusText().contains(QStringLiteral("已损坏")); }, 30000))
+        << window->statusText().toStdString();
+    EXPECT_EQ(savedNames(*window), std::vector<std::string>{"d"});
+    EXPECT_TRUE(QFile::exists(path));
+    const std::optional<std::string> refusal = window->saveBuild("e");
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find("已改名保留为"), std::string::npos) << *refusal;
+    EXPECT_FALSE(window->saveBuild("e"));
+    EXPECT_EQ(savedNames(*window), std::vector<std::string>{"e"});
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// What reading the saved builds came upon at start-up is said in the status bar, and
+// again in the workbench when it opens.
+TEST_F(Workbench, AFileSetAsideAtStartUpIsSaidInTheStatusBar) {
+    const QString path = appDir_.filePath("builds.json");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"vexasim-builds\", \"version\": 0, \"builds\": []}");
+    }
+    const QString before = form_->statusPanels[0]->text();
+    ui::WorkbenchHost host(*form_, {path.toStdString(), false});
+    ASSERT_TRUE(host.savedBuildsNotice());
+    const QString notice = QString::fromStdString(*host.savedBuildsNotice());
+    EXPECT_TRUE(notice.contains(QStringLiteral("旧版本"))) << notice.toStdString();
+    EXPECT_NE(notice, before);
+    EXPECT_EQ(form_->statusPanels[0]->text(), notice);
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->statusText(), notice);
+    EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "ui/workbench/SavedBuildNames.h"
+
+#include <QChar>
+#include <QString>
+
+namespace ui {
+
+namespace {
+
+// Characters that show nothing: blanks, format characters (zero-width space and
+// joiners, byte-order mark, direction marks, tags), variation selectors and the
+// fillers that are drawn as nothing.
+bool isInvisible(char32_t c) {
+    return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format || c == 0x034F ||
+           c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           (c >= 0x180B && c <= 0x180F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+std::u32string codePoints(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdU32String();
+}
+
+std::string utf8(const std::u32string& text) {
+    return QString::fromStdU32String(text).toStdString();
+}
+
+}  // namespace
+
+std::string cleanBuildName(std::string_view name) {
+    const std::u32string text = codePoints(name);
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isInvisible(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && isInvisible(text[end - 1])) {
+        --end;
+    }
+    return utf8(text.substr(begin, end - begin));
+}
+
+std::string shownBuildName(std::string_view name) {
+    const std::u32string text = codePoints(name);
+    return text.size() <= kMaxBuildNameLength ? std::string(name)
+                                              : utf8(text.substr(0, kMaxBuildNameLength)) + "…";
+}
+
+std::optional<std::string> buildNameProblem(std::string_view name) {
+    const std::u32string text = codePoints(name);
+    if (text.empty()) {
+        return "名称不能为空";
+    }
+    if (text.size() > kMaxBuildNameLength) {
+        return "名称最长 " + std::to_string(kMaxBuildNameLength) + " 个字符,这个有 " +
+               std::to_string(text.size()) + " 个";
+    }
+    std::u32string visible;
+    for (const char32_t c : text) {
+        if (QChar::category(c) == QChar::Other_Control) {
+            return "名称不能含控制字符";
+        }
+        if (!isInvisible(c)) {
+            visible += c;
+        }
+    }
+    if (utf8(visible) == kLastBuildName) {
+        return std::string(kLastBuildName) + " 是保留的名称";
+    }
+    return std::nullopt;
+}
+
+}  // namespace ui
