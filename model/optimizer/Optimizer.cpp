@@ -223,6 +223,12 @@ void checkProblem(const Problem& problem) {
     if (!weighted || negative) {
         throw ProblemError("the goal needs a figure with a weight above 0 and no negative weight");
     }
+    for (const GoalTerm& term : problem.goal.terms) {
+        const std::string_view key = builds::figureInfo(term.figure).key;
+        if (!builds::goalFigureByKey(key)) {
+            throw ProblemError("the figure " + std::string(key) + " is not a goal");
+        }
+    }
     const Constraints& c = problem.constraints;
     if (c.budget && *c.budget < 0) {
         throw ProblemError("the budget must not be negative");

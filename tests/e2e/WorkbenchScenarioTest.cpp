@@ -175,13 +175,21 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
     // Against 5 armour the damage per second is that against none over 1 + 0.06 x 5.
     EXPECT_NEAR(figure(now, "dps-target"), figure(now, "dps") / 1.3, 1e-9);
 
-    // The growth table's row at the build's level shows what the figures show.
+    // The growth table's row at the build's level shows what the figures show: every
+    // value as a number, the live panel's texts apart.
     const QJsonArray table = workbench.value("levelTable").toArray();
     ASSERT_EQ(table.size(), 25);
     const QJsonObject row = table[2].toObject();
-    for (const QString& key : row.keys()) {
-        EXPECT_EQ(row.value(key).toString(), now.value(key).toObject().value("text").toString())
+    const QJsonObject texts = row.value("texts").toObject();
+    EXPECT_GT(texts.size(), 10);
+    for (const QString& key : texts.keys()) {
+        EXPECT_EQ(texts.value(key).toString(), now.value(key).toObject().value("text").toString())
             << key.toStdString();
+    }
+    EXPECT_EQ(row.size(), now.size() + 1);
+    for (const QString& key : now.keys()) {
+        EXPECT_EQ(row.value(key), now.value(key).toObject().value("value")) << key.toStdString();
+        EXPECT_TRUE(row.value(key).isDouble() || row.value(key).isNull()) << key.toStdString();
     }
 
     // The best item for effective hit points, bought by hand, gains what the ranking says.
@@ -206,6 +214,29 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
                      best.value("value").toDouble());
     EXPECT_NEAR(best.value("gain").toDouble(), best.value("value").toDouble() - figure(now, "ehp"),
                 1e-9);
+}
+
+// Ranking by damage per second against an armoured target ranks and shows the figure
+// dps, against no armour, which the figures of the build bought show under that key.
+TEST(WorkbenchScript, RankingByAFigureShowsThatFigure) {
+    AppFolder folder;
+    const QString start = kClickedByHand + "workbench\ntarget-armour 5\n";
+    const VexasimRun run = runVexasim(folder, start + "rank dps\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QJsonObject ranking = workbenchOf(run).value("ranking").toObject();
+    EXPECT_EQ(ranking.value("figure").toString(), "dps");
+    const QJsonArray items = ranking.value("items").toArray();
+    ASSERT_GT(items.size(), 100);
+    const QJsonObject best = items[0].toObject();
+    const int serial = best.value("serial").toInt();
+    const VexasimRun bought = runVexasim(folder, start + QStringLiteral("shop %1\ngoods %2\n")
+                                                             .arg((serial - 1) / 12 + 1)
+                                                             .arg((serial - 1) % 12 + 1));
+    const QJsonObject figures = workbenchOf(bought).value("figures").toObject();
+    EXPECT_EQ(figures.value("dps").toObject().value("value").toDouble(),
+              best.value("value").toDouble());
+    EXPECT_NE(figures.value("dps-target").toObject().value("value").toDouble(),
+              best.value("value").toDouble());
 }
 
 TEST(WorkbenchScript, WithAFullInventoryRanksByReplacingTheSlotGiven) {

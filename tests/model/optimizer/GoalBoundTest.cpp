@@ -44,13 +44,13 @@ TEST_P(GoalBoundTest, IsAtLeastTheGoalOfEveryBuildItBounds) {
     const CItem empty = builds::evaluate(record, start, items).item;
 
     std::vector<Goal> goals;
-    for (const auto& info : builds::allFigures()) {
+    for (const auto& info : builds::goalFigures()) {
         goals.push_back(*optimizer::singleFigureGoal(info.key));
     }
     goals.push_back(optimizer::weightedGoal("dps=40,ehp=1"));
     goals.push_back(optimizer::weightedGoal("hp=1,mana=1,armour=50,damage=10,attack-speed=5"));
     goals.push_back(optimizer::weightedGoal("dps=40,ehp=1,move-speed=3,hp-regen=20,mp-regen=9"));
-    goals.push_back(optimizer::weightedGoal("dps=1"));
+    goals.push_back(optimizer::weightedGoal("dps-target=1"));
     goals.back().context.targetArmour = 8.0;
 
     std::mt19937 random(GetParam().hero);
