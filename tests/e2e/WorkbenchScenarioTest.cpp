@@ -140,8 +140,19 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
         if (difference.value("difference").isNull()) {
             continue;
         }
-        const double delta = figure(then, key.toUtf8()) - figure(now, key.toUtf8());
-        EXPECT_NEAR(difference.value("difference").toDouble(), delta, 1e-9) << key.toStdString();
+        // The figures the hero record holds as singles differ by the singles' difference,
+        // written as the shortest number that reads back as it.
+        const bool single = key == "attack-interval" || key == "hp-regen" || key == "mp-regen";
+        const double pinned = figure(then, key.toUtf8());
+        const double current = figure(now, key.toUtf8());
+        const double delta =
+            single ? double(float(pinned)) - double(float(current)) : pinned - current;
+        const double written = difference.value("difference").toDouble();
+        if (single) {
+            EXPECT_EQ(float(written), float(delta)) << key.toStdString();
+        } else {
+            EXPECT_NEAR(written, delta, 1e-9) << key.toStdString();
+        }
         const QString better = difference.value("better").toString();
         const QString verdict = difference.value("verdict").toString();
         if (delta == 0 || better == "neither") {
@@ -369,16 +380,28 @@ TEST(WorkbenchScript, ExportsTheGrowthTableAndItsChart) {
     ASSERT_EQ(lines.size(), 27);  // header, 25 levels, nothing after the last CRLF
     EXPECT_TRUE(lines[0].startsWith("level,strength,"));
     EXPECT_TRUE(lines[26].isEmpty());
-    // The row of the build's level holds the texts the workbench shows.
+    // The row of the build's level holds the values and the panel's texts the workbench
+    // shows: the values as numbers (empty where undefined), the texts under KEY-text.
     const QJsonObject figures = workbenchOf(run).value("figures").toObject();
     const QList<QByteArray> keys = lines[0].trimmed().split(',');
     const QList<QByteArray> cells = lines[4].trimmed().split(',');
     ASSERT_EQ(keys.size(), cells.size());
+    int texts = 0;
     for (int i = 0; i < keys.size(); ++i) {
-        EXPECT_EQ(QString::fromUtf8(cells[i]),
-                  figures.value(QString::fromUtf8(keys[i])).toObject().value("text").toString())
-            << keys[i].toStdString();
+        QString key = QString::fromUtf8(keys[i]);
+        const QString cell = QString::fromUtf8(cells[i]);
+        if (key.endsWith("-text")) {
+            key.chop(5);
+            ++texts;
+            EXPECT_EQ(cell, figures.value(key).toObject().value("text").toString())
+                << key.toStdString();
+            continue;
+        }
+        const QJsonValue value = figures.value(key).toObject().value("value");
+        EXPECT_EQ(cell.isEmpty() ? QJsonValue() : QJsonValue(cell.toDouble()), value)
+            << key.toStdString();
     }
+    EXPECT_GT(texts, 10);
     const QImage chart(pngPath);
     ASSERT_FALSE(chart.isNull());
     EXPECT_GT(chart.width(), 100);
