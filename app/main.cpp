@@ -12,6 +12,7 @@
 #include "app/DataFolder.h"
 #include "app/StartOptions.h"
 #include "datamodule/DataAccess.h"
+#include "platform/DataFolder.h"
 #include "platform/jet/EarlyOpen.h"
 #include "ui/ExportFolder.h"
 #include "ui/Form1.h"
@@ -51,8 +52,8 @@ int main(int argc, char** argv) {
     }
 
     // The data module connects to the data store of the folder found.
-    const app::DataFolderChoice data =
-        app::chooseDataFolder(app::dataFolderCandidates(start.appDir));
+    const platform::DataFolderChoice data =
+        platform::chooseDataFolder(platform::dataFolderCandidates(start.appDir));
     const std::string folder = data.folder;
     DataMo = TDataMo([folder] { return folder; });
     // The reader process reads what the data module will open while Qt starts and
@@ -72,9 +73,10 @@ int main(int argc, char** argv) {
     options.appDir = folder;
     options.seed = start.seed;
     options.searchedFoldersLine = app::searchedFoldersLine(data.searched);
-    const ui::ExportPlace exportPlace{
-        folder, data.place == app::DataPlace::Given || data.place == app::DataPlace::BesideProgram,
-        ui::documentsFolder()};
+    const ui::ExportPlace exportPlace{folder,
+                                      data.place == platform::DataPlace::Given ||
+                                          data.place == platform::DataPlace::BesideProgram,
+                                      ui::documentsFolder()};
     options.exportFolder = [exportPlace] { return ui::exportFolder(exportPlace); };
     if (script.requested) {
         options.messages = &recorder;

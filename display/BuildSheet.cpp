@@ -1,40 +1,15 @@
 #include "display/BuildSheet.h"
 
-#include <array>
-
 #include "display/NumberText.h"
 #include "display/StaticPanel.h"
-#include "model/ExtendedArithmetic.h"
+#include "platform/JsonText.h"
 
 namespace display {
 
 namespace {
 
 using builds::Build;
-using extended::Real;
-
-constexpr std::array<MeasureInfo, 20> kMeasures{{
-    {Measure::Level, "level", "等级", Better::Neither, false},
-    {Measure::Strength, "strength", "力量", Better::Higher, false},
-    {Measure::Agility, "agility", "敏捷", Better::Higher, false},
-    {Measure::Intelligence, "intelligence", "智力", Better::Higher, false},
-    {Measure::HitPoints, "hp", "生命", Better::Higher, false},
-    {Measure::Mana, "mana", "魔法", Better::Higher, false},
-    {Measure::Attack, "attack", "攻击力", Better::Higher, false},
-    {Measure::Armour, "armour", "护甲", Better::Higher, false},
-    {Measure::DamageReduction, "damage-reduction", "伤害减少", Better::Higher, false},
-    {Measure::AttackInterval, "attack-interval", "攻击间隔", Better::Lower, false},
-    {Measure::AttackSpeed, "attack-speed", "攻击速度", Better::Higher, false},
-    {Measure::HpRegen, "hp-regen", "生命回复速度", Better::Higher, false},
-    {Measure::MpRegen, "mp-regen", "魔法回复速度", Better::Higher, false},
-    {Measure::MoveSpeed, "move-speed", "移动速度", Better::Higher, false},
-    {Measure::EffectiveHp, "ehp", "有效生命", Better::Higher, true},
-    {Measure::Dps, "dps", "每秒伤害", Better::Higher, true},
-    {Measure::DpsTarget, "dps-target", "每秒伤害(目标护甲)", Better::Higher, true},
-    {Measure::Price, "price", "物品总价", Better::Lower, true},
-    {Measure::EffectiveHpPer1000, "ehp-per-1000", "每1000金有效生命", Better::Higher, true},
-    {Measure::DpsPer1000, "dps-per-1000", "每1000金每秒伤害", Better::Higher, true},
-}};
+using builds::Figure;
 
 constexpr std::string_view kNone = "—";
 
@@ -43,23 +18,19 @@ std::string after(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0 ? text.substr(prefix.size()) : text;
 }
 
-std::string twoDecimals(std::optional<long double> value, std::string_view separator) {
-    return value ? fixedText(*value, 0, 2, separator) : std::string(kNone);
+// A value with its figure's decimals, "—" where undefined.
+std::string valueText(Figure figure, std::optional<long double> value, std::string_view separator) {
+    return value ? builds::figureText(figure, *value, separator) : std::string(kNone);
 }
 
-// (figure - figure without items) / price x 1000; none without a price.
-std::optional<long double> per1000(std::optional<long double> value,
-                                   std::optional<long double> bare, std::int32_t price) {
-    if (!value || !bare || price <= 0) {
-        return std::nullopt;
+// A number of a formula as exactly as it is held, without binary noise: 1.3492063,
+// not 1.34920632839203.
+std::string exactText(Figure figure, long double value, std::string_view separator) {
+    std::string text = builds::figureNumber(figure, value);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, separator);
     }
-    const Real gain = *value - *bare;
-    const Real perGold = gain / Real(price);
-    return perGold * 1000.0L;
-}
-
-std::string armourText(double armour, std::string_view separator) {
-    return generalRealText(armour, separator);
+    return text;
 }
 
 // A field with a comma or a quote is quoted, its quotes doubled.
@@ -74,13 +45,14 @@ std::string csvField(const std::string& text) {
     return quoted + "\"";
 }
 
-}  // namespace
-
-std::span<const MeasureInfo> allMeasures() {
-    return kMeasures;
+// The fields as one CSV line, ended by CR LF.
+std::string csvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        line += (i == 0 ? "" : ",") + csvField(fields[i]);
+    }
+    return line + "\r\n";
 }
-
-namespace {
 
 // A row from the item sums of the build and of the build without items, which do
 // not change with the level.
@@ -91,12 +63,8 @@ SheetRow rowWithSums(const CHero& base, const Build& build, const CItem& sums,
     row.level = build.level;
     row.stats = builds::evaluateWithSums(base, build, sums);
     row.panel = computeLivePanel(row.stats.hero, row.stats.item, rangeCaption, options.separator);
-    row.effectiveHp = builds::effectiveHp(row.stats);
-    row.dps = builds::damagePerSecond(row.stats, 0.0);
-    row.dpsTarget = builds::damagePerSecond(row.stats, options.targetArmour);
-    const builds::BuildStats bare = builds::evaluateWithSums(base, build, bareSums);
-    row.bareEffectiveHp = builds::effectiveHp(bare);
-    row.bareDps = builds::damagePerSecond(bare, 0.0);
+    row.bare = builds::evaluateWithSums(base, build, bareSums);
+    row.targetArmour = options.targetArmour;
     return row;
 }
 
@@ -166,154 +134,154 @@ std::vector<SheetRow> growthTable(const CHero& base, const Build& build, const j
     return rows;
 }
 
-std::optional<long double> cellValue(const SheetRow& row, Measure measure) {
-    const CHero& hero = row.stats.hero;
-    switch (measure) {
-        case Measure::Level:
-            return row.level;
-        case Measure::Strength:
-            return Real(hero.intHeroStreX) + Real(hero.intHeroStreE);
-        case Measure::Agility:
-            return Real(hero.intHeroAgilX) + Real(hero.intHeroAgilE);
-        case Measure::Intelligence:
-            return Real(hero.intHeroInteX) + Real(hero.intHeroInteE);
-        case Measure::HitPoints:
-            return hero.intHeroHPX;
-        case Measure::Mana:
-            return hero.intHeroMPX;
-        case Measure::Attack:
-            return builds::averageAttack(hero);
-        case Measure::Armour:
-            return row.stats.totalArmour;
-        case Measure::DamageReduction: {
-            const std::optional<std::int64_t> reduction = damageReduction(row.stats.totalArmour);
-            return reduction ? std::optional<long double>(*reduction) : std::nullopt;
-        }
-        case Measure::AttackInterval:
-            return hero.sngHeroAtakTimeX;
-        case Measure::AttackSpeed:
-            return hero.intHeroAtakTimeY;
-        case Measure::HpRegen:
-            return hero.sngHeroHpRegnX;
-        case Measure::MpRegen:
-            return hero.sngHeroMpRegnX;
-        case Measure::MoveSpeed:
-            return hero.intHeroMoveSpedX;
-        case Measure::EffectiveHp:
-            return row.effectiveHp;
-        case Measure::Dps:
-            return row.dps;
-        case Measure::DpsTarget:
-            return row.dpsTarget;
-        case Measure::Price:
-            return row.stats.item.intItemSumMoney;
-        case Measure::EffectiveHpPer1000:
-            return per1000(row.effectiveHp, row.bareEffectiveHp, row.stats.item.intItemSumMoney);
-        case Measure::DpsPer1000:
-            return per1000(row.dps, row.bareDps, row.stats.item.intItemSumMoney);
+std::optional<long double> cellValue(const SheetRow& row, Figure figure) {
+    if (figure == Figure::DamageReduction) {
+        const std::optional<std::int64_t> reduction = damageReduction(row.stats.totalArmour);
+        return reduction ? std::optional<long double>(*reduction) : std::nullopt;
     }
-    return std::nullopt;
+    return builds::figureValue(row.stats, figure, {row.targetArmour, &row.bare});
 }
 
-std::string cellText(const SheetRow& row, Measure measure, std::string_view separator) {
+std::string cellText(const SheetRow& row, Figure figure, std::string_view separator) {
     const LivePanel& panel = row.panel;
-    switch (measure) {
-        case Measure::Level:
+    switch (figure) {
+        case Figure::Level:
             return panel.stxtLvlCaption;
-        case Measure::Strength:
+        case Figure::Strength:
             return panel.stxtStreXCaption;
-        case Measure::Agility:
+        case Figure::Agility:
             return panel.stxtAgilXCaption;
-        case Measure::Intelligence:
+        case Figure::Intelligence:
             return panel.stxtInteXCaption;
-        case Measure::HitPoints:
+        case Figure::HitPoints:
             return panel.stxtHPXCaption;
-        case Measure::Mana:
+        case Figure::Mana:
             return panel.stxtMPXCaption;
-        case Measure::Attack:
+        case Figure::AttackDamage:
             return panel.stxtAtakCaption;
-        case Measure::Armour:
+        case Figure::Armour:
             return panel.stxtArmrCaption;
-        case Measure::DamageReduction: {
-            const std::optional<long double> value = cellValue(row, measure);
+        case Figure::DamageReduction: {
+            const std::optional<long double> value = cellValue(row, figure);
             return value ? decimalText(static_cast<std::int64_t>(*value)) + "%"
                          : std::string(kNone);
         }
-        case Measure::AttackInterval:
+        case Figure::AttackInterval:
             return after(panel.staticText30Hint, "攻击速度(攻击间隔)");
-        case Measure::AttackSpeed:
+        case Figure::AttackSpeed:
             return decimalText(row.stats.hero.intHeroAtakTimeY) + "%";
-        case Measure::HpRegen:
+        case Figure::HpRegen:
             return after(panel.staticText26Hint, "生命回复速度:");
-        case Measure::MpRegen:
+        case Figure::MpRegen:
             return after(panel.staticText28Hint, "魔法回复速度:");
-        case Measure::MoveSpeed:
+        case Figure::MoveSpeed:
             return decimalText(row.stats.hero.intHeroMoveSpedX);
-        case Measure::Price:
+        case Figure::Price:
             return decimalText(row.stats.item.intItemSumMoney);
-        case Measure::EffectiveHp:
-        case Measure::Dps:
-        case Measure::DpsTarget:
-        case Measure::EffectiveHpPer1000:
-        case Measure::DpsPer1000:
-            return twoDecimals(cellValue(row, measure), separator);
+        case Figure::EffectiveHp:
+        case Figure::Dps:
+        case Figure::DpsTarget:
+        case Figure::EffectiveHpPer1000:
+        case Figure::DpsPer1000:
+            return valueText(figure, cellValue(row, figure), separator);
     }
     return {};
 }
 
-std::string formulaText(const SheetRow& row, Measure measure, double targetArmour,
-                        std::string_view separator) {
+std::string formulaText(const SheetRow& row, Figure figure, std::string_view separator) {
+    const builds::FigureInfo& info = builds::figureInfo(figure);
+    if (!info.derived()) {
+        return {};
+    }
     const CHero& hero = row.stats.hero;
-    const auto number = [&](long double value) { return generalRealText(value, separator); };
-    const std::string result = " = " + cellText(row, measure, separator);
     const std::string attack = "((" + decimalText(hero.intHeroAtakX) + " + " +
                                decimalText(hero.intHeroAtakY) + ") ÷ 2 + " +
                                decimalText(hero.intHeroAtakE) + ")";
-    const std::string interval = number(hero.sngHeroAtakTimeX);
+    const std::string interval =
+        exactText(Figure::AttackInterval, hero.sngHeroAtakTimeX, separator);
     const std::string price = decimalText(row.stats.item.intItemSumMoney);
-    switch (measure) {
-        case Measure::EffectiveHp:
-            return "有效生命 = 生命 × (1 + 0.06 × 总护甲) = " + decimalText(hero.intHeroHPX) +
-                   " × (1 + 0.06 × " + armourText(row.stats.totalArmour, separator) + ")" + result +
-                   (row.effectiveHp ? "" : "(1 + 0.06 × 总护甲不大于0)");
-        case Measure::Dps:
-            return "每秒伤害 = (攻击力平均 + 额外攻击力) ÷ 攻击间隔 = " + attack + " ÷ " +
-                   interval + result;
-        case Measure::DpsTarget:
-            return "每秒伤害(目标护甲) = (攻击力平均 + 额外攻击力) ÷ 攻击间隔 ÷ (1 + 0.06 × "
-                   "目标护甲) = " +
-                   attack + " ÷ " + interval + " ÷ (1 + 0.06 × " +
-                   armourText(targetArmour, separator) + ")" + result;
-        case Measure::Price:
-            return "物品总价 = 物品栏中各物品价格之和" + result;
-        case Measure::EffectiveHpPer1000:
-            return "每1000金有效生命 = (有效生命 - 无物品时有效生命) ÷ 物品总价 × 1000 = (" +
-                   twoDecimals(row.effectiveHp, separator) + " - " +
-                   twoDecimals(row.bareEffectiveHp, separator) + ") ÷ " + price + " × 1000" +
-                   result;
-        case Measure::DpsPer1000:
-            return "每1000金每秒伤害 = (每秒伤害 - 无物品时每秒伤害) ÷ 物品总价 × 1000 = (" +
-                   twoDecimals(row.dps, separator) + " - " + twoDecimals(row.bareDps, separator) +
-                   ") ÷ " + price + " × 1000" + result;
+    const auto bare = [&](Figure of) {
+        return valueText(of, builds::figureValue(row.bare, of), separator);
+    };
+    std::string numbers;
+    switch (figure) {
+        case Figure::EffectiveHp:
+            numbers = decimalText(hero.intHeroHPX) + " × (1 + 0.06 × " +
+                      exactText(Figure::Armour, row.stats.totalArmour, separator) + ")";
+            break;
+        case Figure::Dps:
+            numbers = attack + " ÷ " + interval;
+            break;
+        case Figure::DpsTarget:
+            numbers = attack + " ÷ " + interval + " ÷ (1 + 0.06 × " +
+                      exactText(Figure::Armour, row.targetArmour, separator) + ")";
+            break;
+        case Figure::EffectiveHpPer1000:
+            numbers = "(" + cellText(row, Figure::EffectiveHp, separator) + " - " +
+                      bare(Figure::EffectiveHp) + ") ÷ " + price + " × 1000";
+            break;
+        case Figure::DpsPer1000:
+            numbers = "(" + cellText(row, Figure::Dps, separator) + " - " + bare(Figure::Dps) +
+                      ") ÷ " + price + " × 1000";
+            break;
         default:
-            return {};
+            break;
     }
+    std::string text = std::string(info.caption) + " = " + std::string(info.formula) + " = ";
+    text += numbers.empty() ? "" : numbers + " = ";
+    text += cellText(row, figure, separator);
+    if (figure == Figure::EffectiveHp && !cellValue(row, figure)) {
+        text += "(1 + 0.06 × 总护甲不大于0)";
+    }
+    return text;
+}
+
+std::string rowJson(const SheetRow& row) {
+    std::string json = "{";
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        const std::optional<long double> value = cellValue(row, info.figure);
+        json += platform::jsonQuoted(info.key) + ":" +
+                (value ? platform::jsonNumber(builds::figureNumber(info.figure, *value)) : "null") +
+                ",";
+    }
+    json += "\"texts\":{";
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        if (!info.derived()) {
+            json += (json.ends_with('{') ? "" : ",") + platform::jsonQuoted(info.key) + ":" +
+                    platform::jsonQuoted(cellText(row, info.figure, "."));
+        }
+    }
+    return json + "}}";
 }
 
 std::string growthCsv(const CHero& base, const Build& build, const jet::Table& items,
-                      double targetArmour) {
+                      double targetArmour, std::int32_t first, std::int32_t last) {
     const std::vector<SheetRow> rows = growthTable(base, build, items, {targetArmour, "."});
-    std::string csv;
-    for (const MeasureInfo& info : kMeasures) {
-        csv += (info.measure == Measure::Level ? "" : ",") + std::string(info.key);
+    std::vector<std::string> header;
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        header.push_back(std::string(info.key));
     }
-    csv += "\r\n";
-    for (const SheetRow& row : rows) {
-        for (const MeasureInfo& info : kMeasures) {
-            csv += info.measure == Measure::Level ? "" : ",";
-            csv += csvField(cellText(row, info.measure, "."));
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        if (!info.derived()) {
+            header.push_back(std::string(info.key) + "-text");
         }
-        csv += "\r\n";
+    }
+    std::string csv = csvLine(header);
+    for (const SheetRow& row : rows) {
+        if (row.level < first || row.level > last) {
+            continue;
+        }
+        std::vector<std::string> fields;
+        for (const builds::FigureInfo& info : builds::allFigures()) {
+            const std::optional<long double> value = cellValue(row, info.figure);
+            fields.push_back(value ? builds::figureNumber(info.figure, *value) : std::string());
+        }
+        for (const builds::FigureInfo& info : builds::allFigures()) {
+            if (!info.derived()) {
+                fields.push_back(cellText(row, info.figure, "."));
+            }
+        }
+        csv += csvLine(fields);
     }
     return csv;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,60 +11,18 @@
 #include "model/BuildFigures.h"
 
 // The statistics of a build as the build workbench shows them: every figure of the
-// live panel, in the panel's own texts, and the derived figures (effective hit
-// points, damage per second, total price and gains per 1000 gold), one row per
-// build and level.
+// vocabulary (model/BuildFigures.h), the live panel's in the panel's own texts, the
+// derived ones (effective hit points, damage per second, total price and gains per
+// 1000 gold) with their formulas, one row per build and level.
 namespace display {
-
-// Which way a measure counts.
-enum class Better { Higher, Lower, Neither };
-
-enum class Measure {
-    Level,
-    Strength,
-    Agility,
-    Intelligence,
-    HitPoints,
-    Mana,
-    Attack,
-    Armour,
-    DamageReduction,
-    AttackInterval,
-    AttackSpeed,
-    HpRegen,
-    MpRegen,
-    MoveSpeed,
-    EffectiveHp,
-    Dps,
-    DpsTarget,
-    Price,
-    EffectiveHpPer1000,
-    DpsPer1000,
-};
-
-struct MeasureInfo {
-    Measure measure;
-    std::string_view key;      // CSV and JSON column name: "hp"
-    std::string_view caption;  // table heading: "生命"
-    Better better;
-    bool derived;  // shown only in the workbench, with its formula as tooltip
-};
-
-// Every measure, in the order above.
-std::span<const MeasureInfo> allMeasures();
 
 // One build at one level.
 struct SheetRow {
     std::int32_t level = 1;
     builds::BuildStats stats;  // with stats.hero.dblHeroArmrS set as the panel sets it
-    LivePanel panel;           // the live panel's texts for these statistics
-    // The derived figures; none where undefined.
-    std::optional<long double> effectiveHp;
-    std::optional<long double> dps;
-    std::optional<long double> dpsTarget;
-    // The same build without items, for the gains per 1000 gold.
-    std::optional<long double> bareEffectiveHp;
-    std::optional<long double> bareDps;
+    builds::BuildStats bare;   // the same build without items, for the gains per 1000 gold
+    double targetArmour = 0.0;
+    LivePanel panel;  // the live panel's texts for these statistics
 };
 
 struct SheetOptions {
@@ -82,19 +39,29 @@ SheetRow sheetRow(const CHero& base, const builds::Build& build, const jet::Tabl
 std::vector<SheetRow> growthTable(const CHero& base, const builds::Build& build,
                                   const jet::Table& items, const SheetOptions& options);
 
-// The text of a measure in a row, as the panel writes it (the derived ones with two
-// decimals, "—" where undefined).
-std::string cellText(const SheetRow& row, Measure measure, std::string_view separator = ".");
-// The value of a measure, for charts and differences; none where undefined.
-std::optional<long double> cellValue(const SheetRow& row, Measure measure);
-// The formula of a derived measure written out with the row's numbers; empty for
-// the others.
-std::string formulaText(const SheetRow& row, Measure measure, double targetArmour,
+// The text of a figure in a row: the live panel's own text, the derived figures with
+// their decimals (builds::figureText), "—" where undefined.
+std::string cellText(const SheetRow& row, builds::Figure figure, std::string_view separator = ".");
+// The value of a figure, for charts, differences and machines; none where undefined.
+std::optional<long double> cellValue(const SheetRow& row, builds::Figure figure);
+// The formula of a derived figure written out with the row's numbers; empty for the
+// others: "有效生命 = 生命 × (1 + 0.06 × 总护甲) = 739 × (1 + 0.06 × 10.76) = 1216.10".
+std::string formulaText(const SheetRow& row, builds::Figure figure,
                         std::string_view separator = ".");
 
-// The growth table as CSV: a header of measure keys, one line a level, CRLF line
-// ends, UTF-8, full stops as decimal separators whatever the locale.
+// A row as one JSON object for machines: every figure's key with its value as a
+// number (builds::figureNumber; null where undefined), then "texts": the live panel's
+// texts of its figures by key. {"level":9,"strength":25,...,"texts":{"level":"9",
+// "strength":"20+5",...}}
+std::string rowJson(const SheetRow& row);
+
+// The growth table as CSV, UTF-8, CRLF line ends, full stops as decimal points
+// whatever the locale: a header of figure keys, then one line a level. First the
+// values of every figure as numbers (builds::figureNumber, empty where undefined),
+// then the live panel's texts of its figures in columns KEY-text. Levels `first` to
+// `last`, within 1 to 25.
 std::string growthCsv(const CHero& base, const builds::Build& build, const jet::Table& items,
-                      double targetArmour);
+                      double targetArmour, std::int32_t first = builds::kMinLevel,
+                      std::int32_t last = builds::kMaxLevel);
 
 }  // namespace display

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 #include "model/ExtendedArithmetic.h"
 
@@ -11,23 +12,62 @@ namespace {
 
 using extended::Real;
 
-constexpr std::array<FigureInfo, 10> kFigures{{
-    {Figure::EffectiveHp, "ehp", "有效生命"},
-    {Figure::Dps, "dps", "每秒伤害"},
-    {Figure::HitPoints, "hp", "生命"},
-    {Figure::Mana, "mana", "魔法"},
-    {Figure::Armour, "armour", "护甲"},
-    {Figure::AttackDamage, "damage", "攻击力"},
-    {Figure::AttackSpeed, "attack-speed", "攻击速度"},
-    {Figure::MoveSpeed, "move-speed", "移动速度"},
-    {Figure::HpRegen, "hp-regen", "生命回复速度"},
-    {Figure::MpRegen, "mp-regen", "魔法回复速度"},
+constexpr std::array<FigureInfo, 20> kFigures{{
+    {Figure::Level, "level", "等级", Better::Neither, "", 0, false},
+    {Figure::Strength, "strength", "力量", Better::Higher, "", 0, false},
+    {Figure::Agility, "agility", "敏捷", Better::Higher, "", 0, false},
+    {Figure::Intelligence, "intelligence", "智力", Better::Higher, "", 0, false},
+    {Figure::HitPoints, "hp", "生命", Better::Higher, "", 0, false},
+    {Figure::Mana, "mana", "魔法", Better::Higher, "", 0, false},
+    {Figure::AttackDamage, "damage", "攻击力", Better::Higher, "", 1, false},
+    {Figure::Armour, "armour", "护甲", Better::Higher, "", 2, false},
+    {Figure::DamageReduction, "damage-reduction", "伤害减少", Better::Higher, "", 0, false},
+    {Figure::AttackInterval, "attack-interval", "攻击间隔", Better::Lower, "", 2, true},
+    {Figure::AttackSpeed, "attack-speed", "攻击速度", Better::Higher, "", 0, false},
+    {Figure::HpRegen, "hp-regen", "生命回复速度", Better::Higher, "", 2, true},
+    {Figure::MpRegen, "mp-regen", "魔法回复速度", Better::Higher, "", 2, true},
+    {Figure::MoveSpeed, "move-speed", "移动速度", Better::Higher, "", 0, false},
+    {Figure::EffectiveHp, "ehp", "有效生命", Better::Higher, "生命 × (1 + 0.06 × 总护甲)", 2,
+     false},
+    {Figure::Dps, "dps", "每秒伤害", Better::Higher, "(攻击力平均 + 额外攻击力) ÷ 攻击间隔", 2,
+     false},
+    {Figure::DpsTarget, "dps-target", "每秒伤害(目标护甲)", Better::Higher,
+     "(攻击力平均 + 额外攻击力) ÷ 攻击间隔 ÷ (1 + 0.06 × 目标护甲)", 2, false},
+    {Figure::Price, "price", "物品总价", Better::Lower, "物品栏中各物品价格之和", 0, false},
+    {Figure::EffectiveHpPer1000, "ehp-per-1000", "每1000金有效生命", Better::Higher,
+     "(有效生命 - 无物品时有效生命) ÷ 物品总价 × 1000", 2, false},
+    {Figure::DpsPer1000, "dps-per-1000", "每1000金每秒伤害", Better::Higher,
+     "(每秒伤害 - 无物品时每秒伤害) ÷ 物品总价 × 1000", 2, false},
 }};
+
+constexpr std::array<Figure, 11> kGoals{
+    Figure::EffectiveHp, Figure::Dps,          Figure::DpsTarget, Figure::HitPoints,
+    Figure::Mana,        Figure::AttackDamage, Figure::Armour,    Figure::AttackSpeed,
+    Figure::MoveSpeed,   Figure::HpRegen,      Figure::MpRegen,
+};
 
 // 1 + 0.06 x armour: by how much the armour divides the damage taken.
 Real armourDivisor(double armour) {
     const Real scaled = 0.06L * Real(armour);
     return scaled + 1.0L;
+}
+
+template <typename Infos>
+std::optional<Figure> byKey(const Infos& infos, std::string_view key) {
+    const auto it = std::find_if(infos.begin(), infos.end(),
+                                 [&](const FigureInfo& info) { return info.key == key; });
+    if (it == infos.end()) {
+        return std::nullopt;
+    }
+    return it->figure;
+}
+
+// The shortest decimal of `value` in the C locale.
+template <typename Number>
+std::string shortest(Number value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 }  // namespace
@@ -41,12 +81,22 @@ const FigureInfo& figureInfo(Figure figure) {
 }
 
 std::optional<Figure> figureByKey(std::string_view key) {
-    const auto it = std::find_if(kFigures.begin(), kFigures.end(),
-                                 [&](const FigureInfo& info) { return info.key == key; });
-    if (it == kFigures.end()) {
-        return std::nullopt;
-    }
-    return it->figure;
+    return byKey(kFigures, key);
+}
+
+const std::vector<FigureInfo>& goalFigures() {
+    static const std::vector<FigureInfo> goals = [] {
+        std::vector<FigureInfo> infos;
+        for (const Figure figure : kGoals) {
+            infos.push_back(figureInfo(figure));
+        }
+        return infos;
+    }();
+    return goals;
+}
+
+std::optional<Figure> goalFigureByKey(std::string_view key) {
+    return byKey(goalFigures(), key);
 }
 
 std::optional<long double> effectiveHp(const BuildStats& stats) {
@@ -73,32 +123,106 @@ std::optional<long double> damagePerSecond(const BuildStats& stats, double targe
     return perSecond / divisor;
 }
 
+std::optional<long double> perThousandGold(long double gain, std::int32_t price) {
+    if (price <= 0) {
+        return std::nullopt;
+    }
+    const Real perGold = Real(gain) / Real(price);
+    return perGold * 1000.0L;
+}
+
+namespace {
+
+// (figure - figure of the bare build) / price x 1000.
+std::optional<long double> gainPer1000(const BuildStats& stats, Figure figure,
+                                       const FigureContext& context) {
+    if (context.bare == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<long double> value = figureValue(stats, figure, context);
+    const std::optional<long double> bare = figureValue(*context.bare, figure, context);
+    if (!value || !bare) {
+        return std::nullopt;
+    }
+    return perThousandGold(Real(*value) - Real(*bare), stats.item.intItemSumMoney);
+}
+
+}  // namespace
+
 std::optional<long double> figureValue(const BuildStats& stats, Figure figure,
                                        const FigureContext& context) {
     const CHero& hero = stats.hero;
     switch (figure) {
-        case Figure::EffectiveHp:
-            return effectiveHp(stats);
-        case Figure::Dps:
-            return damagePerSecond(stats, context.targetArmour);
+        case Figure::Level:
+            return hero.intHeroLvl;
+        case Figure::Strength:
+            return Real(hero.intHeroStreX) + Real(hero.intHeroStreE);
+        case Figure::Agility:
+            return Real(hero.intHeroAgilX) + Real(hero.intHeroAgilE);
+        case Figure::Intelligence:
+            return Real(hero.intHeroInteX) + Real(hero.intHeroInteE);
         case Figure::HitPoints:
             return hero.intHeroHPX;
         case Figure::Mana:
             return hero.intHeroMPX;
-        case Figure::Armour:
-            return stats.totalArmour;
         case Figure::AttackDamage:
             return averageAttack(hero);
+        case Figure::Armour:
+            return stats.totalArmour;
+        case Figure::DamageReduction:
+            return std::nullopt;
+        case Figure::AttackInterval:
+            return hero.sngHeroAtakTimeX;
         case Figure::AttackSpeed:
             return hero.intHeroAtakTimeY;
-        case Figure::MoveSpeed:
-            return hero.intHeroMoveSpedX;
         case Figure::HpRegen:
             return hero.sngHeroHpRegnX;
         case Figure::MpRegen:
             return hero.sngHeroMpRegnX;
+        case Figure::MoveSpeed:
+            return hero.intHeroMoveSpedX;
+        case Figure::EffectiveHp:
+            return effectiveHp(stats);
+        case Figure::Dps:
+            return damagePerSecond(stats, 0.0);
+        case Figure::DpsTarget:
+            return damagePerSecond(stats, context.targetArmour);
+        case Figure::Price:
+            return stats.item.intItemSumMoney;
+        case Figure::EffectiveHpPer1000:
+            return gainPer1000(stats, Figure::EffectiveHp, context);
+        case Figure::DpsPer1000:
+            return gainPer1000(stats, Figure::Dps, context);
     }
     return std::nullopt;
+}
+
+std::string figureNumber(Figure figure, long double value) {
+    const auto single = static_cast<float>(value);
+    if (figureInfo(figure).single && static_cast<long double>(single) == value) {
+        return shortest(single);
+    }
+    return shortest(static_cast<double>(value));
+}
+
+std::string figureText(Figure figure, long double value, std::string_view separator) {
+    char digits[128];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value,
+                                      std::chars_format::fixed, figureInfo(figure).decimals);
+    std::string text(digits, result.ptr);
+    if (text.starts_with('-') && text.find_first_of("123456789", 1) == std::string::npos) {
+        text.erase(0, 1);
+    }
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, separator);
+    }
+    return text;
+}
+
+std::string figureChangeText(Figure figure, long double change, std::string_view separator) {
+    const std::string text = figureText(figure, change, separator);
+    const bool shown = text.find_first_of("123456789") != std::string::npos;
+    return change > 0 && shown ? "+" + text : text;
 }
 
 }  // namespace builds

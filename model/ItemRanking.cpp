@@ -86,10 +86,7 @@ std::vector<ItemGain> rankItems(const CHero& base, const Build& build, const jet
         gain.value = figureValue(evaluate(base, bought, items), figure, context);
         if (gain.value && now) {
             gain.gain = extended::Real(*gain.value) - extended::Real(*now);
-            if (item.price > 0) {
-                const extended::Real perGold = *gain.gain / extended::Real(item.price);
-                gain.gainPer1000 = perGold * 1000.0L;
-            }
+            gain.gainPer1000 = perThousandGold(*gain.gain, item.price);
         }
         gains.push_back(gain);
     }

@@ -37,4 +37,9 @@ std::string jsonQuoted(std::string_view text) {
     return quoted;
 }
 
+std::string jsonNumber(std::string_view number) {
+    const bool finite = number.find_first_of("in") == std::string_view::npos;
+    return finite ? std::string(number) : jsonQuoted(number);
+}
+
 }  // namespace platform

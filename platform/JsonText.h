@@ -11,4 +11,8 @@ namespace platform {
 // be valid UTF-8: nothing here checks it.
 std::string jsonQuoted(std::string_view text);
 
+// A number written by std::to_chars as a JSON value: itself when it is finite; JSON
+// has no infinity or not-a-number, so "inf", "-inf" and "nan" become those strings.
+std::string jsonNumber(std::string_view number);
+
 }  // namespace platform

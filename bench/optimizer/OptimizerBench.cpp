@@ -109,7 +109,7 @@ std::string nameOf(const std::string& group, const optimizer::Problem& problem) 
 
 std::vector<Search> randomSearches(bool weighted, int count, unsigned seed) {
     std::mt19937 random(seed);
-    const auto figures = builds::allFigures();
+    const auto& figures = builds::goalFigures();
     std::vector<Search> searches;
     for (int i = 0; i < count; ++i) {
         Search search;

@@ -155,8 +155,11 @@ std::optional<FormulaBound> FormulaBound::of(const CHero& hero, const Goal& goal
                 }
                 linear.add(attackSpeed, term.weight);
                 break;
-            case builds::Figure::Dps: {
-                const long double divisor = 1.0L + 0.06L * goal.context.targetArmour;
+            case builds::Figure::Dps:
+            case builds::Figure::DpsTarget: {
+                const long double armour =
+                    term.figure == builds::Figure::DpsTarget ? goal.context.targetArmour : 0.0;
+                const long double divisor = 1.0L + 0.06L * armour;
                 if (!attack || !speedIsSum || !(divisor > 0.0L) || !(hero.sngHeroAtakTime > 0.0f)) {
                     return std::nullopt;
                 }
@@ -179,6 +182,7 @@ std::optional<FormulaBound> FormulaBound::of(const CHero& hero, const Goal& goal
             case builds::Figure::MoveSpeed:
             case builds::Figure::HpRegen:
             case builds::Figure::MpRegen:
+            default:
                 others.terms.push_back(term);
                 break;
         }

@@ -52,7 +52,7 @@ std::optional<long double> goalValue(const Goal& goal, const builds::BuildStats&
 }
 
 std::optional<Goal> singleFigureGoal(std::string_view key) {
-    const auto figure = builds::figureByKey(key);
+    const auto figure = builds::goalFigureByKey(key);
     if (!figure) {
         return std::nullopt;
     }
@@ -69,7 +69,7 @@ Goal weightedGoal(std::string_view text) {
                                         std::string(part) + "\"");
         }
         const std::string_view key = part.substr(0, equals);
-        const auto figure = builds::figureByKey(key);
+        const auto figure = builds::goalFigureByKey(key);
         if (!figure) {
             throw std::invalid_argument("unknown figure \"" + std::string(key) + "\"");
         }

@@ -178,6 +178,7 @@ bool GoalBound::nondecreasing(const CItem& lowest) const {
                 grows = low.intHeroHPX >= 0;
                 break;
             case builds::Figure::Dps:
+            case builds::Figure::DpsTarget:
                 grows = attackGrows() && builds::averageAttack(low) >= 0.0L &&
                         hero_.sngHeroAtakTime > 0.0f;
                 break;

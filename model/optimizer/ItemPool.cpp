@@ -262,6 +262,7 @@ std::array<bool, kFieldCount> fieldsOfGoal(const Goal& goal, std::int32_t primar
                 use({Strength, HitPoints, Agility, Armour});
                 break;
             case builds::Figure::Dps:
+            case builds::Figure::DpsTarget:
                 attack();
                 use({Agility, AttackSpeed});
                 break;
@@ -287,6 +288,9 @@ std::array<bool, kFieldCount> fieldsOfGoal(const Goal& goal, std::int32_t primar
                 break;
             case builds::Figure::MpRegen:
                 use({Intelligence, MpRegenPercent});
+                break;
+            default:  // not a goal figure (builds::goalFigures()): every field counts
+                relevant.fill(true);
                 break;
         }
     }

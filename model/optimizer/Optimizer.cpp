@@ -274,6 +274,12 @@ void checkProblem(const Problem& problem) {
         throw ProblemError(
             "the goal needs a figure with a weight above 0 and every weight from 0 to 1e100");
     }
+    for (const GoalTerm& term : problem.goal.terms) {
+        const std::string_view key = builds::figureInfo(term.figure).key;
+        if (!builds::goalFigureByKey(key)) {
+            throw ProblemError("the figure " + std::string(key) + " is not a goal");
+        }
+    }
     const Constraints& c = problem.constraints;
     if (c.budget && *c.budget < 0) {
         throw ProblemError("the budget must not be negative");

@@ -133,7 +133,7 @@ Goal goal(const std::optional<std::string>& figure, const std::optional<std::str
         single = singleFigureGoal(*figure);
         if (!single) {
             std::string keys;
-            for (const auto& info : builds::allFigures()) {
+            for (const auto& info : builds::goalFigures()) {
                 keys += (keys.empty() ? "" : ", ") + std::string(info.key);
             }
             throw std::invalid_argument("unknown goal \"" + *figure + "\"; the goals are " + keys);

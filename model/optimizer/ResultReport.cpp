@@ -41,8 +41,9 @@ std::string rounded(long double value) {
     return std::string(text, result.ptr);
 }
 
-std::string optionalNumber(const std::optional<long double>& value) {
-    return value ? number(*value) : "null";
+// A figure's value as the shortest number that reads back as it; null where undefined.
+std::string figureNumber(builds::Figure figure, const std::optional<long double>& value) {
+    return value ? platform::jsonNumber(builds::figureNumber(figure, *value)) : "null";
 }
 
 std::string constraintsText(const Problem& problem) {
@@ -71,7 +72,7 @@ Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem
             }
         }
         const builds::BuildStats stats = builds::evaluate(hero, candidate.build, items);
-        for (const builds::FigureInfo& info : builds::allFigures()) {
+        for (const builds::FigureInfo& info : builds::goalFigures()) {
             reported.figures.push_back(
                 {info.figure, builds::figureValue(stats, info.figure, problem.goal.context),
                  builds::figureValue(before, info.figure, problem.goal.context)});
@@ -100,10 +101,10 @@ std::string reportText(const Report& report) {
         text += "\n   ";
         for (const FigureChange& change : build.figures) {
             text += std::string(builds::figureInfo(change.figure).key) + " " +
-                    (change.value ? rounded(*change.value) : "-");
+                    (change.value ? builds::figureText(change.figure, *change.value) : "-");
             if (change.value && change.before && *change.value != *change.before) {
                 const long double delta = *change.value - *change.before;
-                text += " (" + std::string(delta > 0 ? "+" : "") + rounded(delta) + ")";
+                text += " (" + builds::figureChangeText(change.figure, delta) + ")";
             }
             text += &change == &build.figures.back() ? "\n" : ", ";
         }
@@ -151,12 +152,13 @@ std::string reportJson(const Report& report) {
         }
         json += "],\"items\":[" + items + "],\"figures\":{";
         for (const FigureChange& change : build.figures) {
-            json +=
-                std::string(&change == &build.figures.front() ? "" : ",") +
-                platform::jsonQuoted(builds::figureInfo(change.figure).key) +
-                ":{\"value\":" + optionalNumber(change.value) + ",\"change\":" +
-                (change.value && change.before ? number(*change.value - *change.before) : "null") +
-                "}";
+            json += std::string(&change == &build.figures.front() ? "" : ",") +
+                    platform::jsonQuoted(builds::figureInfo(change.figure).key) +
+                    ":{\"value\":" + figureNumber(change.figure, change.value) + ",\"change\":" +
+                    (change.value && change.before
+                         ? figureNumber(change.figure, *change.value - *change.before)
+                         : "null") +
+                    "}";
         }
         json += "}}";
     }

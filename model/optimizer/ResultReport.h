@@ -22,7 +22,7 @@ struct FigureChange {
 struct ReportedBuild {
     Candidate candidate;
     std::vector<std::string> itemNames;  // one per carried item, in slot order
-    std::vector<FigureChange> figures;   // every figure, in the order of allFigures()
+    std::vector<FigureChange> figures;   // every goal figure, in the order of goalFigures()
 };
 
 // A search's answer as the command line and the workbench show it.

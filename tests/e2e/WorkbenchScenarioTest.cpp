@@ -160,8 +160,19 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
         if (difference.value("difference").isNull()) {
             continue;
         }
-        const double delta = figure(then, key.toUtf8()) - figure(now, key.toUtf8());
-        EXPECT_NEAR(difference.value("difference").toDouble(), delta, 1e-9) << key.toStdString();
+        // The figures the hero record holds as singles differ by the singles' difference,
+        // written as the shortest number that reads back as it.
+        const bool single = key == "attack-interval" || key == "hp-regen" || key == "mp-regen";
+        const double pinned = figure(then, key.toUtf8());
+        const double current = figure(now, key.toUtf8());
+        const double delta =
+            single ? double(float(pinned)) - double(float(current)) : pinned - current;
+        const double written = difference.value("difference").toDouble();
+        if (single) {
+            EXPECT_EQ(float(written), float(delta)) << key.toStdString();
+        } else {
+            EXPECT_NEAR(written, delta, 1e-9) << key.toStdString();
+        }
         const QString better = difference.value("better").toString();
         const QString verdict = difference.value("verdict").toString();
         if (delta == 0 || better == "neither") {
@@ -195,13 +206,21 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
     // Against 5 armour the damage per second is that against none over 1 + 0.06 x 5.
     EXPECT_NEAR(figure(now, "dps-target"), figure(now, "dps") / 1.3, 1e-9);
 
-    // The growth table's row at the build's level shows what the figures show.
+    // The growth table's row at the build's level shows what the figures show: every
+    // value as a number, the live panel's texts apart.
     const QJsonArray table = workbench.value("levelTable").toArray();
     ASSERT_EQ(table.size(), 25);
     const QJsonObject row = table[2].toObject();
-    for (const QString& key : row.keys()) {
-        EXPECT_EQ(row.value(key).toString(), now.value(key).toObject().value("text").toString())
+    const QJsonObject texts = row.value("texts").toObject();
+    EXPECT_GT(texts.size(), 10);
+    for (const QString& key : texts.keys()) {
+        EXPECT_EQ(texts.value(key).toString(), now.value(key).toObject().value("text").toString())
             << key.toStdString();
+    }
+    EXPECT_EQ(row.size(), now.size() + 1);
+    for (const QString& key : now.keys()) {
+        EXPECT_EQ(row.value(key), now.value(key).toObject().value("value")) << key.toStdString();
+        EXPECT_TRUE(row.value(key).isDouble() || row.value(key).isNull()) << key.toStdString();
     }
 
     // The best item for effective hit points, bought by hand, gains what the ranking says.
@@ -226,6 +245,29 @@ TEST(WorkbenchScript, BuildsPinsComparesAndRanks) {
                      best.value("value").toDouble());
     EXPECT_NEAR(best.value("gain").toDouble(), best.value("value").toDouble() - figure(now, "ehp"),
                 1e-9);
+}
+
+// Ranking by damage per second against an armoured target ranks and shows the figure
+// dps, against no armour, which the figures of the build bought show under that key.
+TEST(WorkbenchScript, RankingByAFigureShowsThatFigure) {
+    AppFolder folder;
+    const QString start = kClickedByHand + "workbench\ntarget-armour 5\n";
+    const VexasimRun run = runVexasim(folder, start + "rank dps\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QJsonObject ranking = workbenchOf(run).value("ranking").toObject();
+    EXPECT_EQ(ranking.value("figure").toString(), "dps");
+    const QJsonArray items = ranking.value("items").toArray();
+    ASSERT_GT(items.size(), 100);
+    const QJsonObject best = items[0].toObject();
+    const int serial = best.value("serial").toInt();
+    const VexasimRun bought = runVexasim(folder, start + QStringLiteral("shop %1\ngoods %2\n")
+                                                             .arg((serial - 1) / 12 + 1)
+                                                             .arg((serial - 1) % 12 + 1));
+    const QJsonObject figures = workbenchOf(bought).value("figures").toObject();
+    EXPECT_EQ(figures.value("dps").toObject().value("value").toDouble(),
+              best.value("value").toDouble());
+    EXPECT_NE(figures.value("dps-target").toObject().value("value").toDouble(),
+              best.value("value").toDouble());
 }
 
 TEST(WorkbenchScript, WithAFullInventoryRanksByReplacingTheSlotGiven) {
@@ -372,16 +414,28 @@ TEST(WorkbenchScript, ExportsTheGrowthTableAndItsChart) {
     ASSERT_EQ(lines.size(), 27);  // header, 25 levels, nothing after the last CRLF
     EXPECT_TRUE(lines[0].startsWith("level,strength,"));
     EXPECT_TRUE(lines[26].isEmpty());
-    // The row of the build's level holds the texts the workbench shows.
+    // The row of the build's level holds the values and the panel's texts the workbench
+    // shows: the values as numbers (empty where undefined), the texts under KEY-text.
     const QJsonObject figures = workbenchOf(run).value("figures").toObject();
     const QList<QByteArray> keys = lines[0].trimmed().split(',');
     const QList<QByteArray> cells = lines[4].trimmed().split(',');
     ASSERT_EQ(keys.size(), cells.size());
+    int texts = 0;
     for (int i = 0; i < keys.size(); ++i) {
-        EXPECT_EQ(QString::fromUtf8(cells[i]),
-                  figures.value(QString::fromUtf8(keys[i])).toObject().value("text").toString())
-            << keys[i].toStdString();
+        QString key = QString::fromUtf8(keys[i]);
+        const QString cell = QString::fromUtf8(cells[i]);
+        if (key.endsWith("-text")) {
+            key.chop(5);
+            ++texts;
+            EXPECT_EQ(cell, figures.value(key).toObject().value("text").toString())
+                << key.toStdString();
+            continue;
+        }
+        const QJsonValue value = figures.value(key).toObject().value("value");
+        EXPECT_EQ(cell.isEmpty() ? QJsonValue() : QJsonValue(cell.toDouble()), value)
+            << key.toStdString();
     }
+    EXPECT_GT(texts, 10);
     const QImage chart(pngPath);
     ASSERT_FALSE(chart.isNull());
     EXPECT_GT(chart.width(), 100);

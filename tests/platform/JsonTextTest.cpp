@@ -29,4 +29,12 @@ TEST(JsonTextTest, EscapesQuotesBackslashesAndControlCharactersOnly) {
     }
 }
 
+TEST(JsonTextTest, NumbersStayNumbersExceptTheNonFinite) {
+    EXPECT_EQ(platform::jsonNumber("3.69"), "3.69");
+    EXPECT_EQ(platform::jsonNumber("-1e-300"), "-1e-300");
+    EXPECT_EQ(platform::jsonNumber("inf"), "\"inf\"");
+    EXPECT_EQ(platform::jsonNumber("-inf"), "\"-inf\"");
+    EXPECT_EQ(platform::jsonNumber("nan"), "\"nan\"");
+}
+
 }  // namespace

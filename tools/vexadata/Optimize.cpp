@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -16,6 +17,7 @@
 #include "platform/CasePath.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/Password.h"
+#include "tools/vexadata/DataArgument.h"
 #include "tools/vexadata/Schema.h"
 
 namespace vexadata {
@@ -25,13 +27,13 @@ namespace {
 namespace text = optimizer::text;
 
 constexpr const char* kUsage =
-    "usage: vexadata optimize --data DIR --hero N --level L --goal FIGURE\n"
+    "usage: vexadata optimize [--data DIR] --hero N --level L --goal FIGURE\n"
     "         [--weights FIGURE=WEIGHT,...] [--target-armour A] [--budget GOLD]\n"
     "         [--keep LIST] [--exclude LIST] [--unique] [--all-items] [--top K]\n"
     "         [--extras S,A,I,ARMOUR,PERCENT,FLAT] [--threads N] [--time-limit SECONDS]\n"
     "         [--format text|json]\n"
-    "  FIGURE: ehp, dps, hp, mana, armour, damage, attack-speed, move-speed, hp-regen,"
-    " mp-regen\n";
+    "  FIGURE: ehp, dps, dps-target, hp, mana, damage, armour, attack-speed, move-speed,"
+    " hp-regen, mp-regen\n";
 
 struct Arguments {
     std::string data;
@@ -73,14 +75,12 @@ Arguments parse(const std::vector<std::string>& args) {
         const auto it = own.find(name);
         return it == own.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
-    for (const char* required : {"--data", "--hero"}) {
-        if (!value(required)) {
-            throw std::invalid_argument(std::string(required) + " is required");
-        }
+    if (!value("--hero")) {
+        throw std::invalid_argument("--hero is required");
     }
 
     Arguments parsed;
-    parsed.data = *value("--data");
+    parsed.data = value("--data").value_or("");
     builds::Build current;
     current.heroSN =
         static_cast<std::int32_t>(text::whole(*value("--hero"), "the hero", 1, INT32_MAX));
@@ -116,6 +116,10 @@ void showProgress(const optimizer::Progress& progress) {
 }  // namespace
 
 int runOptimize(const std::vector<std::string>& args) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        std::cout << kUsage;
+        return 0;
+    }
     Arguments arguments;
     try {
         arguments = parse(args);
@@ -128,8 +132,9 @@ int runOptimize(const std::vector<std::string>& args) {
         jet::OpenOptions options;
         options.password = jet::databasePassword();
         options.tables = {kHeroTable, kItemTable};
-        database =
-            jet::openDatabase(platform::locateDataFile(arguments.data, "\\hsdata.mdb"), options);
+        database = jet::openDatabase(
+            platform::locateDataFile(dataFolder(arguments.data, "optimize"), "\\hsdata.mdb"),
+            options);
     } catch (const std::exception& error) {
         std::cerr << "vexadata optimize: " << error.what() << '\n';
         return 1;

@@ -25,8 +25,8 @@ const char* const kUsage =
     " [--no-password]\n"
     "  vexadata build-data --from DIR --out DIR [--contact-sheet FILE.png]\n"
     "  vexadata dump FILE OUTDIR\n"
-    "  vexadata stats --data DIR --build CODE [--levels 1-25] [--format csv|json]\n"
-    "  vexadata optimize --data DIR --hero N --level L --goal FIGURE [options]\n"
+    "  vexadata stats [--data DIR] --build CODE [--levels 1-25] [--format csv|json]\n"
+    "  vexadata optimize [--data DIR] --hero N --level L --goal FIGURE [options]\n"
     "  vexadata --help | --version\n";
 
 const char* const kHelp =

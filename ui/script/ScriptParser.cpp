@@ -127,7 +127,7 @@ std::optional<int> controlNumber(std::string_view digits, int highest) {
 std::optional<ScriptAction> parseRank(std::string_view argument) {
     const std::size_t space = argument.find(' ');
     const std::string_view key = argument.substr(0, space);
-    if (!builds::figureByKey(key)) {
+    if (!builds::goalFigureByKey(key)) {
         return std::nullopt;
     }
     ScriptAction action{ScriptActionKind::Rank, 0, std::string(key), 0, {}};

@@ -10,19 +10,19 @@
 namespace ui {
 namespace {
 
-std::string realText(double number, int digits) {
+template <typename Real>
+std::string realText(Real number) {
     if (std::isnan(number)) {
         return "\"nan\"";
     }
     if (std::isinf(number)) {
         return number > 0 ? "\"inf\"" : "\"-inf\"";
     }
-    // As printf's %g in the C locale, whatever locale the user runs the program in:
-    // a decimal comma would make the JSON invalid.
-    // At most 17 digits, the sign, the point and a four-character exponent fit.
+    // The shortest digits that read back as the same number of the same type, in the
+    // C locale whatever locale the user runs the program in: a decimal comma would
+    // make the JSON invalid. 0.1f gives 0.1, not 0.100000001.
     char buffer[40];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, digits);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, number);
     return std::string(buffer, written.ptr);
 }
 
@@ -96,12 +96,12 @@ void JsonWriter::value(std::int32_t number) {
 
 void JsonWriter::value(float number) {
     separate();
-    out_ += realText(number, 9);
+    out_ += realText(number);
 }
 
 void JsonWriter::value(double number) {
     separate();
-    out_ += realText(number, 17);
+    out_ += realText(number);
 }
 
 void JsonWriter::rawValue(std::string_view json) {

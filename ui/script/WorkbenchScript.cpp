@@ -7,6 +7,7 @@
 #include "model/BuildCode.h"
 #include "model/optimizer/ProblemText.h"
 #include "model/optimizer/ResultReport.h"
+#include "platform/JsonText.h"
 #include "ui/script/StateJsonWriter.h"
 #include "ui/workbench/BuildTransfer.h"
 #include "ui/workbench/OptimizerTab.h"
@@ -18,67 +19,70 @@ namespace ui {
 
 namespace {
 
-void writeNumber(JsonWriter& json, std::optional<long double> value) {
+// A value of `figure` as the shortest number that reads back as it (a single-precision
+// figure's as a single), null where undefined.
+void writeNumber(JsonWriter& json, builds::Figure figure, std::optional<long double> value) {
     if (value) {
-        json.value(static_cast<double>(*value));
+        json.rawValue(platform::jsonNumber(builds::figureNumber(figure, *value)));
     } else {
         json.null();
     }
 }
 
-std::string_view betterKey(display::Better better) {
+std::string_view betterKey(builds::Better better) {
     switch (better) {
-        case display::Better::Higher:
+        case builds::Better::Higher:
             return "higher";
-        case display::Better::Lower:
+        case builds::Better::Lower:
             return "lower";
-        case display::Better::Neither:
+        case builds::Better::Neither:
             break;
     }
     return "neither";
 }
 
-// Every measure of a row: its text, its value and, for the derived ones, the formula.
-void writeRow(JsonWriter& json, const display::SheetRow& row, double targetArmour) {
+// Every figure of a row: its text, its value and, for the derived ones, the formula.
+void writeRow(JsonWriter& json, const display::SheetRow& row) {
     json.beginObject();
-    for (const display::MeasureInfo& info : display::allMeasures()) {
+    for (const builds::FigureInfo& info : builds::allFigures()) {
         json.key(info.key);
         json.beginObject();
         json.key("text");
-        json.value(display::cellText(row, info.measure));
+        json.value(display::cellText(row, info.figure));
         json.key("value");
-        writeNumber(json, display::cellValue(row, info.measure));
-        if (info.derived) {
+        writeNumber(json, info.figure, display::cellValue(row, info.figure));
+        if (info.derived()) {
             json.key("formula");
-            json.value(display::formulaText(row, info.measure, targetArmour));
+            json.value(display::formulaText(row, info.figure));
         }
         json.endObject();
     }
     json.endObject();
 }
 
-// A pinned build against the current one: per measure the difference pin - current,
-// which way the measure counts and whether the pin is better, worse or the same.
+// A pinned build against the current one: per figure the difference pin - current,
+// which way the figure counts and whether the pin is better, worse or the same.
 void writeDifferences(JsonWriter& json, const display::SheetRow& pin,
                       const display::SheetRow& current) {
     json.beginObject();
-    for (const display::MeasureInfo& info : display::allMeasures()) {
-        const std::optional<long double> then = display::cellValue(pin, info.measure);
-        const std::optional<long double> now = display::cellValue(current, info.measure);
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        const std::optional<long double> then = display::cellValue(pin, info.figure);
+        const std::optional<long double> now = display::cellValue(current, info.figure);
         json.key(info.key);
         json.beginObject();
         json.key("better");
         json.value(betterKey(info.better));
         json.key("difference");
-        writeNumber(json, then && now ? std::optional<long double>(*then - *now) : std::nullopt);
+        writeNumber(json, info.figure,
+                    then && now ? std::optional<long double>(*then - *now) : std::nullopt);
         json.key("verdict");
         std::string verdict = "unknown";
         if (then && now) {
             const long double delta = *then - *now;
-            if (delta == 0 || info.better == display::Better::Neither) {
+            if (delta == 0 || info.better == builds::Better::Neither) {
                 verdict = "same";
             } else {
-                const bool better = info.better == display::Better::Higher ? delta > 0 : delta < 0;
+                const bool better = info.better == builds::Better::Higher ? delta > 0 : delta < 0;
                 verdict = better ? "better" : "worse";
             }
         }
@@ -192,16 +196,18 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
                 return false;
             }
             return true;
-        case ScriptActionKind::Rank:
+        case ScriptActionKind::Rank: {
+            const builds::Figure figure = *builds::goalFigureByKey(action.text);
             if (action.number > 0) {
                 window->setReplaceSlot(static_cast<std::size_t>(action.number - 1));
             }
-            window->setRankFigure(*builds::figureByKey(action.text));
+            window->setRankFigure(figure);
             window->showTab(WorkbenchWindow::Tab::Ranking);
             ranking_ =
-                Ranking{action.text, window->ranking().empty() ? 0 : window->ranking().front().slot,
+                Ranking{figure, window->ranking().empty() ? 0 : window->ranking().front().slot,
                         window->ranking()};
             return true;
+        }
         case ScriptActionKind::TargetArmour: {
             double armour = 0.0;
             std::from_chars(action.text.data(), action.text.data() + action.text.size(), armour);
@@ -209,13 +215,9 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
             return true;
         }
         case ScriptActionKind::LevelTable: {
-            std::vector<std::vector<std::string>> table;
+            std::vector<std::string> table;
             for (const display::SheetRow& row : window->growthRows()) {
-                std::vector<std::string> cells;
-                for (const display::MeasureInfo& info : display::allMeasures()) {
-                    cells.push_back(display::cellText(row, info.measure));
-                }
-                table.push_back(std::move(cells));
+                table.push_back(display::rowJson(row));
             }
             levelTable_ = std::move(table);
             window->showTab(WorkbenchWindow::Tab::Growth);
@@ -297,7 +299,7 @@ void WorkbenchScript::writeJson(JsonWriter& json) const {
     json.key("code");
     json.value(builds::encodeBuildCode(window->build()));
     json.key("figures");
-    writeRow(json, window->currentRow(), armour);
+    writeRow(json, window->currentRow());
 
     json.key("pins");
     json.beginArray();
@@ -306,7 +308,7 @@ void WorkbenchScript::writeJson(JsonWriter& json) const {
         json.key("code");
         json.value(builds::encodeBuildCode(window->pins()[p]));
         json.key("figures");
-        writeRow(json, window->pinRows()[p], armour);
+        writeRow(json, window->pinRows()[p]);
         json.key("differences");
         writeDifferences(json, window->pinRows()[p], window->currentRow());
         json.endObject();
@@ -320,7 +322,7 @@ void WorkbenchScript::writeJson(JsonWriter& json) const {
         json.key("ranking");
         json.beginObject();
         json.key("figure");
-        json.value(ranking_->figure);
+        json.value(builds::figureInfo(ranking_->figure).key);
         json.key("slot");
         json.value(static_cast<std::int32_t>(ranking_->slot + 1));
         json.key("items");
@@ -334,11 +336,15 @@ void WorkbenchScript::writeJson(JsonWriter& json) const {
             json.key("price");
             json.value(gain.price);
             json.key("value");
-            writeNumber(json, gain.value);
+            writeNumber(json, ranking_->figure, gain.value);
             json.key("gain");
-            writeNumber(json, gain.gain);
+            writeNumber(json, ranking_->figure, gain.gain);
             json.key("gainPer1000");
-            writeNumber(json, gain.gainPer1000);
+            if (gain.gainPer1000) {
+                json.value(static_cast<double>(*gain.gainPer1000));
+            } else {
+                json.null();
+            }
             json.endObject();
         }
         json.endArray();
@@ -347,14 +353,8 @@ void WorkbenchScript::writeJson(JsonWriter& json) const {
     if (levelTable_) {
         json.key("levelTable");
         json.beginArray();
-        for (const std::vector<std::string>& cells : *levelTable_) {
-            json.beginObject();
-            std::size_t c = 0;
-            for (const display::MeasureInfo& info : display::allMeasures()) {
-                json.key(info.key);
-                json.value(cells[c++]);
-            }
-            json.endObject();
+        for (const std::string& row : *levelTable_) {
+            json.rawValue(row);
         }
         json.endArray();
     }

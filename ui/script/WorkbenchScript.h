@@ -36,7 +36,7 @@ class WorkbenchScript {
 
   private:
     struct Ranking {
-        std::string figure;
+        builds::Figure figure;
         std::size_t slot = 0;
         std::vector<builds::ItemGain> items;
     };
@@ -44,7 +44,7 @@ class WorkbenchScript {
     WorkbenchHost& host_;
     std::vector<std::string> copied_;
     std::optional<Ranking> ranking_;
-    std::optional<std::vector<std::vector<std::string>>> levelTable_;
+    std::optional<std::vector<std::string>> levelTable_;  // the rows as JSON
 };
 
 }  // namespace ui

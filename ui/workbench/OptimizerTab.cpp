@@ -16,6 +16,7 @@
 
 #include <stdexcept>
 
+#include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "model/optimizer/Optimizer.h"
 #include "model/optimizer/ProblemText.h"
@@ -47,7 +48,7 @@ OptimizerTab::~OptimizerTab() {
 
 void OptimizerTab::build() {
     goal_ = new QComboBox(this);
-    for (const builds::FigureInfo& info : builds::allFigures()) {
+    for (const builds::FigureInfo& info : builds::goalFigures()) {
         goal_->addItem(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())),
                        QString::fromUtf8(info.key.data(), qsizetype(info.key.size())));
     }
@@ -266,8 +267,9 @@ void OptimizerTab::showReport() {
                 const long double delta = *change.value - *change.before;
                 const auto caption = builds::figureInfo(change.figure).caption;
                 changes << QString::fromUtf8(caption.data(), qsizetype(caption.size())) +
-                               (delta > 0 ? QStringLiteral(" +") : QStringLiteral(" ")) +
-                               number(delta);
+                               QStringLiteral(" ") +
+                               QString::fromStdString(builds::figureChangeText(
+                                   change.figure, delta, display::userDecimalSeparator()));
             }
         }
         const QStringList cells = {

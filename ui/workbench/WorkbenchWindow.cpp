@@ -40,13 +40,13 @@ QString u8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString directionText(display::Better better) {
+QString directionText(builds::Better better) {
     switch (better) {
-        case display::Better::Higher:
+        case builds::Better::Higher:
             return QStringLiteral("越大越好");
-        case display::Better::Lower:
+        case builds::Better::Lower:
             return QStringLiteral("越小越好");
-        case display::Better::Neither:
+        case builds::Better::Neither:
             break;
     }
     return QStringLiteral("—");
@@ -86,11 +86,6 @@ QTableWidget* makeTable(QWidget* parent, const QStringList& headings) {
 
 void setCell(QTableWidget* table, int row, int column, QTableWidgetItem* cell) {
     table->setItem(row, column, cell);
-}
-
-std::string signedText(long double value) {
-    const std::string text = display::fixedText(value, 0, 2, display::userDecimalSeparator());
-    return value > 0 ? "+" + text : text;
 }
 
 // Writes an export whole or not at all: nothing when it is written, otherwise why not.
@@ -191,7 +186,7 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     QStringList headings;
-    for (const display::MeasureInfo& info : display::allMeasures()) {
+    for (const builds::FigureInfo& info : builds::allFigures()) {
         headings << u8(info.caption);
     }
     growthTable_ = makeTable(page, headings);
@@ -201,14 +196,14 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
     auto* chartRow = new QHBoxLayout;
     chartChoice_ = new QListWidget;
     chartChoice_->setObjectName(QStringLiteral("WorkbenchChartChoice"));
-    for (const display::MeasureInfo& info : display::allMeasures()) {
-        if (info.measure == display::Measure::Level) {
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        if (info.figure == builds::Figure::Level) {
             continue;
         }
         auto* entry = new QListWidgetItem(u8(info.caption), chartChoice_);
-        entry->setData(Qt::UserRole, static_cast<int>(info.measure));
+        entry->setData(Qt::UserRole, static_cast<int>(info.figure));
         const bool ticked =
-            info.measure == display::Measure::EffectiveHp || info.measure == display::Measure::Dps;
+            info.figure == builds::Figure::EffectiveHp || info.figure == builds::Figure::Dps;
         entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
     connect(chartChoice_, &QListWidget::itemChanged, this, [this] { showChart(); });
@@ -287,7 +282,7 @@ QWidget* WorkbenchWindow::makeRankingTab() {
     row->addWidget(new QLabel(QStringLiteral("项目:")));
     rankFigureBox_ = new QComboBox;
     rankFigureBox_->setObjectName(QStringLiteral("WorkbenchRankFigure"));
-    for (const builds::FigureInfo& info : builds::allFigures()) {
+    for (const builds::FigureInfo& info : builds::goalFigures()) {
         rankFigureBox_->addItem(u8(info.caption), static_cast<int>(info.figure));
     }
     connect(rankFigureBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -356,22 +351,22 @@ void WorkbenchWindow::refresh() {
 }
 
 QTableWidgetItem* WorkbenchWindow::figureCell(const display::SheetRow& row,
-                                              const display::MeasureInfo& info,
+                                              const builds::FigureInfo& info,
                                               const std::string& separator) const {
-    auto* cell = new NumberCell(u8(display::cellText(row, info.measure, separator)),
-                                display::cellValue(row, info.measure));
-    if (info.derived) {
-        cell->setToolTip(u8(display::formulaText(row, info.measure, targetArmour_, separator)));
+    auto* cell = new NumberCell(u8(display::cellText(row, info.figure, separator)),
+                                display::cellValue(row, info.figure));
+    if (info.derived()) {
+        cell->setToolTip(u8(display::formulaText(row, info.figure, separator)));
     }
     return cell;
 }
 
 void WorkbenchWindow::showFigures() {
-    const auto measures = display::allMeasures();
-    figuresTable_->setRowCount(static_cast<int>(measures.size()));
+    const auto figures = builds::allFigures();
+    figuresTable_->setRowCount(static_cast<int>(figures.size()));
     const std::string separator = display::userDecimalSeparator();
-    for (int r = 0; r < static_cast<int>(measures.size()); ++r) {
-        const display::MeasureInfo& info = measures[r];
+    for (int r = 0; r < static_cast<int>(figures.size()); ++r) {
+        const builds::FigureInfo& info = figures[r];
         setCell(figuresTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
         setCell(figuresTable_, r, 1, figureCell(currentRow_, info, separator));
         setCell(figuresTable_, r, 2, new QTableWidgetItem(directionText(info.better)));
@@ -379,12 +374,12 @@ void WorkbenchWindow::showFigures() {
 }
 
 void WorkbenchWindow::showGrowth() {
-    const auto measures = display::allMeasures();
+    const auto figures = builds::allFigures();
     growthTable_->setRowCount(static_cast<int>(growthRows_.size()));
     const std::string separator = display::userDecimalSeparator();
     for (int r = 0; r < static_cast<int>(growthRows_.size()); ++r) {
-        for (int c = 0; c < static_cast<int>(measures.size()); ++c) {
-            setCell(growthTable_, r, c, figureCell(growthRows_[r], measures[c], separator));
+        for (int c = 0; c < static_cast<int>(figures.size()); ++c) {
+            setCell(growthTable_, r, c, figureCell(growthRows_[r], figures[c], separator));
         }
     }
     showChart();
@@ -416,11 +411,11 @@ QChart* WorkbenchWindow::makeChart() const {
         if (entry->checkState() != Qt::Checked) {
             continue;
         }
-        const auto measure = static_cast<display::Measure>(entry->data(Qt::UserRole).toInt());
+        const auto figure = static_cast<builds::Figure>(entry->data(Qt::UserRole).toInt());
         auto* series = new QLineSeries;
         series->setName(entry->text());
         for (const display::SheetRow& row : growthRows_) {
-            if (const std::optional<long double> value = display::cellValue(row, measure)) {
+            if (const std::optional<long double> value = display::cellValue(row, figure)) {
                 const double y = static_cast<double>(*value);
                 series->append(row.level, y);
                 low = first ? y : std::min(low, y);
@@ -437,7 +432,7 @@ QChart* WorkbenchWindow::makeChart() const {
 }
 
 void WorkbenchWindow::showComparison() {
-    const auto measures = display::allMeasures();
+    const auto figures = builds::allFigures();
     QStringList headings{QStringLiteral("项目"), QStringLiteral("方向"), QStringLiteral("当前")};
     for (std::size_t n = 1; n <= pins_.size(); ++n) {
         headings << QStringLiteral("固定%1").arg(n) << QStringLiteral("差值%1(固定-当前)").arg(n);
@@ -445,26 +440,26 @@ void WorkbenchWindow::showComparison() {
     compareTable_->clear();
     compareTable_->setColumnCount(static_cast<int>(headings.size()));
     compareTable_->setHorizontalHeaderLabels(headings);
-    compareTable_->setRowCount(static_cast<int>(measures.size()));
+    compareTable_->setRowCount(static_cast<int>(figures.size()));
     const std::string separator = display::userDecimalSeparator();
-    for (int r = 0; r < static_cast<int>(measures.size()); ++r) {
-        const display::MeasureInfo& info = measures[r];
+    for (int r = 0; r < static_cast<int>(figures.size()); ++r) {
+        const builds::FigureInfo& info = figures[r];
         setCell(compareTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
         setCell(compareTable_, r, 1, new QTableWidgetItem(directionText(info.better)));
         setCell(compareTable_, r, 2, figureCell(currentRow_, info, separator));
-        const std::optional<long double> now = display::cellValue(currentRow_, info.measure);
+        const std::optional<long double> now = display::cellValue(currentRow_, info.figure);
         for (std::size_t p = 0; p < pinRows_.size(); ++p) {
             const int column = 3 + 2 * static_cast<int>(p);
             setCell(compareTable_, r, column, figureCell(pinRows_[p], info, separator));
-            const std::optional<long double> then = display::cellValue(pinRows_[p], info.measure);
+            const std::optional<long double> then = display::cellValue(pinRows_[p], info.figure);
             auto* difference = new QTableWidgetItem(QStringLiteral("—"));
             difference->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (now && then) {
                 const long double delta = *then - *now;
-                difference->setText(u8(signedText(delta)));
-                const bool better = info.better == display::Better::Higher ? delta > 0 : delta < 0;
-                const bool worse = info.better == display::Better::Higher ? delta < 0 : delta > 0;
-                if (info.better != display::Better::Neither && (better || worse)) {
+                difference->setText(u8(builds::figureChangeText(info.figure, delta, separator)));
+                const bool better = info.better == builds::Better::Higher ? delta > 0 : delta < 0;
+                const bool worse = info.better == builds::Better::Higher ? delta < 0 : delta > 0;
+                if (info.better != builds::Better::Neither && (better || worse)) {
                     difference->setForeground(better ? QColor(0, 128, 0) : QColor(192, 0, 0));
                 }
             }
@@ -477,9 +472,13 @@ void WorkbenchWindow::showRanking() {
     rankingTable_->setSortingEnabled(false);
     rankingTable_->setRowCount(static_cast<int>(ranking_.size()));
     const std::string separator = display::userDecimalSeparator();
-    const auto number = [&](std::optional<long double> value) {
-        return new NumberCell(
-            value ? u8(display::fixedText(*value, 0, 2, separator)) : QStringLiteral("—"), value);
+    const auto number = [&](std::optional<long double> value, bool perGold = false) {
+        if (!value) {
+            return new NumberCell(QStringLiteral("—"), value);
+        }
+        return new NumberCell(u8(perGold ? display::fixedText(*value, 0, 2, separator)
+                                         : builds::figureText(rankFigure_, *value, separator)),
+                              value);
     };
     for (int r = 0; r < static_cast<int>(ranking_.size()); ++r) {
         const builds::ItemGain& gain = ranking_[r];
@@ -489,7 +488,7 @@ void WorkbenchWindow::showRanking() {
         setCell(rankingTable_, r, 2, new NumberCell(QString::number(gain.price), gain.price));
         setCell(rankingTable_, r, 3, number(gain.value));
         setCell(rankingTable_, r, 4, number(gain.gain));
-        setCell(rankingTable_, r, 5, number(gain.gainPer1000));
+        setCell(rankingTable_, r, 5, number(gain.gainPer1000, true));
     }
     rankingTable_->setSortingEnabled(true);
 }

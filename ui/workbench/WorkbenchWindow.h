@@ -129,7 +129,7 @@ class WorkbenchWindow : public QWidget {
 
     // A figure's cell: its text, sorted by its value, and for a derived figure the
     // formula with the row's numbers as its tooltip.
-    QTableWidgetItem* figureCell(const display::SheetRow& row, const display::MeasureInfo& info,
+    QTableWidgetItem* figureCell(const display::SheetRow& row, const builds::FigureInfo& info,
                                  const std::string& separator) const;
     void showFigures();
     void showGrowth();

@@ -28,13 +28,13 @@ const std::set<std::int64_t> kItems = {1,  6,  14, 19, 22, 24, 25, 38,  50,  67,
 
 std::vector<Goal> everyGoal() {
     std::vector<Goal> goals;
-    for (const auto& info : builds::allFigures()) {
+    for (const auto& info : builds::goalFigures()) {
         goals.push_back(*optimizer::singleFigureGoal(info.key));
     }
     goals.push_back(optimizer::weightedGoal("dps=40,ehp=1"));
     goals.push_back(optimizer::weightedGoal("hp=1,mana=1,armour=50,damage=10,attack-speed=5"));
     goals.push_back(optimizer::weightedGoal("dps=40,ehp=1,move-speed=3,hp-regen=20,mp-regen=9"));
-    goals.push_back(optimizer::weightedGoal("dps=1"));
+    goals.push_back(optimizer::weightedGoal("dps-target=1"));
     goals.back().context.targetArmour = 8.0;
     goals.push_back(optimizer::weightedGoal("dps=1,damage=2"));
     goals.back().context.targetArmour = -12.5;

@@ -166,7 +166,7 @@ void expectSameBuilds(const std::vector<Candidate>& found, const std::vector<Can
 
 std::vector<Case> everyGoalAndConstraint() {
     std::vector<std::string> goals;
-    for (const auto& info : builds::allFigures()) {
+    for (const auto& info : builds::goalFigures()) {
         goals.emplace_back(info.key);
     }
     goals.push_back("dps=40,ehp=1");
@@ -182,7 +182,7 @@ std::vector<Case> everyGoalAndConstraint() {
             }
         }
     }
-    Case armoured{goalOf("dps"), std::nullopt, false, "dps against armour 8"};
+    Case armoured{goalOf("dps-target"), std::nullopt, false, "dps against armour 8"};
     armoured.goal.context.targetArmour = 8.0;
     cases.push_back(armoured);
     return cases;
@@ -532,6 +532,10 @@ TEST(OptimizerTest, RefusesProblemsItCannotSearch) {
              p.goal.terms.push_back({builds::Figure::Dps, 1.0e300L});
          }},
         {"no goal", [](Problem& p) { p.goal.terms.clear(); }},
+        {"a figure that is not a goal",
+         [](Problem& p) {
+             p.goal.terms.push_back({builds::Figure::AttackInterval, 1});
+         }},
     };
     for (const Bad& bad : cases) {
         Problem problem;

@@ -98,7 +98,6 @@ TEST(OptimizeCommandTest, RefusesBadArgumentsWithExitStatus2) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"--hero 1 --goal ehp", "--data is required"},
         {dataArgument() + " --goal ehp", "--hero is required"},
         {dataArgument() + " --hero 1", "a goal is needed"},
         {dataArgument() + " --hero 1 --goal speed", "unknown goal \"speed\""},

@@ -83,16 +83,20 @@ TEST(JsonWriter, RealsReadBackExactly) {
     }
 }
 
-TEST(JsonWriter, PrintsNineAndSeventeenSignificantDigits) {
-    ui::JsonWriter single;
-    single.value(0.1f);
-    EXPECT_EQ(single.text(), "0.100000001");
-    ui::JsonWriter twice;
-    twice.value(0.1);
-    EXPECT_EQ(twice.text(), "0.10000000000000001");
-    ui::JsonWriter whole;
-    whole.value(25.0);
-    EXPECT_EQ(whole.text(), "25");
+TEST(JsonWriter, PrintsTheShortestDigitsThatReadBack) {
+    const struct {
+        float single;
+        double twice;
+        const char* out;
+    } cases[] = {{0.1f, 0.1, "0.1"}, {2.32f, 2.32, "2.32"}, {25.0f, 25.0, "25"}};
+    for (const auto& c : cases) {
+        ui::JsonWriter single;
+        single.value(c.single);
+        EXPECT_EQ(single.text(), c.out);
+        ui::JsonWriter twice;
+        twice.value(c.twice);
+        EXPECT_EQ(twice.text(), c.out);
+    }
 }
 
 TEST(JsonWriter, RealsKeepTheirPointUnderADecimalCommaLocale) {
@@ -105,7 +109,7 @@ TEST(JsonWriter, RealsKeepTheirPointUnderADecimalCommaLocale) {
     json.value(1.5f);
     json.value(-0.1);
     json.endArray();
-    EXPECT_EQ(json.text(), "[1.5,-0.10000000000000001]");
+    EXPECT_EQ(json.text(), "[1.5,-0.1]");
 }
 
 TEST(JsonWriter, NonFiniteRealsBecomeStrings) {

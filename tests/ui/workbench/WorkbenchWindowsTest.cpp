@@ -163,7 +163,7 @@ TEST_F(Workbench, RankingIsWhatBuyingEachItemInTheMainWindowGives) {
         // repeated copies all show in these.
         {{39, 10, {98, 105, 107, 0, 0, 0}, {}}, builds::Figure::EffectiveHp, 0.0, 0},
         {{39, 10, {98, 105, 107, 0, 0, 0}, {}}, builds::Figure::HpRegen, 0.0, 0},
-        {{17, 4, {1, 2, 3, 4, 5, 6}, {0, 3, 0, 0, 10, 5}}, builds::Figure::Dps, 5.0, 2},
+        {{17, 4, {1, 2, 3, 4, 5, 6}, {0, 3, 0, 0, 10, 5}}, builds::Figure::DpsTarget, 5.0, 2},
         {{120, 18, {73, 73, 0, 0, 0, 0}, {}}, builds::Figure::MoveSpeed, 0.0, 0},
         {{120, 18, {102, 102, 0, 0, 0, 0}, {}}, builds::Figure::AttackSpeed, 0.0, 0},
     };
@@ -529,52 +529,51 @@ TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
     auto* growth = window->findChild<QTableWidget*>("WorkbenchGrowth");
     auto* compare = window->findChild<QTableWidget*>("WorkbenchCompare");
     ASSERT_TRUE(figures != nullptr && growth != nullptr && compare != nullptr);
-    const auto measures = display::allMeasures();
-    ASSERT_EQ(figures->rowCount(), static_cast<int>(measures.size()));
+    const auto all = builds::allFigures();
+    ASSERT_EQ(figures->rowCount(), static_cast<int>(all.size()));
     const int level = objHero.intHeroLvl;
     int derived = 0;
     for (int r = 0; r < figures->rowCount(); ++r) {
-        const display::MeasureInfo& info = measures[static_cast<std::size_t>(r)];
+        const builds::FigureInfo& info = all[static_cast<std::size_t>(r)];
         SCOPED_TRACE(std::string(info.key));
         const std::string tip = text(figures->item(r, 1)->toolTip());
-        if (!info.derived) {
+        if (!info.derived()) {
             EXPECT_TRUE(tip.empty()) << tip;
             continue;
         }
         ++derived;
         // The formula with the numbers of the build on show, ending in the figure's text.
-        EXPECT_EQ(tip, display::formulaText(window->currentRow(), info.measure, 5.0));
+        EXPECT_EQ(tip, display::formulaText(window->currentRow(), info.figure));
         EXPECT_NE(tip.find(" = " + text(figures->item(r, 1)->text())), std::string::npos) << tip;
         // The growth table's row of this level and the compare tab's current build
         // explain themselves alike; the pin with its own numbers.
         EXPECT_EQ(text(growth->item(level - 1, static_cast<int>(r))->toolTip()), tip);
         EXPECT_EQ(text(compare->item(r, 2)->toolTip()), tip);
         EXPECT_EQ(text(compare->item(r, 3)->toolTip()),
-                  display::formulaText(window->pinRows()[0], info.measure, 5.0));
+                  display::formulaText(window->pinRows()[0], info.figure));
     }
     EXPECT_EQ(derived, 6);
     // Written out with the main window's own numbers.
-    const auto tipOf = [&](display::Measure measure) {
-        return text(figures->item(static_cast<int>(measure), 1)->toolTip());
+    const auto tipOf = [&](builds::Figure figure) {
+        return text(figures->item(static_cast<int>(figure), 1)->toolTip());
     };
     const std::string hp = std::to_string(objHero.intHeroHPX);
-    EXPECT_NE(tipOf(display::Measure::EffectiveHp).find("= " + hp + " × (1 + 0.06 × "),
+    EXPECT_NE(tipOf(builds::Figure::EffectiveHp).find("= " + hp + " × (1 + 0.06 × "),
               std::string::npos)
-        << tipOf(display::Measure::EffectiveHp);
+        << tipOf(builds::Figure::EffectiveHp);
     const std::string attack = "((" + std::to_string(objHero.intHeroAtakX) + " + " +
                                std::to_string(objHero.intHeroAtakY) + ") ÷ 2 + " +
                                std::to_string(objHero.intHeroAtakE) + ")";
-    EXPECT_NE(tipOf(display::Measure::Dps).find(attack), std::string::npos)
-        << tipOf(display::Measure::Dps);
-    EXPECT_NE(tipOf(display::Measure::DpsTarget).find("÷ (1 + 0.06 × 5)"), std::string::npos)
-        << tipOf(display::Measure::DpsTarget);
+    EXPECT_NE(tipOf(builds::Figure::Dps).find(attack), std::string::npos)
+        << tipOf(builds::Figure::Dps);
+    EXPECT_NE(tipOf(builds::Figure::DpsTarget).find("÷ (1 + 0.06 × 5)"), std::string::npos)
+        << tipOf(builds::Figure::DpsTarget);
     const std::string price = std::to_string(window->currentRow().stats.item.intItemSumMoney);
-    EXPECT_NE(tipOf(display::Measure::EffectiveHpPer1000).find(") ÷ " + price + " × 1000"),
+    EXPECT_NE(tipOf(builds::Figure::EffectiveHpPer1000).find(") ÷ " + price + " × 1000"),
               std::string::npos)
-        << tipOf(display::Measure::EffectiveHpPer1000);
-    EXPECT_NE(tipOf(display::Measure::DpsPer1000).find(") ÷ " + price + " × 1000"),
-              std::string::npos)
-        << tipOf(display::Measure::DpsPer1000);
+        << tipOf(builds::Figure::EffectiveHpPer1000);
+    EXPECT_NE(tipOf(builds::Figure::DpsPer1000).find(") ÷ " + price + " × 1000"), std::string::npos)
+        << tipOf(builds::Figure::DpsPer1000);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
@@ -611,7 +610,7 @@ QList<QByteArray> csvFields(const QByteArray& line) {
 // stops as decimal points whatever the locale.
 TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
     ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
-    // Armour low enough that the effective hit points have no value: "—".
+    // Armour low enough that the effective hit points have no value: an empty field.
     const builds::Build build{39, 9, {98, 0, 105}, {0, 4, 0, -40, 10, 0}};
     ASSERT_FALSE(builds::checkAgainstData(build, heroes(), items()));
     ui::loadBuild(*form_, build);
@@ -638,12 +637,13 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
     ASSERT_EQ(lines.size(), 27);  // header, 25 levels, nothing after the last line end
     EXPECT_TRUE(lines.takeLast().isEmpty());
     const QList<QByteArray> header = csvFields(lines[0].chopped(1));
-    ASSERT_EQ(header.size(), static_cast<qsizetype>(display::allMeasures().size()));
     EXPECT_EQ(header.front(), "level");
     const qsizetype ehp = header.indexOf("ehp");
     const qsizetype interval = header.indexOf("attack-interval");
+    const qsizetype intervalText = header.indexOf("attack-interval-text");
     const qsizetype dps = header.indexOf("dps");
-    ASSERT_TRUE(ehp > 0 && interval > 0 && dps > 0);
+    ASSERT_TRUE(ehp > 0 && interval > 0 && intervalText > 0 && dps > 0);
+    const QRegularExpression number(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     const QRegularExpression decimal(QStringLiteral("^-?[0-9]+\\.[0-9]+$"));
     for (int level = 1; level <= 25; ++level) {
         const QByteArray& line = lines[level];
@@ -651,11 +651,13 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
         const QList<QByteArray> fields = csvFields(line.chopped(1));
         ASSERT_EQ(fields.size(), header.size()) << line.toStdString();
         EXPECT_EQ(fields[0].toInt(), level);
-        EXPECT_EQ(QString::fromUtf8(fields[ehp]), QStringLiteral("—")) << line.toStdString();
+        EXPECT_TRUE(fields[ehp].isEmpty()) << line.toStdString();
         for (const qsizetype column : {interval, dps}) {
-            EXPECT_TRUE(decimal.match(QString::fromUtf8(fields[column])).hasMatch())
+            EXPECT_TRUE(number.match(QString::fromUtf8(fields[column])).hasMatch())
                 << fields[column].toStdString();
         }
+        EXPECT_TRUE(decimal.match(QString::fromUtf8(fields[intervalText])).hasMatch())
+            << fields[intervalText].toStdString();
     }
 }
 
