@@ -1,10 +1,10 @@
 #include "ui/script/WorkbenchScript.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
+#include "model/TargetArmour.h"
 #include "ui/script/StateJsonWriter.h"
 #include "ui/workbench/BuildTransfer.h"
 #include "ui/workbench/OptimizerScript.h"
@@ -201,12 +201,10 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
                 Ranking{action.text, window->ranking().empty() ? 0 : window->ranking().front().slot,
                         window->ranking()};
             return true;
-        case ScriptActionKind::TargetArmour: {
-            double armour = 0.0;
-            std::from_chars(action.text.data(), action.text.data() + action.text.size(), armour);
-            window->setTargetArmour(armour);
+        case ScriptActionKind::TargetArmour:
+            // The script's reader took only a value the box holds.
+            window->setTargetArmour(*builds::readTargetArmour(action.text));
             return true;
-        }
         case ScriptActionKind::LevelTable: {
             std::vector<std::vector<std::string>> table;
             for (const display::SheetRow& row : window->growthRows()) {

@@ -26,6 +26,7 @@
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
+#include "model/TargetArmour.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileLimits.h"
 #include "platform/RegularFile.h"
@@ -197,8 +198,8 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     armourRow->addWidget(new QLabel(QStringLiteral("目标护甲:")));
     targetArmourEdit_ = new QDoubleSpinBox;
     targetArmourEdit_->setObjectName(QStringLiteral("WorkbenchTargetArmour"));
-    targetArmourEdit_->setRange(-100.0, 1000.0);
-    targetArmourEdit_->setDecimals(1);
+    targetArmourEdit_->setRange(builds::kLowestTargetArmour, builds::kHighestTargetArmour);
+    targetArmourEdit_->setDecimals(builds::kTargetArmourDecimals);
     connect(targetArmourEdit_, &QDoubleSpinBox::valueChanged, this,
             [this](double value) { setTargetArmour(value); });
     armourRow->addWidget(targetArmourEdit_);

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -36,6 +37,7 @@
 #include "model/CommonItem.h"
 #include "model/ItemRanking.h"
 #include "model/ModelContext.h"
+#include "model/TargetArmour.h"
 #include "model/TotalArmour.h"
 #include "platform/jet/Value.h"
 #include "tests/support/DecimalCommaLocale.h"
@@ -513,6 +515,24 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         }
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// Every target armour the scripted mode takes is one the box holds as it is.
+TEST_F(Workbench, TheTargetArmourBoxKeepsEveryValueTakenExactly) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* box = window->findChild<QDoubleSpinBox*>("WorkbenchTargetArmour");
+    ASSERT_NE(box, nullptr);
+    for (const char* text : {"2.25", "-100", "1000", "0.07", "-2.5", "999.99", "0"}) {
+        const std::optional<double> value = builds::readTargetArmour(text);
+        ASSERT_TRUE(value) << text;
+        window->setTargetArmour(*value);
+        EXPECT_EQ(window->targetArmour(), *value) << text;
+        EXPECT_EQ(box->value(), *value) << text;
+    }
+    EXPECT_EQ(box->minimum(), builds::kLowestTargetArmour);
+    EXPECT_EQ(box->maximum(), builds::kHighestTargetArmour);
 }
 
 TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
