@@ -179,18 +179,13 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
     const auto pinNumber = static_cast<std::size_t>(action.number);
     switch (action.kind) {
         case ScriptActionKind::Pin:
-            if (!window->pin()) {
-                why = "four builds are pinned already";
+            if (!succeeded(window->pin(), why)) {
                 return false;
             }
             window->showTab(WorkbenchWindow::Tab::Compare);
             return true;
         case ScriptActionKind::Unpin:
-            if (!window->unpin(static_cast<std::size_t>(action.number))) {
-                why = "there is no pin " + std::to_string(action.number);
-                return false;
-            }
-            return true;
+            return succeeded(window->unpin(pinNumber), why);
         case ScriptActionKind::Rank:
             if (action.number > 0) {
                 window->setReplaceSlot(static_cast<std::size_t>(action.number - 1));

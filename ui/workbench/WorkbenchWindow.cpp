@@ -184,11 +184,7 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     auto* pinButton = new QPushButton(QStringLiteral("固定当前构建"));
     connect(copy, &QPushButton::clicked, this, [this] { Q_EMIT copyRequested(); });
     connect(paste, &QPushButton::clicked, this, [this] { Q_EMIT pasteRequested(); });
-    connect(pinButton, &QPushButton::clicked, this, [this] {
-        if (!pin()) {
-            report(QStringLiteral("最多只能固定 4 个构建"));
-        }
-    });
+    connect(pinButton, &QPushButton::clicked, this, [this] { pin(); });
     codeRow->addWidget(copy);
     codeRow->addWidget(paste);
     codeRow->addWidget(pinButton);
@@ -284,19 +280,11 @@ QWidget* WorkbenchWindow::makeCompareTab() {
     copy->setObjectName(QStringLiteral("WorkbenchCopyPin"));
     save->setObjectName(QStringLiteral("WorkbenchSavePin"));
     remove->setObjectName(QStringLiteral("WorkbenchUnpin"));
-    connect(pinButton, &QPushButton::clicked, this, [this] {
-        if (!pin()) {
-            report(QStringLiteral("最多只能固定 4 个构建"));
-        }
-    });
+    connect(pinButton, &QPushButton::clicked, this, [this] { pin(); });
     connect(load, &QPushButton::clicked, this, [this, chosen] { loadPin(chosen() + 1); });
     connect(copy, &QPushButton::clicked, this, [this, chosen] { copyPin(chosen() + 1); });
     connect(save, &QPushButton::clicked, this, [this, chosen] { savePin(chosen() + 1, {}); });
-    connect(remove, &QPushButton::clicked, this, [this, chosen] {
-        if (!checkPin(chosen() + 1)) {
-            unpin(chosen() + 1);
-        }
-    });
+    connect(remove, &QPushButton::clicked, this, [this, chosen] { unpin(chosen() + 1); });
     row->addWidget(pinButton);
     row->addWidget(choice);
     for (QPushButton* button : {load, copy, save, remove}) {
@@ -531,22 +519,22 @@ const QIcon& WorkbenchWindow::itemIcon(std::int32_t serial) {
     return *itemIcons_.insert(serial, picture.isNull() ? QIcon() : QIcon(picture));
 }
 
-bool WorkbenchWindow::pin() {
+std::optional<std::string> WorkbenchWindow::pin() {
     if (pins_.size() >= kMaxPins) {
-        return false;
+        return refuse("最多只能固定 " + std::to_string(kMaxPins) + " 个构建");
     }
     pins_.push_back(links_.currentBuild());
     refresh();
-    return true;
+    return std::nullopt;
 }
 
-bool WorkbenchWindow::unpin(std::size_t number) {
-    if (number < 1 || number > pins_.size()) {
-        return false;
+std::optional<std::string> WorkbenchWindow::unpin(std::size_t number) {
+    if (std::optional<std::string> error = checkPin(number)) {
+        return error;
     }
     pins_.erase(pins_.begin() + static_cast<std::ptrdiff_t>(number - 1));
     refresh();
-    return true;
+    return std::nullopt;
 }
 
 void WorkbenchWindow::setRankFigure(builds::Figure figure) {

@@ -417,9 +417,9 @@ TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
     EXPECT_EQ(list->count(), 0);
 
     // Pins: saved under their own name or one given, copied, loaded.
-    ASSERT_TRUE(window->pin());
+    ASSERT_FALSE(window->pin());
     ui::loadBuild(*form_, second);
-    ASSERT_TRUE(window->pin());
+    ASSERT_FALSE(window->pin());
     EXPECT_FALSE(window->savePin(1, {}));
     EXPECT_FALSE(window->savePin(2, " 两件 "));
     const std::string firstCode = builds::encodeBuildCode(first);
@@ -481,6 +481,15 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         {"copy a pin not there", false, [](auto& w) { return w.copyPin(3); }, "没有固定3"},
         {"load a pin not there", false, [](auto& w) { return w.loadPin(4); }, "没有固定4"},
         {"load no last build", false, [](auto& w) { return w.loadLastBuild(); }, "没有上次的构建"},
+        {"unpin a pin not there", false, [](auto& w) { return w.unpin(2); }, "没有固定2"},
+        {"pin a fifth build", false,
+         [](auto& w) {
+             for (int n = 0; n < 3; ++n) {
+                 EXPECT_FALSE(w.pin());
+             }
+             return w.pin();
+         },
+         "最多只能固定 4 个构建"},
         {"save, the file unwritable", true, [](auto& w) { return w.saveBuild("c"); }, cannotWrite},
         {"save a pin, the file unwritable", true, [](auto& w) { return w.savePin(1, {}); },
          cannotWrite},
@@ -503,7 +512,7 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         ui::loadBuild(*form_, kept);
         ui::WorkbenchWindow* window = host.openWorkbench();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->pin());
+        ASSERT_FALSE(window->pin());
         const std::optional<std::string> refusal = c.action(*window);
         ASSERT_TRUE(refusal);
         EXPECT_EQ(*refusal, c.says);
@@ -541,7 +550,7 @@ TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
     ui::WorkbenchWindow* window = host.openWorkbench();
     ASSERT_NE(window, nullptr);
     window->setTargetArmour(5.0);
-    ASSERT_TRUE(window->pin());
+    ASSERT_FALSE(window->pin());
     Q_EMIT form_->bbtnHeroLvl2->clickedBy(form_->bbtnHeroLvl2);
     host.refreshNow();
     auto* figures = window->findChild<QTableWidget*>("WorkbenchFigures");
