@@ -187,8 +187,12 @@ std::string encodeBuildCode(const Build& build) {
     const std::string body = std::string(kVersion) + "-H" + numberText(build.heroSN) + "-L" +
                              numberText(build.level) + "-I" + listText(build.slots) + "-E" +
                              listText(build.extras);
-    // The check is taken over the capitals, as a decoded code is read.
-    return body + "-C" + checkText(upper(body));
+    return body + "-C" + codeCheck(body);
+}
+
+std::string codeCheck(std::string_view body) {
+    // Over the capitals, as a code is read.
+    return checkText(upper(body));
 }
 
 std::variant<Build, CodeError> decodeBuildCode(std::string_view text) {

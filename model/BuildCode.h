@@ -31,6 +31,9 @@ namespace builds {
 // every mistyped or swapped character.
 std::string encodeBuildCode(const Build& build);
 
+// The check of a code's body, the text before "-C": four hexadecimal digits.
+std::string codeCheck(std::string_view body);
+
 // Why a text is not the code of a build that can be shown.
 enum class CodeProblem {
     NotACode,  // not of the form above

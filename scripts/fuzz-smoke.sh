@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A short libFuzzer run of the data store reader's parsing and of the other parsers
 # of outside input (vexadata's CSV reader, the settings file reader, the text
-# decoder, the extra-bonus number parser), built with clang in a folder of its
+# decoder, the extra-bonus number parser, the build code reader), built with clang in a folder of its
 # own. Longer runs: raise FUZZ_SECONDS (the reader) and PARSER_FUZZ_SECONDS (each
 # of the others).
 set -euo pipefail
@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VEXA_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 parser_seconds=${PARSER_FUZZ_SECONDS:-10}
-parsers="csv ini textdecode extranumber"
+parsers="csv ini textdecode extranumber buildcode"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVEXA_BUILD_FUZZ=ON -DVEXA_BUILD_TESTS=OFF -DVEXA_BUILD_BENCH=OFF \
@@ -38,7 +38,7 @@ grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
 # a timeout is a fault here.
 seeds="$build_dir/parser-seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds/csv" "$seeds/ini" "$seeds/textdecode" "$seeds/extranumber"
+mkdir -p "$seeds/csv" "$seeds/ini" "$seeds/textdecode" "$seeds/extranumber" "$seeds/buildcode"
 head -n 5 "$root/data/sample/heroes.csv" >"$seeds/csv/heroes"
 printf 'a,"b ""c""",\r\n"multi\nline",,""\n' >"$seeds/csv/quoted"
 printf '[MyConfig]\r\nTitle="VexaSim"\r\n; note\r\nShop12Name=\311\314\265\352\r\n' >"$seeds/ini/gbk"
@@ -50,6 +50,12 @@ n=0
 for number in '12' ' -3.5E2 ' '+.5' '4294967297' '1,5'; do
     n=$((n + 1))
     printf '%s' "$number" >"$seeds/extranumber/seed$n"
+done
+n=0
+for code in 'VX1-H39-L12-I98.102.105-E0.0.0.5.0.n10-C099F' ' vx1-h1-l1-i-e-c5d35 ' \
+    'VX1-H039-L18-I98-E-C4436' 'VX1-H144-L25-I144.0.144-E99999.N99999-C2E20'; do
+    n=$((n + 1))
+    printf '%s' "$code" >"$seeds/buildcode/seed$n"
 done
 for p in $parsers; do
     mkdir -p "$build_dir/corpus-$p"

@@ -431,6 +431,29 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadScript,
                          ::testing::Values("tavern 13", "goods 0", "slot 7", "set 9 1", "spell 11",
                                            "level sideways", "fly to the moon"));
 
+// A line is repeated in a message with its control characters quoted and cut after
+// a few hundred bytes, whatever it holds.
+TEST(BadScript, TheLineIsRepeatedQuotedAndCut) {
+    AppFolder folder;
+    const QByteArray line =
+        QByteArray("fly \x1b[2J\a") + QByteArray(1, '\0') + QByteArray(1 << 20, 'x');
+    const VexasimRun run = runVexasim(folder, QString::fromUtf8(line) + "\n");
+    EXPECT_EQ(run.exitCode, 2);
+    const std::string message = run.standardError.toStdString();
+    EXPECT_NE(message.find("is not understood: fly \\x1B[2J\\x07\\x00xxx"), std::string::npos)
+        << message.substr(0, 400);
+    EXPECT_NE(message.find(" more bytes)"), std::string::npos) << message.substr(0, 400);
+    EXPECT_LT(message.size(), 1000u);
+    EXPECT_EQ(message.find_first_of(std::string("\x1b\a\0", 3)), std::string::npos);
+
+    // An action that cannot be done repeats its text the same way.
+    const VexasimRun refused = runVexasim(folder, "load-build \"\x1b[31mred\"\n");
+    EXPECT_EQ(refused.exitCode, 0);
+    EXPECT_TRUE(refused.standardError.contains("(load-build \\x1B[31mred)"))
+        << refused.standardError.toStdString();
+    EXPECT_FALSE(refused.standardError.contains('\x1b'));
+}
+
 TEST(BadScript, AScriptFileThatCannotBeReadEndsWithExitCodeTwo) {
     AppFolder folder;
     for (const QString& script : {folder.path() + "/missing", folder.path()}) {

@@ -112,6 +112,40 @@ TEST(BuildCodeScript, OneSpellingPerBuildAndEveryItemOfTheTable) {
     EXPECT_EQ(codeOf(unsold), QStringLiteral("VX1-H39-L18-I98.120-E0.0.0.0.0.5-C9A03"));
 }
 
+// The pin buttons' refusals, in the words of the buttons.
+TEST(WorkbenchScript, PinAndUnpinRefuseAsTheButtonsDo) {
+    AppFolder folder;
+    const VexasimRun run =
+        runVexasim(folder, "workbench\npin\npin\npin\npin\npin\nunpin 4\nunpin 4\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QString messages = QString::fromUtf8(run.standardError);
+    EXPECT_TRUE(messages.contains(
+        QStringLiteral("script line 6 (pin): 最多只能固定 4 个构建, nothing done")))
+        << messages.toStdString();
+    EXPECT_TRUE(
+        messages.contains(QStringLiteral("script line 8 (unpin 4): 没有固定4, nothing done")))
+        << messages.toStdString();
+    EXPECT_EQ(workbenchOf(run).value("pins").toArray().size(), 3);
+    EXPECT_EQ(workbenchOf(run).value("status").toString(), QStringLiteral("没有固定4"));
+}
+
+// The target armour is kept exactly as written; a value the box cannot hold stops
+// the script before anything runs.
+TEST(WorkbenchScript, TheTargetArmourIsWhatTheBoxHolds) {
+    AppFolder folder;
+    const VexasimRun run = runVexasim(folder, "workbench\ntarget-armour 2.25\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(workbenchOf(run).value("targetArmour").toDouble(), 2.25);
+    for (const char* value : {"nan", "inf", "5000", "2.125"}) {
+        const VexasimRun refused =
+            runVexasim(folder, QStringLiteral("workbench\ntarget-armour %1\n").arg(value));
+        EXPECT_EQ(refused.exitCode, 2) << value;
+        EXPECT_TRUE(refused.stateBytes.isEmpty()) << value;
+        EXPECT_TRUE(refused.standardError.contains("from -100 to 1000"))
+            << refused.standardError.toStdString();
+    }
+}
+
 TEST(BuildCodeScript, StartsWithTheBuildOfTheCommandLine) {
     AppFolder folder;
     const VexasimRun clicked = runVexasim(folder, kClickedByHand);

@@ -13,6 +13,7 @@
 #include "platform/AtomicFile.h"
 #include "ui/Form1.h"
 #include "ui/MessageSink.h"
+#include "ui/script/ScriptEcho.h"
 #include "ui/script/ScriptParser.h"
 #include "ui/script/ScriptRunner.h"
 #include "ui/script/ScriptScreenshot.h"
@@ -103,15 +104,15 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
               WorkbenchHost* workbench) {
     const std::optional<std::string> text = readScript(command.script);
     if (!text) {
-        std::cerr << "vexasim: cannot read the script " << command.script << "\n";
+        std::cerr << "vexasim: cannot read the script " << echoed(command.script) << "\n";
         return 2;
     }
     const ParsedScript script = parseScript(*text);
     if (script.error) {
         std::cerr << "vexasim: script line " << script.error->line
-                  << " is not understood: " << script.error->text;
+                  << " is not understood: " << echoed(script.error->text);
         if (!script.error->reason.empty()) {
-            std::cerr << " (" << script.error->reason << ")";
+            std::cerr << " (" << echoed(script.error->reason) << ")";
         }
         std::cerr << "\n";
         return 2;
@@ -140,13 +141,15 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
             std::string why = "the workbench is not available";
             if (!workbenchScript || !workbenchScript->perform(action, why)) {
                 std::cerr << "vexasim: script line " << action.line << " ("
-                          << describeAction(action) << "): " << why << ", nothing done\n";
+                          << echoed(describeAction(action)) << "): " << echoed(why)
+                          << ", nothing done\n";
             }
             QCoreApplication::processEvents();
             continue;
         }
         if (!runner.perform(action)) {
-            std::cerr << "vexasim: script line " << action.line << " (" << describeAction(action)
+            std::cerr << "vexasim: script line " << action.line << " ("
+                      << echoed(describeAction(action))
                       << "): the control cannot be reached, nothing done\n";
         }
     }
@@ -162,7 +165,8 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
         }
         if (const auto failure =
                 writeWhole(command.stateJson, stateJson(form, skillWindow, outcome))) {
-            std::cerr << "vexasim: cannot write " << command.stateJson << ": " << *failure << "\n";
+            std::cerr << "vexasim: cannot write " << echoed(command.stateJson) << ": " << *failure
+                      << "\n";
             code = 1;
         }
     }
@@ -180,7 +184,8 @@ int runScript(TForm1& form, const ScriptCommand& command, const RecordingMessage
                                        std::string_view(png.constData(),
                                                         static_cast<std::size_t>(png.size())));
         if (failure) {
-            std::cerr << "vexasim: cannot write " << command.screenshot << ": " << *failure << "\n";
+            std::cerr << "vexasim: cannot write " << echoed(command.screenshot) << ": " << *failure
+                      << "\n";
             code = 1;
         }
     }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/BuildFigures.h"
+#include "model/TargetArmour.h"
 #include "model/optimizer/ProblemText.h"
 #include "ui/script/ScriptNames.h"
 
@@ -79,10 +80,10 @@ bool validArgument(ScriptActionKind kind, std::string_view argument, std::string
         return false;
     }
     if (kind == ScriptActionKind::TargetArmour) {
-        double value = 0.0;
-        const auto [end, error] =
-            std::from_chars(argument.data(), argument.data() + argument.size(), value);
-        return error == std::errc() && end == argument.data() + argument.size();
+        if (!builds::readTargetArmour(argument)) {
+            reason = builds::targetArmourRule();
+            return false;
+        }
     }
     if (kind == ScriptActionKind::Optimize) {
         try {

@@ -1,10 +1,10 @@
 #include "ui/script/WorkbenchScript.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
+#include "model/TargetArmour.h"
 #include "model/optimizer/ProblemText.h"
 #include "model/optimizer/ResultReport.h"
 #include "platform/JsonText.h"
@@ -184,18 +184,13 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
     const auto pinNumber = static_cast<std::size_t>(action.number);
     switch (action.kind) {
         case ScriptActionKind::Pin:
-            if (!window->pin()) {
-                why = "four builds are pinned already";
+            if (!succeeded(window->pin(), why)) {
                 return false;
             }
             window->showTab(WorkbenchWindow::Tab::Compare);
             return true;
         case ScriptActionKind::Unpin:
-            if (!window->unpin(static_cast<std::size_t>(action.number))) {
-                why = "there is no pin " + std::to_string(action.number);
-                return false;
-            }
-            return true;
+            return succeeded(window->unpin(pinNumber), why);
         case ScriptActionKind::Rank: {
             const builds::Figure figure = *builds::goalFigureByKey(action.text);
             if (action.number > 0) {
@@ -208,12 +203,10 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
                         window->ranking()};
             return true;
         }
-        case ScriptActionKind::TargetArmour: {
-            double armour = 0.0;
-            std::from_chars(action.text.data(), action.text.data() + action.text.size(), armour);
-            window->setTargetArmour(armour);
+        case ScriptActionKind::TargetArmour:
+            // The script's reader took only a value the box holds.
+            window->setTargetArmour(*builds::readTargetArmour(action.text));
             return true;
-        }
         case ScriptActionKind::LevelTable: {
             std::vector<std::string> table;
             for (const display::SheetRow& row : window->growthRows()) {

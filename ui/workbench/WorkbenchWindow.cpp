@@ -22,6 +22,7 @@
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
+#include "model/TargetArmour.h"
 #include "platform/AtomicFile.h"
 #include "platform/jet/Value.h"
 #include "ui/workbench/OptimizerTab.h"
@@ -152,11 +153,7 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     auto* pinButton = new QPushButton(QStringLiteral("固定当前构建"));
     connect(copy, &QPushButton::clicked, this, [this] { Q_EMIT copyRequested(); });
     connect(paste, &QPushButton::clicked, this, [this] { Q_EMIT pasteRequested(); });
-    connect(pinButton, &QPushButton::clicked, this, [this] {
-        if (!pin()) {
-            report(QStringLiteral("最多只能固定 4 个构建"));
-        }
-    });
+    connect(pinButton, &QPushButton::clicked, this, [this] { pin(); });
     codeRow->addWidget(copy);
     codeRow->addWidget(paste);
     codeRow->addWidget(pinButton);
@@ -166,8 +163,8 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     armourRow->addWidget(new QLabel(QStringLiteral("目标护甲:")));
     targetArmourEdit_ = new QDoubleSpinBox;
     targetArmourEdit_->setObjectName(QStringLiteral("WorkbenchTargetArmour"));
-    targetArmourEdit_->setRange(-100.0, 1000.0);
-    targetArmourEdit_->setDecimals(1);
+    targetArmourEdit_->setRange(builds::kLowestTargetArmour, builds::kHighestTargetArmour);
+    targetArmourEdit_->setDecimals(builds::kTargetArmourDecimals);
     connect(targetArmourEdit_, &QDoubleSpinBox::valueChanged, this,
             [this](double value) { setTargetArmour(value); });
     armourRow->addWidget(targetArmourEdit_);
@@ -252,19 +249,11 @@ QWidget* WorkbenchWindow::makeCompareTab() {
     copy->setObjectName(QStringLiteral("WorkbenchCopyPin"));
     save->setObjectName(QStringLiteral("WorkbenchSavePin"));
     remove->setObjectName(QStringLiteral("WorkbenchUnpin"));
-    connect(pinButton, &QPushButton::clicked, this, [this] {
-        if (!pin()) {
-            report(QStringLiteral("最多只能固定 4 个构建"));
-        }
-    });
+    connect(pinButton, &QPushButton::clicked, this, [this] { pin(); });
     connect(load, &QPushButton::clicked, this, [this, chosen] { loadPin(chosen() + 1); });
     connect(copy, &QPushButton::clicked, this, [this, chosen] { copyPin(chosen() + 1); });
     connect(save, &QPushButton::clicked, this, [this, chosen] { savePin(chosen() + 1, {}); });
-    connect(remove, &QPushButton::clicked, this, [this, chosen] {
-        if (!checkPin(chosen() + 1)) {
-            unpin(chosen() + 1);
-        }
-    });
+    connect(remove, &QPushButton::clicked, this, [this, chosen] { unpin(chosen() + 1); });
     row->addWidget(pinButton);
     row->addWidget(choice);
     for (QPushButton* button : {load, copy, save, remove}) {
@@ -503,22 +492,22 @@ const QIcon& WorkbenchWindow::itemIcon(std::int32_t serial) {
     return *itemIcons_.insert(serial, picture.isNull() ? QIcon() : QIcon(picture));
 }
 
-bool WorkbenchWindow::pin() {
+std::optional<std::string> WorkbenchWindow::pin() {
     if (pins_.size() >= kMaxPins) {
-        return false;
+        return refuse("最多只能固定 " + std::to_string(kMaxPins) + " 个构建");
     }
     pins_.push_back(links_.currentBuild());
     refresh();
-    return true;
+    return std::nullopt;
 }
 
-bool WorkbenchWindow::unpin(std::size_t number) {
-    if (number < 1 || number > pins_.size()) {
-        return false;
+std::optional<std::string> WorkbenchWindow::unpin(std::size_t number) {
+    if (std::optional<std::string> error = checkPin(number)) {
+        return error;
     }
     pins_.erase(pins_.begin() + static_cast<std::ptrdiff_t>(number - 1));
     refresh();
-    return true;
+    return std::nullopt;
 }
 
 void WorkbenchWindow::setRankFigure(builds::Figure figure) {

@@ -58,10 +58,11 @@ class WorkbenchWindow : public QWidget {
     // Recomputes every table from the main window's build.
     void refresh();
 
-    // Pins the current build; false when four are pinned already.
-    bool pin();
-    // Removes pin `number` (1 to 4); false when there is none.
-    bool unpin(std::size_t number);
+    // The pin buttons, for the scripted mode as well: each reports in the status line
+    // why it did nothing and returns that reason. Pins the current build (at most
+    // four); removes pin `number` (1 to 4).
+    std::optional<std::string> pin();
+    std::optional<std::string> unpin(std::size_t number);
     void setRankFigure(builds::Figure figure);
     // The slot (0 to 5) a ranked item replaces when the inventory is full.
     void setReplaceSlot(std::size_t slot);

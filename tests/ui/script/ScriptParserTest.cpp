@@ -67,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"rank move-speed 3", ScriptActionKind::Rank, 3, "move-speed"},
         LineCase{"level-table", ScriptActionKind::LevelTable, 0, ""},
         LineCase{"target-armour -2.5", ScriptActionKind::TargetArmour, 0, "-2.5"},
+        LineCase{"target-armour 2.25", ScriptActionKind::TargetArmour, 0, "2.25"},
+        LineCase{"target-armour 1000", ScriptActionKind::TargetArmour, 0, "1000"},
+        LineCase{"target-armour -100.00", ScriptActionKind::TargetArmour, 0, "-100.00"},
         LineCase{"save-build 我的 坦克", ScriptActionKind::SaveBuild, 0, "我的 坦克"},
         // A name is the rest of the line, or written in quotes.
         LineCase{"save-build \"  spaced \" ", ScriptActionKind::SaveBuild, 0, "  spaced "},
@@ -156,6 +159,19 @@ TEST(ScriptParser, SaysWhyANameIsNotUnderstood) {
         const ui::ParsedScript parsed = ui::parseScript(c.line);
         ASSERT_TRUE(parsed.error) << c.line;
         EXPECT_NE(parsed.error->reason.find(c.reason), std::string::npos) << parsed.error->reason;
+    }
+}
+
+// The target armour is a value the workbench's box holds: within its range and with
+// no more decimals than it shows.
+TEST(ScriptParser, SaysWhyATargetArmourIsNotTaken) {
+    for (const char* value : {"nan", "inf", "-inf", "5000", "1000.01", "-100.5", "2.125", "1e2",
+                              "+5", "0x10", ".5", "5.", "1,5"}) {
+        const ui::ParsedScript parsed = ui::parseScript(std::string("target-armour ") + value);
+        ASSERT_TRUE(parsed.error) << value;
+        EXPECT_NE(parsed.error->reason.find("from -100 to 1000 with at most 2 decimals"),
+                  std::string::npos)
+            << value << ": " << parsed.error->reason;
     }
 }
 

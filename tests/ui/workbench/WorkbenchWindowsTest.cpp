@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -37,6 +38,7 @@
 #include "model/CommonItem.h"
 #include "model/ItemRanking.h"
 #include "model/ModelContext.h"
+#include "model/TargetArmour.h"
 #include "model/TotalArmour.h"
 #include "model/optimizer/ProblemText.h"
 #include "platform/jet/Value.h"
@@ -416,9 +418,9 @@ TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
     EXPECT_EQ(list->count(), 0);
 
     // Pins: saved under their own name or one given, copied, loaded.
-    ASSERT_TRUE(window->pin());
+    ASSERT_FALSE(window->pin());
     ui::loadBuild(*form_, second);
-    ASSERT_TRUE(window->pin());
+    ASSERT_FALSE(window->pin());
     EXPECT_FALSE(window->savePin(1, {}));
     EXPECT_FALSE(window->savePin(2, " 两件 "));
     const std::string firstCode = builds::encodeBuildCode(first);
@@ -480,6 +482,15 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         {"copy a pin not there", false, [](auto& w) { return w.copyPin(3); }, "没有固定3"},
         {"load a pin not there", false, [](auto& w) { return w.loadPin(4); }, "没有固定4"},
         {"load no last build", false, [](auto& w) { return w.loadLastBuild(); }, "没有上次的构建"},
+        {"unpin a pin not there", false, [](auto& w) { return w.unpin(2); }, "没有固定2"},
+        {"pin a fifth build", false,
+         [](auto& w) {
+             for (int n = 0; n < 3; ++n) {
+                 EXPECT_FALSE(w.pin());
+             }
+             return w.pin();
+         },
+         "最多只能固定 4 个构建"},
         {"save, the file unwritable", true, [](auto& w) { return w.saveBuild("c"); }, cannotWrite},
         {"save a pin, the file unwritable", true, [](auto& w) { return w.savePin(1, {}); },
          cannotWrite},
@@ -502,7 +513,7 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         ui::loadBuild(*form_, kept);
         ui::WorkbenchWindow* window = host.openWorkbench();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(window->pin());
+        ASSERT_FALSE(window->pin());
         const std::optional<std::string> refusal = c.action(*window);
         ASSERT_TRUE(refusal);
         EXPECT_EQ(*refusal, c.says);
@@ -516,13 +527,31 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
+// Every target armour the scripted mode takes is one the box holds as it is.
+TEST_F(Workbench, TheTargetArmourBoxKeepsEveryValueTakenExactly) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* box = window->findChild<QDoubleSpinBox*>("WorkbenchTargetArmour");
+    ASSERT_NE(box, nullptr);
+    for (const char* text : {"2.25", "-100", "1000", "0.07", "-2.5", "999.99", "0"}) {
+        const std::optional<double> value = builds::readTargetArmour(text);
+        ASSERT_TRUE(value) << text;
+        window->setTargetArmour(*value);
+        EXPECT_EQ(window->targetArmour(), *value) << text;
+        EXPECT_EQ(box->value(), *value) << text;
+    }
+    EXPECT_EQ(box->minimum(), builds::kLowestTargetArmour);
+    EXPECT_EQ(box->maximum(), builds::kHighestTargetArmour);
+}
+
 TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
     ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
     ui::loadBuild(*form_, builds::Build{39, 9, {98, 0, 105}, {0, 4, 0, 3, 10, 0}});
     ui::WorkbenchWindow* window = host.openWorkbench();
     ASSERT_NE(window, nullptr);
     window->setTargetArmour(5.0);
-    ASSERT_TRUE(window->pin());
+    ASSERT_FALSE(window->pin());
     Q_EMIT form_->bbtnHeroLvl2->clickedBy(form_->bbtnHeroLvl2);
     host.refreshNow();
     auto* figures = window->findChild<QTableWidget*>("WorkbenchFigures");

@@ -1,0 +1,60 @@
+#include "model/TargetArmour.h"
+
+#include <charconv>
+
+namespace builds {
+
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits, then optionally a full stop and 1 to kTargetArmourDecimals digits.
+bool plainDecimal(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isDigit(text[i])) {
+        ++i;
+    }
+    if (i == 0 || i == text.size()) {
+        return i > 0;
+    }
+    if (text[i] != '.') {
+        return false;
+    }
+    const std::string_view decimals = text.substr(i + 1);
+    if (decimals.empty() || decimals.size() > static_cast<std::size_t>(kTargetArmourDecimals)) {
+        return false;
+    }
+    for (const char c : decimals) {
+        if (!isDigit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<double> readTargetArmour(std::string_view text) {
+    const std::string_view magnitude = !text.empty() && text.front() == '-' ? text.substr(1) : text;
+    if (!plainDecimal(magnitude)) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < kLowestTargetArmour ||
+        value > kHighestTargetArmour) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string targetArmourRule() {
+    return "the target armour is a number from " +
+           std::to_string(static_cast<int>(kLowestTargetArmour)) + " to " +
+           std::to_string(static_cast<int>(kHighestTargetArmour)) + " with at most " +
+           std::to_string(kTargetArmourDecimals) + " decimals";
+}
+
+}  // namespace builds
