@@ -12,6 +12,7 @@ packages=(
     clang clang-format libclang-rt-14-dev
     fonts-noto-cjk locales
     appstream desktop-file-utils lintian dpkg-dev file python3
+    xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/BuildFigures.h"
+#include "ui/script/ScriptKeys.h"
 #include "ui/script/ScriptNames.h"
 #include "ui/workbench/OptimizerScript.h"
 
@@ -56,7 +57,8 @@ struct WordVerb {
     ScriptActionKind kind;
 };
 
-constexpr std::array<WordVerb, 6> kWordVerbs{{
+constexpr std::array<WordVerb, 7> kWordVerbs{{
+    {"key", ScriptActionKind::Key},
     {"build", ScriptActionKind::Build},
     {"rank", ScriptActionKind::Rank},
     {"target-armour", ScriptActionKind::TargetArmour},
@@ -83,6 +85,9 @@ bool validArgument(ScriptActionKind kind, std::string_view argument, std::string
         const auto [end, error] =
             std::from_chars(argument.data(), argument.data() + argument.size(), value);
         return error == std::errc() && end == argument.data() + argument.size();
+    }
+    if (kind == ScriptActionKind::Key) {
+        return parseScriptKeys(argument).has_value();
     }
     if (kind == ScriptActionKind::Optimize) {
         try {
