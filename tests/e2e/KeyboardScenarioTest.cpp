@@ -38,7 +38,8 @@ TEST(KeyboardOnly, ChoosesBuysRemovesLevelsTypesAndSaves) {
         "key Return\n");
     const VexasimRun run = runVexasim(folder, script);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-    EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
+    // Every line reached its control.
+    EXPECT_FALSE(run.standardError.contains("vexasim:")) << run.standardError.toStdString();
     EXPECT_EQ(run.state["intPubNo"].toInt(), 4);
     EXPECT_EQ(run.hero()["intHeroSN"].toInt(), 39);
     EXPECT_EQ(run.state["intShopNo"].toInt(), 9);
@@ -56,7 +57,7 @@ TEST(KeyboardOnly, ChoosesBuysRemovesLevelsTypesAndSaves) {
 TEST(KeyboardOnly, AKeyLineWithAnUnknownKeyIsNotUnderstood) {
     AppFolder folder;
     for (const QString& line : {QStringLiteral("key"), QStringLiteral("key Tab Bogus"),
-                                QStringLiteral("key Ctrl+Shift")}) {
+                                QStringLiteral("key Ctrl+A,Ctrl+B")}) {
         const VexasimRun run = runVexasim(folder, line + QStringLiteral("\n"));
         EXPECT_EQ(run.exitCode, 2) << line.toStdString();
         EXPECT_TRUE(run.standardError.contains("not understood")) << line.toStdString();

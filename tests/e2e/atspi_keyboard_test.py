@@ -60,7 +60,7 @@ def needed_programs():
     launcher = next((path for path in BUS_LAUNCHERS if os.access(path, os.X_OK)), None)
     if launcher is None:
         skip("at-spi2-core (at-spi-bus-launcher) is not installed")
-    for program in ("Xvfb", "dbus-daemon", "xdotool"):
+    for program in ("Xvfb", "dbus-daemon", "dbus-send", "xdotool"):
         if shutil.which(program) is None:
             skip(program + " is not installed")
     return launcher
@@ -96,6 +96,12 @@ class Session:
         self.processes.append(subprocess.Popen([launcher, "--launch-immediately"],
                                                stdout=subprocess.DEVNULL,
                                                stderr=subprocess.DEVNULL))
+        # The program looks for the X server and the accessibility bus as it starts.
+        wait_until("the X server", lambda: subprocess.run(
+            ["xdotool", "getmouselocation"], capture_output=True).returncode == 0, START_WAIT_S)
+        wait_until("the accessibility bus", lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0, START_WAIT_S)
 
     def end(self):
         for process in reversed(self.processes):
@@ -133,13 +139,15 @@ def find_app(pyatspi, pid):
 
 
 def groups_of_buttons(pyatspi, window, count):
-    """The names of the buttons of each group of `count` buttons, in order."""
+    """The names of the buttons of each group of `count` buttons, in order; None for
+    a hidden one."""
     groups = []
     for node in walk(window):
         buttons = [node.getChildAtIndex(i) for i in range(node.childCount)]
         buttons = [b for b in buttons if b is not None and b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         if len(buttons) == count:
-            groups.append([b.name for b in buttons])
+            groups.append([b.name if b.getState().contains(pyatspi.STATE_VISIBLE) else None
+                           for b in buttons])
     return groups
 
 
@@ -156,20 +164,19 @@ def check_focusable_controls_are_named(pyatspi, window):
 
 
 def expected_portraits(heroes, tavern):
-    return [heroes[(tavern - 1) * 12 + k]["HeroName"] for k in range(1, 13)]
+    rows = [heroes[(tavern - 1) * 12 + k] for k in range(1, 13)]
+    return [row["HeroName"] if row["Available"] == "1" else None for row in rows]
 
 
 def expected_goods(items, shop):
-    names = []
-    for k in range(1, 13):
-        row = items[(shop - 1) * 12 + k]
-        names.append("%s，价格 %s" % (row["ItenNameCN"], row["ItemPrice"]))
-    return names
+    rows = [items[(shop - 1) * 12 + k] for k in range(1, 13)]
+    return ["%s，价格 %s" % (row["ItenNameCN"], row["ItemPrice"])
+            if row["ItemAvailable"] == "1" else None for row in rows]
 
 
-def keys(window_id, *names):
-    subprocess.run(["xdotool", "key", "--window", window_id, "--delay", "60"] + list(names),
-                   check=True)
+def keys(*names):
+    """Presses the keys in turn as the keyboard would, into the window with the focus."""
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), check=True)
 
 
 def main():
@@ -202,11 +209,16 @@ def main():
 
         app = wait_until("the program on the accessibility bus",
                          lambda: find_app(pyatspi, program.pid), START_WAIT_S)
+        # Names change as the program runs: read them afresh, not from the cache.
+        from gi.repository import Atspi
+        app.set_cache_mask(Atspi.Cache.NONE)
+        app.clear_cache()
         check(app.name == APP_NAME, "the application is called '%s'" % app.name)
         window = wait_until("the main window", lambda: next(
             (app.getChildAtIndex(i) for i in range(app.childCount)
              if app.getChildAtIndex(i) is not None
-             and app.getChildAtIndex(i).getRole() == pyatspi.ROLE_FRAME), None), START_WAIT_S)
+             and app.getChildAtIndex(i).getRole() in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_FILLER)
+             and app.getChildAtIndex(i).name.startswith("VEXA")), None), START_WAIT_S)
         check_focusable_controls_are_named(pyatspi, window)
 
         heroes = sample_rows(arguments.sample, "heroes.csv", "HeroSN")
@@ -217,7 +229,8 @@ def main():
               "no group of portraits named after the heroes of a tavern: %s" % portraits)
 
         window_id = wait_until("the main window on the X server", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+            ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(program.pid),
+             "--name", "^VEXA"],
             capture_output=True, text=True).stdout.split(), START_WAIT_S)[0]
         subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
         wait_until("the first tavern button to have the focus", lambda: any(
@@ -226,15 +239,15 @@ def main():
 
         # Tavern 4 and its third hero, shop 9, two goods bought and the first of them
         # removed, two levels up, 7 typed into the attack bonus, the hero info saved.
-        keys(window_id, "Right", "Right", "Right", "Return")
-        keys(window_id, "Tab", "Right", "Right", "space")
-        keys(window_id, "shift+Tab", "shift+Tab", "shift+Tab", "End", "Left", "Left", "Left",
+        keys("Right", "Right", "Right", "Return")
+        keys("Tab", "Right", "Right", "space")
+        keys("shift+Tab", "shift+Tab", "shift+Tab", "End", "Left", "Left", "Left",
              "Return")
-        keys(window_id, "shift+Tab", "Return", "Right", "space")
-        keys(window_id, "shift+Tab", "Return")
-        keys(window_id, "ctrl+Up", "ctrl+Up")
-        keys(window_id, "shift+Tab", "7")
-        keys(window_id, *(["shift+Tab"] * 8), "Return")
+        keys("shift+Tab", "Return", "Right", "space")
+        keys("shift+Tab", "Return")
+        keys("ctrl+Up", "ctrl+Up")
+        keys("shift+Tab", "7")
+        keys(*(["shift+Tab"] * 8), "Return")
 
         wait_until("the portraits of tavern 4",
                    lambda: expected_portraits(heroes, 4) in groups_of_buttons(pyatspi, window, 12),
@@ -244,18 +257,17 @@ def main():
                    START_WAIT_S)
         check_focusable_controls_are_named(pyatspi, window)
 
-        # The about menu, from the author's picture four stops back; its quit item is
-        # found by name, as a screen reader user hears it, and chosen with the arrows.
-        keys(window_id, *(["shift+Tab"] * 4), "Return")
-        menu = wait_until("the about menu", lambda: next(
-            (node for node in walk(app) if node.getRole() == pyatspi.ROLE_POPUP_MENU
-             and node.getState().contains(pyatspi.STATE_SHOWING)), None), START_WAIT_S)
-        entries = [menu.getChildAtIndex(i) for i in range(menu.childCount)]
-        entries = [e for e in entries if e is not None and e.getRole() == pyatspi.ROLE_MENU_ITEM]
-        quit_at = [e.name for e in entries].index("->退出程序T.T")
-        menu_window = subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
-                                     text=True).stdout.strip() or window_id
-        keys(menu_window, *(["Down"] * (quit_at + 1)), "Return")
+        # The about menu, from the author's picture four stops back (the save button
+        # disabled itself): its quit item is the sixth entry, after the three lines
+        # about the program and the two web addresses. Qt's menus are not on the
+        # accessibility bus while they are up, so the entry is counted, not found.
+        keys(*(["shift+Tab"] * 4))
+        wait_until("the about picture to have the focus", lambda: any(
+            node.getState().contains(pyatspi.STATE_FOCUSED) and node.name == "关于本程序"
+            for node in walk(window)), START_WAIT_S)
+        keys("Return")
+        time.sleep(1)  # the menu grabs the keyboard as it opens
+        keys(*(["Down"] * 6), "Return")
         try:
             code = program.wait(END_WAIT_S)
         except subprocess.TimeoutExpired:
