@@ -42,7 +42,7 @@ CommandLineCheck checkCommandLine(int argc, const char* const* argv) {
 
 std::string vexasimUsage() {
     return "usage: vexasim [--app-dir DIR] [--seed N] [--build CODE] "
-           "[--script FILE [--state-json OUT] [--screenshot OUT.png]]\n"
+           "[--state-json OUT] [--script FILE [--screenshot OUT.png]]\n"
            "       vexasim --help | --version\n";
 }
 
@@ -56,8 +56,8 @@ std::string vexasimHelp() {
            "  --build CODE        start with the build of a build code (VX1-...)\n"
            "  --script FILE       run offscreen, perform the actions of FILE (- for standard\n"
            "                      input) and end\n"
-           "  --state-json OUT    after the script, write the state as JSON (- for standard\n"
-           "                      output)\n"
+           "  --state-json OUT    after the script, or when the program ends without one,\n"
+           "                      write the state as JSON (- for standard output)\n"
            "  --screenshot OUT    after the script, save the visible windows as a PNG\n"
            "  --help              print this help and end\n"
            "  --version           print the version and end\n"

@@ -102,13 +102,19 @@ int main(int argc, char** argv) {
     int code = 0;
     if (script.requested) {
         code = ui::runScript(form, script, recorder, &workbench);
-    } else if (form.endRequested()) {
-        // A failure during creation ends the program after its message; the
-        // window is never shown.
-        code = form.exitCode();
     } else {
-        form.show();
-        code = app.exec();
+        if (form.endRequested()) {
+            // A failure during creation ends the program after its message; the
+            // window is never shown.
+            code = form.exitCode();
+        } else {
+            form.show();
+            code = app.exec();
+        }
+        if (!script.stateJson.empty() && ui::writeStateAtEnd(form, script.stateJson) != 0 &&
+            code == 0) {
+            code = 1;
+        }
     }
     Form2 = nullptr;
     Form1 = nullptr;

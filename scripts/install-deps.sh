@@ -20,6 +20,7 @@ test_packages=(
     clang clang-format libclang-rt-14-dev
     mdbtools locales
     appstream desktop-file-utils lintian dpkg-dev file python3
+    xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
 )
 
 sets=("$@")

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include <QKeySequence>
 #include <QWidget>
 
 #include "display/HeroView.h"
@@ -63,7 +64,9 @@ struct Form1Options {
 // split by concern: Form1Layout (controls), Form1Create (creation and settings),
 // Form1Roster (taverns and hero selection), Form1Shop (shops and inventory),
 // Form1Controls (level and extras), Form1About (about menu, cursors, window
-// commands) and Form1View (what the model and the display write into it).
+// commands), Form1View (what the model and the display write into it),
+// Form1Keyboard (focus order, arrow keys, shortcuts) and Form1Access (what the
+// controls tell assistive technology).
 class TForm1 : public QWidget, public model::AppShell, public display::HeroView {
     Q_OBJECT
   public:
@@ -245,6 +248,9 @@ class TForm1 : public QWidget, public model::AppShell, public display::HeroView 
     static const char* const kHomeAddress;
     // The application's title, also the title of every message box.
     static const char* const kAppTitle;
+    // The shortcuts of the level buttons.
+    static const QKeySequence kLevelUpKeys;
+    static const QKeySequence kLevelDownKeys;
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -264,6 +270,17 @@ class TForm1 : public QWidget, public model::AppShell, public display::HeroView 
     void buildStatusBar();
     void buildAboutMenu();
     void connectHandlers();
+
+    // Form1Keyboard.cpp
+    void setUpKeyboard();
+
+    // Form1Access.cpp: the accessible names, set as the layout is built and again
+    // whenever what they tell changes.
+    void nameControls();
+    void nameSlot(std::size_t slot, const QString& goodsName);
+    void nameSkillMemos();
+    void nameStaticFigures();
+    void nameLiveFigures();
 
     // Form1Create.cpp
     void openDataStore();

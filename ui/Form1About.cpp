@@ -52,7 +52,9 @@ void TForm1::btnCURClick(QObject*) {
 }
 
 void TForm1::imgMyFaceClick(QObject*) {
-    pop1->popup(QCursor::pos());
+    // Opened from the keyboard, the menu drops below the picture, not at the pointer.
+    pop1->popup(imgMyFace->hasFocus() ? imgMyFace->mapToGlobal(QPoint(0, imgMyFace->height()))
+                                      : QCursor::pos());
 }
 
 void TForm1::pop1no4Click(QObject*) {

@@ -122,6 +122,8 @@ void TForm1::buildLayout() {
     buildStatusBar();
     buildAboutMenu();
     connectHandlers();
+    setUpKeyboard();
+    nameControls();
 }
 
 void TForm1::buildTopRow() {

@@ -3,6 +3,7 @@
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
 #include "platform/jet/Value.h"
+#include "ui/AccessibleTexts.h"
 #include "ui/Form1.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ControlProps.h"
@@ -41,9 +42,10 @@ void TForm1::bbtnPubXClick(QObject* Sender) {
         if (jet::toBoolean(heroes.field("Available"))) {
             face->show();
             face->loadFromFile(dataPath(heroFolder(serial) + "\\1.jpg"));
-            ui::setHint(face,
-                        u8(std::to_string(serial) + "_" + jet::toText(heroes.field("HeroName"))));
+            const std::string name = jet::toText(heroes.field("HeroName"));
+            ui::setHint(face, u8(std::to_string(serial) + "_" + name));
             ui::setShowHint(face, true);
+            face->setAccessibleName(ui::access::portrait(u8(name)));
         } else {
             // A hidden portrait keeps its picture and its hint.
             face->hide();

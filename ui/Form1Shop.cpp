@@ -3,6 +3,7 @@
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
 #include "platform/jet/Value.h"
+#include "ui/AccessibleTexts.h"
 #include "ui/Form1.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ControlProps.h"
@@ -55,6 +56,9 @@ void TForm1::bbtnShopXClick(QObject* Sender) {
                 goods->show();
                 ui::setHint(goods, u8(goodsHint(items)));
                 ui::setShowHint(goods, true);
+                goods->setAccessibleName(
+                    ui::access::goods(u8(jet::toText(items.field("ItenNameCN"))),
+                                      jet::toInteger(items.field("ItemPrice"))));
             } else {
                 // A hidden goods picture keeps its picture and its hint.
                 goods->hide();
@@ -74,6 +78,7 @@ void TForm1::imgItemFaceXClick(QObject* Sender) {
         if (intItemSlot[slot] == 0) {
             intItemSlot[slot] = ui::tagOf(goods) + (intShopNo - 1) * 12;
             imgItems[slot]->assignPicture(*goods);
+            nameSlot(slot, goods->accessibleName());
             imgItems[slot]->show();
             break;
         }
@@ -86,6 +91,7 @@ void TForm1::imgItemXClick(QObject* Sender) {
     // The picture stays in the hidden slot until the slot is filled again.
     slot->hide();
     intItemSlot[ui::tagOf(slot) - 1] = 0;
+    nameSlot(static_cast<std::size_t>(ui::tagOf(slot) - 1), QString());
     recalculate();
 }
 

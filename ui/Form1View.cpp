@@ -62,6 +62,7 @@ void TForm1::showStaticPanel(const display::StaticPanel& panel) {
         setLines(memoSkillN1[n], panel.skillMemos[n].left);
         setLines(memoSkillN2[n], panel.skillMemos[n].right);
     }
+    nameStaticFigures();
 }
 
 void TForm1::showLivePanel(const display::LivePanel& panel) {
@@ -98,6 +99,7 @@ void TForm1::showLivePanel(const display::LivePanel& panel) {
     if (panel.staticText28Colour) {
         StaticText28->setFontColor(labelColour(*panel.staticText28Colour));
     }
+    nameLiveFigures();
 }
 
 std::string TForm1::stxtAtakRnge2Caption() const {

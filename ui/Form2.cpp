@@ -14,7 +14,9 @@
 #include "platform/FileLimits.h"
 #include "platform/TextFile.h"
 #include "resources/Resources.h"
+#include "ui/AccessibleTexts.h"
 #include "ui/Fonts.h"
+#include "ui/widgets/ArrowGroup.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
@@ -105,6 +107,7 @@ void TForm2::buildLayout() {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setAccessibleName(ui::access::spellText());
 }
 
 void TForm2::buildSpellPictures() {
@@ -121,8 +124,17 @@ void TForm2::buildSpellPictures() {
         picture->setToolTipDuration(ui::kHintHidePauseMs);
         picture->setCursor(Qt::PointingHandCursor);
         connect(picture, &ui::PictureBox::clicked, this, &TForm2::Image2Click);
+        picture->setPictureRole(ui::PictureRole::Button);
+        picture->setAccessibleName(u8(spell.hint));
         spellImages[i] = picture;
     }
+    // The spells are one stop of the Tab order; the arrow keys move between them as
+    // they stand, two to a row in the order of their numbers.
+    std::vector<QWidget*> byNumber(spellImages.size());
+    for (ui::PictureBox* picture : spellImages) {
+        byNumber[static_cast<std::size_t>(ui::tagOf(picture) - 1)] = picture;
+    }
+    new ui::ArrowGroup(byNumber, 2, this);
 }
 
 void TForm2::showEvent(QShowEvent* event) {

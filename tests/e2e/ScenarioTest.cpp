@@ -464,9 +464,9 @@ TEST(BadScript, AScriptFileThatCannotBeReadEndsWithExitCodeTwo) {
     }
 }
 
-TEST(BadScript, OutputOptionsWithoutAScriptAreRefused) {
+TEST(BadScript, AScreenshotWithoutAScriptIsRefused) {
     QProcess process;
-    process.start(QStringLiteral(VEXASIM_PATH), {QStringLiteral("--state-json"), "/dev/null"});
+    process.start(QStringLiteral(VEXASIM_PATH), {QStringLiteral("--screenshot"), "/dev/null"});
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_TRUE(process.readAllStandardError().contains("--script"));

@@ -90,10 +90,20 @@ ScriptCommand parseScriptCommand(int argc, char** argv) {
         *value = argv[++i];
         command.requested = command.requested || option == "--script";
     }
-    if (!command.requested && (!command.stateJson.empty() || !command.screenshot.empty())) {
-        command.error = "vexasim: --state-json and --screenshot need --script\n";
+    if (!command.requested && !command.screenshot.empty()) {
+        command.error = "vexasim: --screenshot needs --script\n";
     }
     return command;
+}
+
+int writeStateAtEnd(const TForm1& form, const std::string& path) {
+    // The messages of an ordinary run were shown in message boxes, not recorded.
+    const RunOutcome outcome{{}, form.endRequested(), {}};
+    if (const auto failure = writeState(path, stateJson(form, findSkillWindow(), outcome))) {
+        std::cerr << "vexasim: cannot write " << path << ": " << *failure << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 void useOffscreenPlatform() {

@@ -11,7 +11,9 @@ class WorkbenchHost;
 
 // The scripted mode of the program: --script FILE ("-" for standard input) runs the
 // real windows offscreen, performs the script's actions after start-up, then writes
-// --state-json OUT and --screenshot OUT.png when they are given.
+// --state-json OUT and --screenshot OUT.png when they are given. Without --script,
+// --state-json OUT is written when the ordinary run ends (for a test that drives
+// the program from outside, through the keyboard or assistive technology).
 struct ScriptCommand {
     bool requested = false;  // --script was given
     std::string script;
@@ -23,6 +25,9 @@ struct ScriptCommand {
 // Reads the three options of the scripted mode and leaves every other to the
 // program's own command line.
 ScriptCommand parseScriptCommand(int argc, char** argv);
+
+// Writes the state at the end of an ordinary run; 1 when it cannot be written.
+int writeStateAtEnd(const TForm1& form, const std::string& path);
 
 // Makes Qt use its offscreen platform; call before the application object exists.
 void useOffscreenPlatform();

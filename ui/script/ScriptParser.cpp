@@ -7,6 +7,7 @@
 #include "model/BuildFigures.h"
 #include "model/TargetArmour.h"
 #include "model/optimizer/ProblemText.h"
+#include "ui/script/ScriptKeys.h"
 #include "ui/script/ScriptNames.h"
 
 namespace ui {
@@ -57,7 +58,8 @@ struct WordVerb {
     ScriptActionKind kind;
 };
 
-constexpr std::array<WordVerb, 6> kWordVerbs{{
+constexpr std::array<WordVerb, 7> kWordVerbs{{
+    {"key", ScriptActionKind::Key},
     {"build", ScriptActionKind::Build},
     {"rank", ScriptActionKind::Rank},
     {"target-armour", ScriptActionKind::TargetArmour},
@@ -84,6 +86,9 @@ bool validArgument(ScriptActionKind kind, std::string_view argument, std::string
             reason = builds::targetArmourRule();
             return false;
         }
+    }
+    if (kind == ScriptActionKind::Key) {
+        return parseScriptKeys(argument).has_value();
     }
     if (kind == ScriptActionKind::Optimize) {
         try {

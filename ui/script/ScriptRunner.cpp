@@ -8,6 +8,7 @@
 
 #include "ui/Form1.h"
 #include "ui/script/ScriptControls.h"
+#include "ui/script/ScriptKeys.h"
 #include "ui/widgets/ChangeEdit.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/widgets/MultiLineButton.h"
@@ -116,6 +117,9 @@ QWidget* ScriptRunner::target(const ScriptAction& action) const {
         case ScriptActionKind::Quit:
             // The about menu opens over the author's picture.
             return form_.imgMyFace;
+        case ScriptActionKind::Key:
+            // Keys go where the keyboard's would: to the control with the focus.
+            return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form_;
         default:
             // The build and workbench actions are performed by WorkbenchScript.
             return nullptr;
@@ -137,6 +141,15 @@ bool ScriptRunner::perform(const ScriptAction& action) {
         case ScriptActionKind::Quit:
             form_.pop1no6->trigger();
             break;
+        case ScriptActionKind::Key: {
+            // The parser has accepted the names.
+            const std::vector<QKeyCombination> keys = parseScriptKeys(action.text).value();
+            for (const QKeyCombination key : keys) {
+                pressKey(key, &form_);
+                QCoreApplication::processEvents();
+            }
+            break;
+        }
         default:
             click(control);
             break;

@@ -2,6 +2,7 @@
 #include "ui/script/StateJson.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -196,6 +197,13 @@ std::string stateJson(const TForm1& form, const QWidget* skillWindow, const RunO
     json.value(form.intPubNo);
     json.key("intShopNo");
     json.value(form.intShopNo);
+    // The control with the keyboard focus ("" for none), named as in "controls".
+    json.key("focus");
+    const QWidget* focus = QApplication::focusWidget();
+    json.value(focus == nullptr ? std::string()
+               : focus->window() == &form
+                   ? utf8(focus->objectName())
+                   : utf8(focus->window()->objectName() + QLatin1Char('.') + focus->objectName()));
 
     json.key("messages");
     json.beginArray();

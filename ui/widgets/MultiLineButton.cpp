@@ -1,10 +1,12 @@
 #include "ui/widgets/MultiLineButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "ui/widgets/ControlProps.h"
+#include "ui/widgets/FocusFrame.h"
 
 namespace ui {
 
@@ -45,6 +47,19 @@ void MultiLineButton::paintEvent(QPaintEvent*) {
     painter.setPen(color);
     painter.setFont(font());
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, toQtLines(caption_));
+    paintFocusFrame(painter, *this);
+}
+
+void MultiLineButton::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace ui

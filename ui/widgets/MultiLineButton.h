@@ -7,7 +7,7 @@ namespace ui {
 
 // A push button whose caption is drawn as centred lines, a carriage return in the
 // caption starting a new line; a line too wide for the button wraps. It reports a
-// click with itself as the sender.
+// click with itself as the sender. Space clicks it, and so do Enter and Return.
 class MultiLineButton : public QPushButton {
     Q_OBJECT
   public:
@@ -28,6 +28,7 @@ class MultiLineButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QString caption_;

@@ -1,14 +1,25 @@
 #include "ui/widgets/PictureBox.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
 
+#include "ui/widgets/FocusFrame.h"
+#include "ui/widgets/PictureAccessible.h"
+
 namespace ui {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&pictureAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+}
 
 PictureBox::~PictureBox() = default;
 
@@ -115,14 +126,49 @@ void PictureBox::fitToPicture(QSize size) {
     }
 }
 
+void PictureBox::setPictureRole(PictureRole role) {
+    role_ = role;
+    setFocusPolicy(role == PictureRole::Button ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void PictureBox::click() {
+    Q_EMIT clicked(this);
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
     const QPixmap picture = currentPicture();
-    if (picture.isNull()) {
+    if (!picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), picture);
+    }
+    paintFocusFrame(painter, *this);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+                           key == Qt::Key_Select;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (role_ != PictureRole::Button || !activates || !plain) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), picture);
+    event->accept();
+    // A held key clicks once.
+    if (!event->isAutoRepeat()) {
+        click();
+    }
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
@@ -131,12 +177,12 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool isClick = pressed_ && event->button() == Qt::LeftButton &&
+                         rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click) {
-        Q_EMIT clicked(this);
+    if (isClick) {
+        click();
     }
 }
 

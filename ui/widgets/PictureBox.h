@@ -13,6 +13,13 @@ class QMovie;
 
 namespace ui {
 
+// What a picture is to the keyboard and to assistive technology.
+enum class PictureRole {
+    Decoration,    // shows only what the window says elsewhere: no focus, no name
+    Illustration,  // tells something of its own: a named graphic, no focus
+    Button,        // acts on a click: Tab reaches it, Enter or Space clicks it
+};
+
 // A picture control: shows a still picture or an animated GIF, stretched to its
 // size (or, with auto-size on, sizes itself to the picture), and reports a left
 // click. An empty picture draws nothing, so the container shows through.
@@ -41,11 +48,21 @@ class PictureBox : public QWidget {
     // when auto-size is switched on.
     void setAutoSize(bool on);
 
+    PictureRole pictureRole() const { return role_; }
+    // A button takes the focus by Tab (not by a click, so that the mouse leaves the
+    // focus where it was).
+    void setPictureRole(PictureRole role);
+    // Does what a left click does.
+    void click();
+
   Q_SIGNALS:
     void clicked(QObject* sender);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -67,6 +84,7 @@ class PictureBox : public QWidget {
     bool autoSize_ = false;
     QSize autoSizeBox_;
     bool pressed_ = false;
+    PictureRole role_ = PictureRole::Decoration;
 };
 
 }  // namespace ui
