@@ -111,7 +111,9 @@ std::optional<long double> BoxBound::figureAtMost(builds::Figure figure,
             most.hero.intHeroAtakE = computed;
             return value;
         }
-        case builds::Figure::Dps: {
+        case builds::Figure::Dps:
+        case builds::Figure::DpsTarget: {
+            const double armour = figure == builds::Figure::DpsTarget ? context.targetArmour : 0.0;
             const std::int32_t computed = most.hero.intHeroAtakE;
             const float interval = most.hero.sngHeroAtakTimeX;
             most.hero.intHeroAtakE = bonusDamageAtMost(box, scratch);
@@ -119,7 +121,7 @@ std::optional<long double> BoxBound::figureAtMost(builds::Figure figure,
             if (builds::averageAttack(most.hero) < 0.0L) {
                 most.hero.sngHeroAtakTimeX = least.sngHeroAtakTimeX;
             }
-            const auto value = builds::damagePerSecond(most, context.targetArmour);
+            const auto value = builds::damagePerSecond(most, armour);
             most.hero.intHeroAtakE = computed;
             most.hero.sngHeroAtakTimeX = interval;
             return value;
@@ -159,6 +161,8 @@ std::optional<long double> BoxBound::figureAtMost(builds::Figure figure,
         case builds::Figure::HpRegen:
             // Each only grows with the item sums.
             return builds::figureValue(most, figure, context);
+        default:
+            break;  // not a goal's figure
     }
     return std::nullopt;
 }
