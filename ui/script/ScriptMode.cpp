@@ -99,8 +99,8 @@ ScriptCommand parseScriptCommand(int argc, char** argv) {
 int writeStateAtEnd(const TForm1& form, const std::string& path) {
     // The messages of an ordinary run were shown in message boxes, not recorded.
     const RunOutcome outcome{{}, form.endRequested(), {}};
-    if (const auto failure = writeState(path, stateJson(form, findSkillWindow(), outcome))) {
-        std::cerr << "vexasim: cannot write " << path << ": " << *failure << "\n";
+    if (const auto failure = writeWhole(path, stateJson(form, findSkillWindow(), outcome))) {
+        std::cerr << "vexasim: cannot write " << echoed(path) << ": " << *failure << "\n";
         return 1;
     }
     return 0;
