@@ -43,19 +43,19 @@ std::string after(const std::string& text, std::string_view prefix) {
     return text.compare(0, prefix.size(), prefix) == 0 ? text.substr(prefix.size()) : text;
 }
 
-std::string twoDecimals(std::optional<long double> value, std::string_view separator) {
+std::string twoDecimals(std::optional<Real> value, std::string_view separator) {
     return value ? fixedText(*value, 0, 2, separator) : std::string(kNone);
 }
 
 // (figure - figure without items) / price x 1000; none without a price.
-std::optional<long double> per1000(std::optional<long double> value,
-                                   std::optional<long double> bare, std::int32_t price) {
+std::optional<Real> per1000(std::optional<Real> value, std::optional<Real> bare,
+                            std::int32_t price) {
     if (!value || !bare || price <= 0) {
         return std::nullopt;
     }
     const Real gain = *value - *bare;
     const Real perGold = gain / Real(price);
-    return perGold * 1000.0L;
+    return perGold * 1000.0;
 }
 
 std::string armourText(double armour, std::string_view separator) {
@@ -170,7 +170,7 @@ std::vector<SheetRow> growthTable(const CHero& base, const Build& build, const j
     return rows;
 }
 
-std::optional<long double> cellValue(const SheetRow& row, Measure measure) {
+std::optional<Real> cellValue(const SheetRow& row, Measure measure) {
     const CHero& hero = row.stats.hero;
     switch (measure) {
         case Measure::Level:
@@ -191,7 +191,7 @@ std::optional<long double> cellValue(const SheetRow& row, Measure measure) {
             return row.stats.totalArmour;
         case Measure::DamageReduction: {
             const std::optional<std::int64_t> reduction = damageReduction(row.stats.totalArmour);
-            return reduction ? std::optional<long double>(*reduction) : std::nullopt;
+            return reduction ? std::optional<Real>(*reduction) : std::nullopt;
         }
         case Measure::AttackInterval:
             return hero.sngHeroAtakTimeX;
@@ -239,7 +239,7 @@ std::string cellText(const SheetRow& row, Measure measure, std::string_view sepa
         case Measure::Armour:
             return panel.stxtArmrCaption;
         case Measure::DamageReduction: {
-            const std::optional<long double> value = cellValue(row, measure);
+            const std::optional<Real> value = cellValue(row, measure);
             return value ? decimalText(static_cast<std::int64_t>(*value)) + "%"
                          : std::string(kNone);
         }
@@ -268,7 +268,7 @@ std::string cellText(const SheetRow& row, Measure measure, std::string_view sepa
 std::string formulaText(const SheetRow& row, Measure measure, double targetArmour,
                         std::string_view separator) {
     const CHero& hero = row.stats.hero;
-    const auto number = [&](long double value) { return generalRealText(value, separator); };
+    const auto number = [&](Real value) { return generalRealText(value, separator); };
     const std::string result = " = " + cellText(row, measure, separator);
     const std::string attack = "((" + decimalText(hero.intHeroAtakX) + " + " +
                                decimalText(hero.intHeroAtakY) + ") ÷ 2 + " +

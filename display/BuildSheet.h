@@ -61,12 +61,12 @@ struct SheetRow {
     builds::BuildStats stats;  // with stats.hero.dblHeroArmrS set as the panel sets it
     LivePanel panel;           // the live panel's texts for these statistics
     // The derived figures; none where undefined.
-    std::optional<long double> effectiveHp;
-    std::optional<long double> dps;
-    std::optional<long double> dpsTarget;
+    std::optional<extended::Real> effectiveHp;
+    std::optional<extended::Real> dps;
+    std::optional<extended::Real> dpsTarget;
     // The same build without items, for the gains per 1000 gold.
-    std::optional<long double> bareEffectiveHp;
-    std::optional<long double> bareDps;
+    std::optional<extended::Real> bareEffectiveHp;
+    std::optional<extended::Real> bareDps;
 };
 
 struct SheetOptions {
@@ -87,7 +87,7 @@ std::vector<SheetRow> growthTable(const CHero& base, const builds::Build& build,
 // decimals, "—" where undefined).
 std::string cellText(const SheetRow& row, Measure measure, std::string_view separator = ".");
 // The value of a measure, for charts and differences; none where undefined.
-std::optional<long double> cellValue(const SheetRow& row, Measure measure);
+std::optional<extended::Real> cellValue(const SheetRow& row, Measure measure);
 // The formula of a derived measure written out with the row's numbers; empty for
 // the others.
 std::string formulaText(const SheetRow& row, Measure measure, double targetArmour,

@@ -26,8 +26,8 @@ constexpr std::array<FigureInfo, 10> kFigures{{
 
 // 1 + 0.06 x armour: by how much the armour divides the damage taken.
 Real armourDivisor(double armour) {
-    const Real scaled = 0.06L * Real(armour);
-    return scaled + 1.0L;
+    const Real scaled = extended::k0_06 * Real(armour);
+    return scaled + 1.0;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ std::optional<Figure> figureByKey(std::string_view key) {
     return it->figure;
 }
 
-std::optional<long double> effectiveHp(const BuildStats& stats) {
+std::optional<Real> effectiveHp(const BuildStats& stats) {
     const Real divisor = armourDivisor(stats.totalArmour);
     if (!(divisor > 0)) {
         return std::nullopt;
@@ -57,13 +57,13 @@ std::optional<long double> effectiveHp(const BuildStats& stats) {
     return Real(stats.hero.intHeroHPX) * divisor;
 }
 
-long double averageAttack(const CHero& hero) {
+Real averageAttack(const CHero& hero) {
     const Real range = Real(hero.intHeroAtakX) + Real(hero.intHeroAtakY);
-    const Real average = range / 2.0L;
+    const Real average = range / 2.0;
     return average + Real(hero.intHeroAtakE);
 }
 
-std::optional<long double> damagePerSecond(const BuildStats& stats, double targetArmour) {
+std::optional<Real> damagePerSecond(const BuildStats& stats, double targetArmour) {
     const Real divisor = armourDivisor(targetArmour);
     const Real interval = stats.hero.sngHeroAtakTimeX;
     if (!(divisor > 0) || !(interval > 0)) {
@@ -73,8 +73,8 @@ std::optional<long double> damagePerSecond(const BuildStats& stats, double targe
     return perSecond / divisor;
 }
 
-std::optional<long double> figureValue(const BuildStats& stats, Figure figure,
-                                       const FigureContext& context) {
+std::optional<Real> figureValue(const BuildStats& stats, Figure figure,
+                                const FigureContext& context) {
     const CHero& hero = stats.hero;
     switch (figure) {
         case Figure::EffectiveHp:

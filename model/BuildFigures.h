@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/BuildEvaluation.h"
+#include "model/ExtendedArithmetic.h"
 
 namespace builds {
 
@@ -41,18 +42,18 @@ struct FigureContext {
 // Physical effective hit points: hit points x (1 + 0.06 x total armour), the damage
 // of plain attacks it takes to kill the hero after the armour's damage reduction.
 // None where 1 + 0.06 x total armour is not above 0.
-std::optional<long double> effectiveHp(const BuildStats& stats);
+std::optional<extended::Real> effectiveHp(const BuildStats& stats);
 
 // Average attack damage: (low end + high end of the attack range) / 2 + bonus.
-long double averageAttack(const CHero& hero);
+extended::Real averageAttack(const CHero& hero);
 
 // Damage per second: average attack damage / attack interval, reduced by the
 // target armour's damage reduction, that is divided by 1 + 0.06 x target armour.
 // None where that divisor is not above 0 or the interval is not above 0.
-std::optional<long double> damagePerSecond(const BuildStats& stats, double targetArmour);
+std::optional<extended::Real> damagePerSecond(const BuildStats& stats, double targetArmour);
 
 // The value of `figure` for a computed build; none where it is not defined.
-std::optional<long double> figureValue(const BuildStats& stats, Figure figure,
-                                       const FigureContext& context = {});
+std::optional<extended::Real> figureValue(const BuildStats& stats, Figure figure,
+                                          const FigureContext& context = {});
 
 }  // namespace builds

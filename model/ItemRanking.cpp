@@ -73,7 +73,7 @@ std::vector<ItemGain> rankItems(const CHero& base, const Build& build, const jet
     if (!slot) {
         return {};
     }
-    const std::optional<long double> now =
+    const std::optional<extended::Real> now =
         figureValue(evaluate(base, build, items), figure, context);
     std::vector<ItemGain> gains;
     Build bought = build;
@@ -88,7 +88,7 @@ std::vector<ItemGain> rankItems(const CHero& base, const Build& build, const jet
             gain.gain = extended::Real(*gain.value) - extended::Real(*now);
             if (item.price > 0) {
                 const extended::Real perGold = *gain.gain / extended::Real(item.price);
-                gain.gainPer1000 = perGold * 1000.0L;
+                gain.gainPer1000 = perGold * 1000.0;
             }
         }
         gains.push_back(gain);

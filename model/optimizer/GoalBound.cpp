@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/BuildEvaluation.h"
+#include "model/ExtendedHost.h"
 #include "model/TotalArmour.h"
 
 namespace optimizer {
@@ -159,7 +160,7 @@ bool GoalBound::nondecreasing(const CItem& lowest) const {
                 grows = low.intHeroHPX >= 0;
                 break;
             case builds::Figure::Dps:
-                grows = attackGrows() && builds::averageAttack(low) >= 0.0L &&
+                grows = attackGrows() && builds::averageAttack(low) >= 0 &&
                         hero_.sngHeroAtakTime > 0.0f;
                 break;
             case builds::Figure::AttackDamage:
@@ -191,7 +192,7 @@ long double GoalBound::value(const CItem& item, builds::BuildStats& scratch) con
     HeroCalcData(scratch.hero, scratch.item);
     scratch.totalArmour = model::totalArmour(scratch.hero, scratch.item);
     const auto value = goalValue(goal_, scratch);
-    return value ? *value : -kInfinity;
+    return value ? extended::toLongDouble(*value) : -kInfinity;
 }
 
 long double GoalBound::upper(const CItem& item, bool has73, std::size_t from, int slots,
@@ -206,7 +207,7 @@ long double GoalBound::upper(const CItem& item, bool has73, std::size_t from, in
     }
     // The terms without a formula on the most favourable item sums, which `scratch`
     // holds now; they are defined where the whole goal is.
-    const long double others = *goalValue(formula_->others(), scratch);
+    const long double others = extended::toLongDouble(*goalValue(formula_->others(), scratch));
     return std::min(fieldByField, formula_->upper(item, from, slots, goldLeft) + others);
 }
 

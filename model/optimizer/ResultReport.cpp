@@ -23,11 +23,11 @@ std::string nameOf(const jet::Table& items, std::int32_t serial) {
 
 // Shortest text that reads back as the same double, in the C locale's notation.
 // JSON has no infinity or NaN: those become the strings "inf", "-inf" and "nan".
-std::string number(long double value) {
-    if (std::isnan(value)) {
+std::string number(extended::Real value) {
+    if (extended::isNaN(value)) {
         return "\"nan\"";
     }
-    if (std::isinf(value)) {
+    if (!extended::isFinite(value)) {
         return value > 0 ? "\"inf\"" : "\"-inf\"";
     }
     char text[64];
@@ -36,14 +36,14 @@ std::string number(long double value) {
 }
 
 // Eight significant digits, for people.
-std::string rounded(long double value) {
+std::string rounded(extended::Real value) {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
                                       std::chars_format::general, 8);
     return std::string(text, result.ptr);
 }
 
-std::string optionalNumber(const std::optional<long double>& value) {
+std::string optionalNumber(const std::optional<extended::Real>& value) {
     return value ? number(*value) : "null";
 }
 
@@ -104,7 +104,7 @@ std::string reportText(const Report& report) {
             text += std::string(builds::figureInfo(change.figure).key) + " " +
                     (change.value ? rounded(*change.value) : "-");
             if (change.value && change.before && *change.value != *change.before) {
-                const long double delta = *change.value - *change.before;
+                const extended::Real delta = *change.value - *change.before;
                 text += " (" + std::string(delta > 0 ? "+" : "") + rounded(delta) + ")";
             }
             text += &change == &build.figures.back() ? "\n" : ", ";

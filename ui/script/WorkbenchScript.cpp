@@ -17,7 +17,7 @@ namespace ui {
 
 namespace {
 
-void writeNumber(JsonWriter& json, std::optional<long double> value) {
+void writeNumber(JsonWriter& json, std::optional<extended::Real> value) {
     if (value) {
         json.value(static_cast<double>(*value));
     } else {
@@ -62,18 +62,18 @@ void writeDifferences(JsonWriter& json, const display::SheetRow& pin,
                       const display::SheetRow& current) {
     json.beginObject();
     for (const display::MeasureInfo& info : display::allMeasures()) {
-        const std::optional<long double> then = display::cellValue(pin, info.measure);
-        const std::optional<long double> now = display::cellValue(current, info.measure);
+        const std::optional<extended::Real> then = display::cellValue(pin, info.measure);
+        const std::optional<extended::Real> now = display::cellValue(current, info.measure);
         json.key(info.key);
         json.beginObject();
         json.key("better");
         json.value(betterKey(info.better));
         json.key("difference");
-        writeNumber(json, then && now ? std::optional<long double>(*then - *now) : std::nullopt);
+        writeNumber(json, then && now ? std::optional<extended::Real>(*then - *now) : std::nullopt);
         json.key("verdict");
         std::string verdict = "unknown";
         if (then && now) {
-            const long double delta = *then - *now;
+            const extended::Real delta = *then - *now;
             if (delta == 0 || info.better == display::Better::Neither) {
                 verdict = "same";
             } else {

@@ -61,7 +61,7 @@ QString directionText(display::Better better) {
 // sort below all others.
 class NumberCell : public QTableWidgetItem {
   public:
-    NumberCell(const QString& text, std::optional<long double> value)
+    NumberCell(const QString& text, std::optional<extended::Real> value)
         : QTableWidgetItem(text), value_(value) {
         setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -77,7 +77,7 @@ class NumberCell : public QTableWidgetItem {
     }
 
   private:
-    std::optional<long double> value_;
+    std::optional<extended::Real> value_;
 };
 
 QTableWidget* makeTable(QWidget* parent, const QStringList& headings) {
@@ -93,7 +93,7 @@ void setCell(QTableWidget* table, int row, int column, QTableWidgetItem* cell) {
     table->setItem(row, column, cell);
 }
 
-std::string signedText(long double value) {
+std::string signedText(extended::Real value) {
     const std::string text = display::fixedText(value, 0, 2, display::userDecimalSeparator());
     return value > 0 ? "+" + text : text;
 }
@@ -446,7 +446,7 @@ QChart* WorkbenchWindow::makeChart() const {
         auto* series = new QLineSeries;
         series->setName(entry->text());
         for (const display::SheetRow& row : growthRows_) {
-            if (const std::optional<long double> value = display::cellValue(row, measure)) {
+            if (const std::optional<extended::Real> value = display::cellValue(row, measure)) {
                 const double y = static_cast<double>(*value);
                 series->append(row.level, y);
                 low = first ? y : std::min(low, y);
@@ -478,15 +478,16 @@ void WorkbenchWindow::showComparison() {
         setCell(compareTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
         setCell(compareTable_, r, 1, new QTableWidgetItem(directionText(info.better)));
         setCell(compareTable_, r, 2, figureCell(currentRow_, info, separator));
-        const std::optional<long double> now = display::cellValue(currentRow_, info.measure);
+        const std::optional<extended::Real> now = display::cellValue(currentRow_, info.measure);
         for (std::size_t p = 0; p < pinRows_.size(); ++p) {
             const int column = 3 + 2 * static_cast<int>(p);
             setCell(compareTable_, r, column, figureCell(pinRows_[p], info, separator));
-            const std::optional<long double> then = display::cellValue(pinRows_[p], info.measure);
+            const std::optional<extended::Real> then =
+                display::cellValue(pinRows_[p], info.measure);
             auto* difference = new QTableWidgetItem(QStringLiteral("—"));
             difference->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (now && then) {
-                const long double delta = *then - *now;
+                const extended::Real delta = *then - *now;
                 difference->setText(u8(signedText(delta)));
                 const bool better = info.better == display::Better::Higher ? delta > 0 : delta < 0;
                 const bool worse = info.better == display::Better::Higher ? delta < 0 : delta > 0;
@@ -503,7 +504,7 @@ void WorkbenchWindow::showRanking() {
     rankingTable_->setSortingEnabled(false);
     rankingTable_->setRowCount(static_cast<int>(ranking_.size()));
     const std::string separator = display::userDecimalSeparator();
-    const auto number = [&](std::optional<long double> value) {
+    const auto number = [&](std::optional<extended::Real> value) {
         return new NumberCell(
             value ? u8(display::fixedText(*value, 0, 2, separator)) : QStringLiteral("—"), value);
     };
