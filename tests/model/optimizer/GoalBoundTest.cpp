@@ -8,6 +8,7 @@
 #include <set>
 
 #include "model/BuildEvaluation.h"
+#include "model/ExtendedHost.h"
 #include "model/optimizer/GoalBound.h"
 #include "tests/support/SampleStoreTables.h"
 
@@ -94,7 +95,8 @@ TEST_P(GoalBoundTest, IsAtLeastTheGoalOfEveryBuildItBounds) {
                         goldLeft = *budget - spent;
                     }
                     const int slots = static_cast<int>(builds::kSlotCount - k);
-                    EXPECT_GE(bound.upper(sums, has73, chosen[k], slots, goldLeft, scratch), *value)
+                    EXPECT_GE(bound.upper(sums, has73, chosen[k], slots, goldLeft, scratch),
+                              extended::toLongDouble(*value))
                         << name << " items " << ::testing::PrintToString(build.slots) << " after "
                         << k;
                     prefix.slots[k] = build.slots[k];
