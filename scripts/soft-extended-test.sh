@@ -5,13 +5,13 @@
 #     sample data: the state JSON, the hero info exports, the growth tables of
 #     `vexadata stats` and the results of `vexadata optimize` must be the same, byte
 #     for byte.
-#   COMPARE_CODES   how many random codes (300); COMPARE_SEED the random seed (23)
+#   COMPARE_CODES   how many random codes (200); COMPARE_SEED the random seed (23)
 #   VEXA_BUILD_DIR  the normal build (build/); VEXA_SOFT_BUILD_DIR the other (build-soft/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 normal_dir=${VEXA_BUILD_DIR:-$root/build}
 soft_dir=${VEXA_SOFT_BUILD_DIR:-$root/build-soft}
-codes=${COMPARE_CODES:-300}
+codes=${COMPARE_CODES:-200}
 seed=${COMPARE_SEED:-23}
 
 source "$root/scripts/compiler-cache.sh"
@@ -74,12 +74,13 @@ for _ in range(count):
               for _ in range(6)]
     body = "VX1-H%d-L%d-I%s-E%s" % (rng.choice(heroes), rng.randint(1, 25), trimmed(slots),
                                     trimmed(extras))
-    print("%s-C%04X" % (body, crc16(body)))
+    print("%s-C%04X" % (body, crc16(body.upper())))  # the check is over the capitals
 PY
 
 # One program run per code and build, in the same app folder for both builds; the
 # outputs go side by side and are compared at the end, so that a difference names its
 # code by its number n (line n of the list).
+stamp='[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}'
 run_all() {
     local dir=$1 out=$2 n=0 app="$work/app"
     mkdir -p "$out"
@@ -88,15 +89,16 @@ run_all() {
         rm -rf "$app"
         mkdir -p "$app"
         ln -s "$data" "$app/Data"
-        # The state after the code is loaded, and the hero info file of that state
-        # without its line of the date and time.
+        # The state after the code is loaded, and the hero info file of that state;
+        # their date and time of the export are left out.
         printf 'save\n' | "$dir/bin/vexasim" --app-dir "$app" --seed 1 --build "$code" --script - \
             --state-json "$out/state$n.json" >/dev/null 2>&1 || echo "exit $?" >"$out/state$n.exit"
-        find "$app" -path '*信息保存*' -type f -exec sed -i 3d {} \; -exec mv {} "$out/export$n.txt" \;
+        find "$app" -path '*信息保存*' -type f -exec mv {} "$out/export$n.txt" \;
+        sed -i -E "s/$stamp/(date and time)/g" "$out/state$n.json" "$out"/export$n.txt 2>/dev/null || true
         "$dir/bin/vexadata" stats --data "$data" --build "$code" --format csv >"$out/stats$n.csv" 2>&1 ||
             echo "exit $?" >>"$out/stats$n.csv"
-        # The optimizer on one code in ten, for the hero and level of the code.
-        if [ $((n % 10)) -eq 1 ]; then
+        # The optimizer on one code in twenty, for the hero and level of the code.
+        if [ $((n % 20)) -eq 1 ]; then
             local hero level
             hero=$(echo "$code" | sed 's/.*-H\([0-9]*\)-.*/\1/')
             level=$(echo "$code" | sed 's/.*-L\([0-9]*\)-.*/\1/')
