@@ -10,6 +10,7 @@ namespace {
 
 using builds::Build;
 using builds::Figure;
+using extended::Real;
 
 constexpr std::string_view kNone = "—";
 
@@ -19,13 +20,13 @@ std::string after(const std::string& text, std::string_view prefix) {
 }
 
 // A value with its figure's decimals, "—" where undefined.
-std::string valueText(Figure figure, std::optional<long double> value, std::string_view separator) {
+std::string valueText(Figure figure, std::optional<Real> value, std::string_view separator) {
     return value ? builds::figureText(figure, *value, separator) : std::string(kNone);
 }
 
 // A number of a formula as exactly as it is held, without binary noise: 1.3492063,
 // not 1.34920632839203.
-std::string exactText(Figure figure, long double value, std::string_view separator) {
+std::string exactText(Figure figure, Real value, std::string_view separator) {
     std::string text = builds::figureNumber(figure, value);
     if (const std::size_t point = text.find('.'); point != std::string::npos) {
         text.replace(point, 1, separator);
@@ -134,10 +135,10 @@ std::vector<SheetRow> growthTable(const CHero& base, const Build& build, const j
     return rows;
 }
 
-std::optional<long double> cellValue(const SheetRow& row, Figure figure) {
+std::optional<Real> cellValue(const SheetRow& row, Figure figure) {
     if (figure == Figure::DamageReduction) {
         const std::optional<std::int64_t> reduction = damageReduction(row.stats.totalArmour);
-        return reduction ? std::optional<long double>(*reduction) : std::nullopt;
+        return reduction ? std::optional<Real>(*reduction) : std::nullopt;
     }
     return builds::figureValue(row.stats, figure, {row.targetArmour, &row.bare});
 }
@@ -162,7 +163,7 @@ std::string cellText(const SheetRow& row, Figure figure, std::string_view separa
         case Figure::Armour:
             return panel.stxtArmrCaption;
         case Figure::DamageReduction: {
-            const std::optional<long double> value = cellValue(row, figure);
+            const std::optional<Real> value = cellValue(row, figure);
             return value ? decimalText(static_cast<std::int64_t>(*value)) + "%"
                          : std::string(kNone);
         }
@@ -239,7 +240,7 @@ std::string formulaText(const SheetRow& row, Figure figure, std::string_view sep
 std::string rowJson(const SheetRow& row) {
     std::string json = "{";
     for (const builds::FigureInfo& info : builds::allFigures()) {
-        const std::optional<long double> value = cellValue(row, info.figure);
+        const std::optional<Real> value = cellValue(row, info.figure);
         json += platform::jsonQuoted(info.key) + ":" +
                 (value ? platform::jsonNumber(builds::figureNumber(info.figure, *value)) : "null") +
                 ",";
@@ -273,7 +274,7 @@ std::string growthCsv(const CHero& base, const Build& build, const jet::Table& i
         }
         std::vector<std::string> fields;
         for (const builds::FigureInfo& info : builds::allFigures()) {
-            const std::optional<long double> value = cellValue(row, info.figure);
+            const std::optional<Real> value = cellValue(row, info.figure);
             fields.push_back(value ? builds::figureNumber(info.figure, *value) : std::string());
         }
         for (const builds::FigureInfo& info : builds::allFigures()) {

@@ -43,7 +43,7 @@ std::vector<SheetRow> growthTable(const CHero& base, const builds::Build& build,
 // their decimals (builds::figureText), "—" where undefined.
 std::string cellText(const SheetRow& row, builds::Figure figure, std::string_view separator = ".");
 // The value of a figure, for charts, differences and machines; none where undefined.
-std::optional<long double> cellValue(const SheetRow& row, builds::Figure figure);
+std::optional<extended::Real> cellValue(const SheetRow& row, builds::Figure figure);
 // The formula of a derived figure written out with the row's numbers; empty for the
 // others: "有效生命 = 生命 × (1 + 0.06 × 总护甲) = 739 × (1 + 0.06 × 10.76) = 1216.10".
 std::string formulaText(const SheetRow& row, builds::Figure figure,

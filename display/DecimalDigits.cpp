@@ -7,25 +7,35 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/ExtendedHost.h"
+
 namespace display::detail {
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "the number texts expect the 80-bit extended format");
-
 namespace {
+
+// |value| = significand x 2^(exponent - 64) with the significand's top bit set,
+// the form frexp gives (fraction in [0.5, 1) times 2^exponent).
+struct Binary {
+    std::uint64_t significand;
+    int exponent;
+};
+
+Binary binaryOf(extended::Real value) {
+    const extended::Bits bits = extended::bitsOf(value);
+    const int stored = bits.signExponent & 0x7FFF;
+    const int shift = std::countl_zero(bits.significand);
+    return {bits.significand << shift, (stored == 0 ? 1 : stored) - 16383 + 1 - shift};
+}
 
 // How many digits after the first one "%.*Le" needs to print |value| exactly.
 // |value| = m x 2^e with m odd: a whole number when e >= 0, otherwise
 // m x 5^-e / 10^-e, whose digits are those of m x 5^-e.
-int exactPrecision(long double magnitude) {
-    int exponent = 0;
-    const long double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int trailingZeros = std::countr_zero(significand);
-    const int binaryExponent = exponent - 64 + trailingZeros;
+int exactPrecision(Binary magnitude) {
+    const int trailingZeros = std::countr_zero(magnitude.significand);
+    const int binaryExponent = magnitude.exponent - 64 + trailingZeros;
     const int significantBits = 64 - trailingZeros;
     if (binaryExponent >= 0) {
-        return static_cast<int>(std::ceil(exponent * 0.30103)) + 1;
+        return static_cast<int>(std::ceil(magnitude.exponent * 0.30103)) + 1;
     }
     const int fives = -binaryExponent;
     return static_cast<int>(std::ceil(significantBits * 0.30103 + fives * 0.69898)) + 1;
@@ -70,10 +80,9 @@ std::string wholeDigits(Wide whole) {
 // at most 27 binary places, as most figures of the panels are, in integer arithmetic:
 // m x 2^-k = m x 5^k / 10^k. Printf takes many times as long for the same digits.
 // False for any other magnitude.
-bool exactDecimalOfFewPlaces(long double magnitude, DecimalDigits& result) {
-    int exponent = 0;
-    const long double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1)
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+bool exactDecimalOfFewPlaces(Binary magnitude, DecimalDigits& result) {
+    const std::uint64_t significand = magnitude.significand;
+    const int exponent = magnitude.exponent;
     const int trailingZeros = std::countr_zero(significand);
     const int binaryExponent = exponent - 64 + trailingZeros;
     Wide whole = significand >> trailingZeros;
@@ -100,17 +109,21 @@ bool exactDecimalOfFewPlaces(long double magnitude, DecimalDigits& result) {
 
 }  // namespace
 
-DecimalDigits exactDecimal(long double value) {
+DecimalDigits exactDecimal(extended::Real value) {
     DecimalDigits result;
-    result.negative = std::signbit(value);
-    const long double magnitude = std::fabs(value);
-    if (magnitude == 0.0L || exactDecimalOfFewPlaces(magnitude, result)) {
+    result.negative = extended::signBit(value);
+    if (value == 0) {
+        return result;
+    }
+    const Binary magnitude = binaryOf(value);
+    if (exactDecimalOfFewPlaces(magnitude, result)) {
         return result;
     }
     // glibc prints the exact binary value when given enough digits.
     const int precision = exactPrecision(magnitude);
     std::string text(static_cast<std::size_t>(precision) + 32, '\0');
-    const int length = std::snprintf(text.data(), text.size(), "%.*Le", precision, magnitude);
+    const int length = std::snprintf(text.data(), text.size(), "%.*Le", precision,
+                                     std::fabs(extended::toLongDouble(value)));
     text.resize(static_cast<std::size_t>(length));
 
     // The decimal point printf writes follows the program's locale: keep digits only.

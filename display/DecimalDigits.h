@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/ExtendedArithmetic.h"
+
 // The exact decimal expansion of a binary floating-point value, and rounding of
 // that expansion half away from zero. Shared by the number texts.
 namespace display::detail {
@@ -17,7 +19,7 @@ struct DecimalDigits {
 };
 
 // All decimal digits of a finite value, exactly.
-DecimalDigits exactDecimal(long double value);
+DecimalDigits exactDecimal(extended::Real value);
 
 // Keeps the first `keep` digits, rounding half away from zero on the digits
 // dropped (a negative count leaves zero).

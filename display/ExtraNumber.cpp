@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/RoundToInt64.h"
+#include "model/ExtendedHost.h"
 
 namespace display {
 
@@ -85,7 +86,8 @@ std::optional<std::int32_t> parseExtraNumber(std::string_view text, std::string_
     // Correctly rounded to the nearest extended value (too large gives infinity),
     // read in the C locale whatever the program's locale says about separators.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const long double value = strtold_l(number.c_str(), nullptr, cLocale);
+    const extended::Real value =
+        extended::parsedNearest([&] { return strtold_l(number.c_str(), nullptr, cLocale); });
     const std::optional<std::int64_t> rounded = roundToInt64(value);
     if (!rounded) {
         return std::nullopt;

@@ -16,10 +16,6 @@ using display::fixedText;
 using display::generalRealText;
 using extended::Real;
 
-// 0.06 as stored: the extended value nearest to it, just below.
-constexpr Real k0_06 = extended::fromBits(0x3FFA, 0xF5C28F5C28F5C28F);
-static_assert(k0_06 == 0.06L, "the extended value nearest to 0.06");
-
 // Tooltip lines are separated by one carriage return.
 constexpr char lineBreak = '\r';
 
@@ -57,7 +53,7 @@ constexpr std::array<AttributeBlock, 3> attributeBlocks{{
 
 }  // namespace
 
-long double baseArmour(const CHero& hero) {
+Real baseArmour(const CHero& hero) {
     Real b = hero.intHeroAgilX * extended::k0_14;
     b = b + hero.intHeroDef;
     return b - 1;
@@ -66,7 +62,7 @@ long double baseArmour(const CHero& hero) {
 std::optional<std::int64_t> damageReduction(double totalArmour) {
     const Real s = totalArmour;
     const Real numerator = s * 6;
-    Real denominator = k0_06 * s;
+    Real denominator = extended::k0_06 * s;
     denominator = denominator + 1;
     return display::roundToInt64(numerator / denominator);
 }

@@ -54,7 +54,7 @@ LivePanel computeLivePanel(const CHero& hero, const CItem& item, std::string_vie
                            std::string_view separator = display::userDecimalSeparator());
 
 // Base armour of the tooltip: agility x 0.14 + fixed armour - 1, unrounded.
-long double baseArmour(const CHero& hero);
+extended::Real baseArmour(const CHero& hero);
 
 // Damage reduction in percent: round(S x 6 / (0.06 x S + 1)), ties to even, for
 // every S; none when the quotient is not finite or outside the 64-bit range. For a

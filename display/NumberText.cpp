@@ -1,6 +1,5 @@
 #include "display/NumberText.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "display/DecimalDigits.h"
@@ -16,8 +15,8 @@ constexpr int generalDigits = 15;
 constexpr int fixedSignificantDigits = 18;
 
 // Plain texts for the values without digits.
-std::string nonFiniteText(long double value) {
-    if (std::isnan(value)) {
+std::string nonFiniteText(extended::Real value) {
+    if (extended::isNaN(value)) {
         return "NAN";
     }
     return value < 0 ? "-INF" : "INF";
@@ -57,8 +56,8 @@ std::string decimalText(std::int64_t value) {
     return std::to_string(value);
 }
 
-std::string generalRealText(long double value, std::string_view separator) {
-    if (!std::isfinite(value)) {
+std::string generalRealText(extended::Real value, std::string_view separator) {
+    if (!extended::isFinite(value)) {
         return nonFiniteText(value);
     }
     DecimalDigits number = detail::exactDecimal(value);
@@ -73,10 +72,10 @@ std::string generalRealText(long double value, std::string_view separator) {
     return number.negative ? "-" + body : body;
 }
 
-std::string fixedText(long double value, int width, int decimals, std::string_view separator) {
+std::string fixedText(extended::Real value, int width, int decimals, std::string_view separator) {
     std::string text;
     int extraBytes = 0;  // the separator shows as one character, whatever its bytes
-    if (!std::isfinite(value)) {
+    if (!extended::isFinite(value)) {
         text = nonFiniteText(value);
     } else {
         DecimalDigits number = detail::exactDecimal(value);
@@ -112,7 +111,7 @@ std::string fixedText(long double value, int width, int decimals, std::string_vi
     return text;
 }
 
-std::string fixedText(std::string_view pattern, long double value, std::string_view separator) {
+std::string fixedText(std::string_view pattern, extended::Real value, std::string_view separator) {
     // "%W.Df" with W and D non-empty runs of digits.
     const auto bad = [&] {
         return std::invalid_argument("not a fixed-text pattern: " + std::string(pattern));

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/ExtendedArithmetic.h"
+
 // The three ways a number becomes text on the hero display and in the export.
 // Every conversion is exact: the value's binary digits are expanded to their full
 // decimal form first, and only then rounded, half away from zero.
@@ -22,7 +24,8 @@ std::string decimalText(std::int64_t value);
 // then "E", then the exponent in decimal with "-" only when negative and no
 // leading zeros: "1.5E-5", "1E15", "-2.5E20". Zero of either sign gives "0";
 // infinities give "INF" and "-INF", not-a-number gives "NAN".
-std::string generalRealText(long double value, std::string_view separator = userDecimalSeparator());
+std::string generalRealText(extended::Real value,
+                            std::string_view separator = userDecimalSeparator());
 
 // The value with exactly `decimals` digits after the separator (none and no
 // separator for 0), right-aligned by spaces on the left to at least `width`
@@ -30,12 +33,12 @@ std::string generalRealText(long double value, std::string_view separator = user
 // digits and then to the shown decimals, both half away from zero; a result that
 // shows as zero carries no minus sign. Positional form at every magnitude, no
 // grouping. Infinities and not-a-number read "INF", "-INF", "NAN", padded alike.
-std::string fixedText(long double value, int width, int decimals,
+std::string fixedText(extended::Real value, int width, int decimals,
                       std::string_view separator = userDecimalSeparator());
 
 // The same by a pattern of the form "%W.Df" ("%2.1f", "%4.1f", "%3.2f").
 // Throws std::invalid_argument for any other pattern.
-std::string fixedText(std::string_view pattern, long double value,
+std::string fixedText(std::string_view pattern, extended::Real value,
                       std::string_view separator = userDecimalSeparator());
 
 }  // namespace display

@@ -1,13 +1,10 @@
 #include "display/RoundToInt64.h"
 
-#include <cmath>
-
 namespace display {
 
-std::optional<std::int64_t> roundToInt64(long double value) {
-    constexpr long double limit = 9223372036854775808.0L;  // 2^63
-    // nearbyint rounds in the default mode, to nearest with ties to even.
-    const long double rounded = std::nearbyint(value);
+std::optional<std::int64_t> roundToInt64(extended::Real value) {
+    const extended::Real limit = extended::Real(std::uint64_t{1} << 63);
+    const extended::Real rounded = extended::roundToIntegral(value);
     if (!(rounded >= -limit && rounded < limit)) {
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "model/ExtendedArithmetic.h"
+#include "model/ExtendedHost.h"
 
 namespace builds {
 
@@ -48,8 +49,8 @@ constexpr std::array<Figure, 11> kGoals{
 
 // 1 + 0.06 x armour: by how much the armour divides the damage taken.
 Real armourDivisor(double armour) {
-    const Real scaled = 0.06L * Real(armour);
-    return scaled + 1.0L;
+    const Real scaled = extended::k0_06 * Real(armour);
+    return scaled + 1.0;
 }
 
 template <typename Infos>
@@ -99,7 +100,7 @@ std::optional<Figure> goalFigureByKey(std::string_view key) {
     return byKey(goalFigures(), key);
 }
 
-std::optional<long double> effectiveHp(const BuildStats& stats) {
+std::optional<Real> effectiveHp(const BuildStats& stats) {
     const Real divisor = armourDivisor(stats.totalArmour);
     if (!(divisor > 0)) {
         return std::nullopt;
@@ -107,13 +108,13 @@ std::optional<long double> effectiveHp(const BuildStats& stats) {
     return Real(stats.hero.intHeroHPX) * divisor;
 }
 
-long double averageAttack(const CHero& hero) {
+Real averageAttack(const CHero& hero) {
     const Real range = Real(hero.intHeroAtakX) + Real(hero.intHeroAtakY);
-    const Real average = range / 2.0L;
+    const Real average = range / 2.0;
     return average + Real(hero.intHeroAtakE);
 }
 
-std::optional<long double> damagePerSecond(const BuildStats& stats, double targetArmour) {
+std::optional<Real> damagePerSecond(const BuildStats& stats, double targetArmour) {
     const Real divisor = armourDivisor(targetArmour);
     const Real interval = stats.hero.sngHeroAtakTimeX;
     if (!(divisor > 0) || !(interval > 0)) {
@@ -123,24 +124,24 @@ std::optional<long double> damagePerSecond(const BuildStats& stats, double targe
     return perSecond / divisor;
 }
 
-std::optional<long double> perThousandGold(long double gain, std::int32_t price) {
+std::optional<Real> perThousandGold(Real gain, std::int32_t price) {
     if (price <= 0) {
         return std::nullopt;
     }
     const Real perGold = Real(gain) / Real(price);
-    return perGold * 1000.0L;
+    return perGold * 1000.0;
 }
 
 namespace {
 
 // (figure - figure of the bare build) / price x 1000.
-std::optional<long double> gainPer1000(const BuildStats& stats, Figure figure,
-                                       const FigureContext& context) {
+std::optional<Real> gainPer1000(const BuildStats& stats, Figure figure,
+                                const FigureContext& context) {
     if (context.bare == nullptr) {
         return std::nullopt;
     }
-    const std::optional<long double> value = figureValue(stats, figure, context);
-    const std::optional<long double> bare = figureValue(*context.bare, figure, context);
+    const std::optional<Real> value = figureValue(stats, figure, context);
+    const std::optional<Real> bare = figureValue(*context.bare, figure, context);
     if (!value || !bare) {
         return std::nullopt;
     }
@@ -149,8 +150,8 @@ std::optional<long double> gainPer1000(const BuildStats& stats, Figure figure,
 
 }  // namespace
 
-std::optional<long double> figureValue(const BuildStats& stats, Figure figure,
-                                       const FigureContext& context) {
+std::optional<Real> figureValue(const BuildStats& stats, Figure figure,
+                                const FigureContext& context) {
     const CHero& hero = stats.hero;
     switch (figure) {
         case Figure::Level:
@@ -197,17 +198,19 @@ std::optional<long double> figureValue(const BuildStats& stats, Figure figure,
     return std::nullopt;
 }
 
-std::string figureNumber(Figure figure, long double value) {
-    const auto single = static_cast<float>(value);
-    if (figureInfo(figure).single && static_cast<long double>(single) == value) {
+// The digits come from the host's library, on the same value as a long double.
+std::string figureNumber(Figure figure, Real value) {
+    const long double host = extended::toLongDouble(value);
+    const auto single = static_cast<float>(host);
+    if (figureInfo(figure).single && static_cast<long double>(single) == host) {
         return shortest(single);
     }
-    return shortest(static_cast<double>(value));
+    return shortest(static_cast<double>(host));
 }
 
-std::string figureText(Figure figure, long double value, std::string_view separator) {
+std::string figureText(Figure figure, Real value, std::string_view separator) {
     char digits[128];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value,
+    const auto result = std::to_chars(digits, digits + sizeof digits, extended::toLongDouble(value),
                                       std::chars_format::fixed, figureInfo(figure).decimals);
     std::string text(digits, result.ptr);
     if (text.starts_with('-') && text.find_first_of("123456789", 1) == std::string::npos) {
@@ -219,7 +222,7 @@ std::string figureText(Figure figure, long double value, std::string_view separa
     return text;
 }
 
-std::string figureChangeText(Figure figure, long double change, std::string_view separator) {
+std::string figureChangeText(Figure figure, Real change, std::string_view separator) {
     const std::string text = figureText(figure, change, separator);
     const bool shown = text.find_first_of("123456789") != std::string::npos;
     return change > 0 && shown ? "+" + text : text;

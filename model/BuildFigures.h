@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/BuildEvaluation.h"
+#include "model/ExtendedArithmetic.h"
 
 // The one vocabulary of the figures a build is shown and judged by: the live panel's
 // own figures and the workbench's derived ones, each with its key, caption, direction,
@@ -78,35 +79,36 @@ struct FigureContext {
 // Physical effective hit points: hit points x (1 + 0.06 x total armour), the damage
 // of plain attacks it takes to kill the hero after the armour's damage reduction.
 // None where 1 + 0.06 x total armour is not above 0.
-std::optional<long double> effectiveHp(const BuildStats& stats);
+std::optional<extended::Real> effectiveHp(const BuildStats& stats);
 
 // Average attack damage: (low end + high end of the attack range) / 2 + bonus.
-long double averageAttack(const CHero& hero);
+extended::Real averageAttack(const CHero& hero);
 
 // Damage per second: average attack damage / attack interval, reduced by the
 // target armour's damage reduction, that is divided by 1 + 0.06 x target armour.
 // None where that divisor is not above 0 or the interval is not above 0.
-std::optional<long double> damagePerSecond(const BuildStats& stats, double targetArmour);
+std::optional<extended::Real> damagePerSecond(const BuildStats& stats, double targetArmour);
 
 // A gain for its price: gain / price x 1000; none for a price not above 0.
-std::optional<long double> perThousandGold(long double gain, std::int32_t price);
+std::optional<extended::Real> perThousandGold(extended::Real gain, std::int32_t price);
 
 // The value of `figure` for a computed build; none where it is not defined. The
 // damage reduction is the live panel's rounded percentage, which the display computes
 // (display::damageReduction): none here.
-std::optional<long double> figureValue(const BuildStats& stats, Figure figure,
-                                       const FigureContext& context = {});
+std::optional<extended::Real> figureValue(const BuildStats& stats, Figure figure,
+                                          const FigureContext& context = {});
 
 // A value of `figure` for machines, in the C locale: the shortest decimal that reads
 // back as the same number, as the same single for a single-precision figure whose
 // value is one ("3.69", not "3.6900001"); "inf", "-inf" and "nan" for the others.
-std::string figureNumber(Figure figure, long double value);
+std::string figureNumber(Figure figure, extended::Real value);
 
 // A value of `figure` for people: rounded to its decimals, `separator` as the decimal
 // point, no minus sign on a value that shows as zero.
-std::string figureText(Figure figure, long double value, std::string_view separator = ".");
+std::string figureText(Figure figure, extended::Real value, std::string_view separator = ".");
 
 // A change of `figure` for people: as figureText, with "+" before a rise.
-std::string figureChangeText(Figure figure, long double change, std::string_view separator = ".");
+std::string figureChangeText(Figure figure, extended::Real change,
+                             std::string_view separator = ".");
 
 }  // namespace builds

@@ -24,7 +24,7 @@ void computeAttack(CHero& hero, const CItem& item, std::int32_t p0, std::int32_t
     hero.intHeroAtakX = sub(add(hero.intHeroAtak0, px), p0);
     hero.intHeroAtakY = sub(add(hero.intHeroAtak1, px), p0);
 
-    const Real halfSum = Real(add(hero.intHeroAtakX, hero.intHeroAtakY)) * 0.5L;
+    const Real halfSum = Real(add(hero.intHeroAtakX, hero.intHeroAtakY)) * 0.5;
     const Real base = halfSum + Real(pe);
     const Real itemPercent = Real(item.intItemAtakQ) * extended::k0_01;
     const Real extraPercent = Real(hero.intHeroExtraAtak) * extended::k0_01;
@@ -68,7 +68,7 @@ void HeroCalcData(CHero& hero, const CItem& item) {
     {
         const Real fromAgility = Real(hero.intHeroAgilX) * extended::k0_14;
         const Real withBase = fromAgility + Real(hero.intHeroDef);
-        const Real armour = withBase - 1.0L;
+        const Real armour = withBase - 1.0;
         hero.intHeroArmrX = extended::round(armour);
     }
     {
@@ -100,7 +100,7 @@ void HeroCalcData(CHero& hero, const CItem& item) {
     }
     hero.intHeroAtakTimeY = attackSpeed;
     {
-        const Real factor = Real(hero.intHeroAtakTimeY) / 100.0L;
+        const Real factor = Real(hero.intHeroAtakTimeY) / 100.0;
         const Real interval = Real(hero.sngHeroAtakTime) / factor;
         hero.sngHeroAtakTimeX = static_cast<float>(interval);
     }
@@ -114,8 +114,8 @@ void HeroCalcData(CHero& hero, const CItem& item) {
     }
     // 0.04 mana regeneration per point of intelligence, raised by the items' percentage.
     {
-        const Real raise = Real(item.intItemMpRegnA) / 100.0L;
-        const Real factor = raise + 1.0L;
+        const Real raise = Real(item.intItemMpRegnA) / 100.0;
+        const Real factor = raise + 1.0;
         const Real intelligence = factor * Real(add(hero.intHeroInteX, hero.intHeroInteE));
         const Real fromIntelligence = intelligence * extended::k0_04;
         const Real withBase = fromIntelligence + Real(hero.sngHeroMpRegn0);
@@ -126,8 +126,8 @@ void HeroCalcData(CHero& hero, const CItem& item) {
     // Movement speed: the percentage applies to the base plus the flat bonus; at most
     // 522, at least 0.
     {
-        const Real raise = Real(item.intItemMoveSpedAddB) / 100.0L;
-        const Real factor = raise + 1.0L;
+        const Real raise = Real(item.intItemMoveSpedAddB) / 100.0;
+        const Real factor = raise + 1.0;
         const Real speed = factor * Real(add(item.intItemMoveSpedAddA, hero.intHeroMoveSped));
         std::int32_t moveSpeed = extended::round(speed);
         if (moveSpeed > 522) {

@@ -73,7 +73,7 @@ std::vector<ItemGain> rankItems(const CHero& base, const Build& build, const jet
     if (!slot) {
         return {};
     }
-    const std::optional<long double> now =
+    const std::optional<extended::Real> now =
         figureValue(evaluate(base, build, items), figure, context);
     std::vector<ItemGain> gains;
     Build bought = build;

@@ -12,11 +12,11 @@ namespace builds {
 // What buying one item would do to a figure of a build.
 struct ItemGain {
     std::int32_t serial = 0;
-    std::int32_t price = 0;                  // the item's price
-    std::size_t slot = 0;                    // the slot it goes into, 0 to 5
-    std::optional<long double> value;        // the figure with the item
-    std::optional<long double> gain;         // value - the figure without it
-    std::optional<long double> gainPer1000;  // gain / price x 1000; none for a free item
+    std::int32_t price = 0;                     // the item's price
+    std::size_t slot = 0;                       // the slot it goes into, 0 to 5
+    std::optional<extended::Real> value;        // the figure with the item
+    std::optional<extended::Real> gain;         // value - the figure without it
+    std::optional<extended::Real> gainPer1000;  // gain / price x 1000; none for a free item
 };
 
 // Where a bought item goes: the first free slot; with a full inventory, the slot

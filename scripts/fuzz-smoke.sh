@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A short libFuzzer run of the data store reader's parsing and of the other parsers
 # of outside input (vexadata's CSV reader, the settings file reader, the text
-# decoder, the extra-bonus number parser, the build code reader), built with clang in a folder of its
+# decoder, the extra-bonus number parser, the build code reader) and of the integer
+# extended type against the x87, built with clang in a folder of its
 # own. Longer runs: raise FUZZ_SECONDS (the reader) and PARSER_FUZZ_SECONDS (each
 # of the others).
 set -euo pipefail
@@ -9,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${VEXA_FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-30}
 parser_seconds=${PARSER_FUZZ_SECONDS:-10}
-parsers="csv ini textdecode extranumber buildcode"
+parsers="csv ini textdecode extranumber buildcode extended"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVEXA_BUILD_FUZZ=ON -DVEXA_BUILD_TESTS=OFF -DVEXA_BUILD_BENCH=OFF \
@@ -38,7 +39,8 @@ grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log"
 # a timeout is a fault here.
 seeds="$build_dir/parser-seeds"
 rm -rf "$seeds"
-mkdir -p "$seeds/csv" "$seeds/ini" "$seeds/textdecode" "$seeds/extranumber" "$seeds/buildcode"
+mkdir -p "$seeds/csv" "$seeds/ini" "$seeds/textdecode" "$seeds/extranumber" "$seeds/buildcode" \
+    "$seeds/extended"
 head -n 5 "$root/data/sample/heroes.csv" >"$seeds/csv/heroes"
 printf 'a,"b ""c""",\r\n"multi\nline",,""\n' >"$seeds/csv/quoted"
 printf '[MyConfig]\r\nTitle="VexaSim"\r\n; note\r\nShop12Name=\311\314\265\352\r\n' >"$seeds/ini/gbk"
@@ -57,6 +59,10 @@ for code in 'VX1-H39-L12-I98.102.105-E0.0.0.5.0.n10-C099F' ' vx1-h1-l1-i-e-c5d35
     n=$((n + 1))
     printf '%s' "$code" >"$seeds/buildcode/seed$n"
 done
+# Two operands of ten bytes each (significand, then sign and exponent): 1 and 3,
+# and the largest finite value with the smallest denormal.
+printf '\0\0\0\0\0\0\0\200\377\077\0\0\0\0\0\0\0\300\000\100' >"$seeds/extended/one-three"
+printf '\377\377\377\377\377\377\377\377\376\177\001\0\0\0\0\0\0\0\0\0' >"$seeds/extended/ends"
 for p in $parsers; do
     mkdir -p "$build_dir/corpus-$p"
     plog="$build_dir/fuzz-$p.log"

@@ -6,6 +6,7 @@
 #include "display/NumberText.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "model/ExtendedHost.h"
 #include "tests/support/HeroBuilders.h"
 
 namespace {
@@ -20,7 +21,7 @@ BENCHMARK(BM_GeneralRealTextOfSingle);
 
 // The worst case: a value whose exact expansion has thousands of digits.
 void BM_GeneralRealTextOfTinyExtended(benchmark::State& state) {
-    const long double value = 1e-4900L / 3;
+    const extended::Real value = extended::fromLongDouble(1e-4900L) / 3;
     for (auto _ : state) {
         benchmark::DoNotOptimize(display::generalRealText(value, "."));
     }

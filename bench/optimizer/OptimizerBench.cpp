@@ -125,8 +125,7 @@ std::vector<Search> randomSearches(bool weighted, int count, unsigned seed) {
         std::shuffle(order.begin(), order.end(), random);
         for (int t = 0; t < terms; ++t) {
             const auto& info = figures[order[static_cast<std::size_t>(t)]];
-            const long double weight =
-                weighted ? std::uniform_int_distribution<int>(1, 50)(random) : 1;
+            const double weight = weighted ? std::uniform_int_distribution<int>(1, 50)(random) : 1;
             problem.goal.terms.push_back({info.figure, weight});
         }
         if (i % 2 == 1) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/ExtendedArithmetic.h"
+#include "model/ExtendedHost.h"
 #include "model/TotalArmour.h"
 
 namespace optimizer {
@@ -11,6 +12,12 @@ namespace optimizer {
 namespace {
 
 constexpr long double kInfinity = std::numeric_limits<long double>::infinity();
+
+// A figure's exact value as the bound computes with it: the same number in the host's
+// long double.
+std::optional<long double> onHost(const std::optional<extended::Real>& value) {
+    return value ? std::optional<long double>(extended::toLongDouble(*value)) : std::nullopt;
+}
 
 // The primary attribute's bonus of a computed hero; 0 without a primary attribute.
 std::int32_t primaryBonus(const CHero& hero) {
@@ -107,7 +114,7 @@ std::optional<long double> BoxBound::figureAtMost(builds::Figure figure,
         case builds::Figure::AttackDamage: {
             const std::int32_t computed = most.hero.intHeroAtakE;
             most.hero.intHeroAtakE = bonusDamageAtMost(box, scratch);
-            const long double value = builds::averageAttack(most.hero);
+            const long double value = extended::toLongDouble(builds::averageAttack(most.hero));
             most.hero.intHeroAtakE = computed;
             return value;
         }
@@ -118,17 +125,17 @@ std::optional<long double> BoxBound::figureAtMost(builds::Figure figure,
             const float interval = most.hero.sngHeroAtakTimeX;
             most.hero.intHeroAtakE = bonusDamageAtMost(box, scratch);
             // A negative attack does the least harm over the longest interval.
-            if (builds::averageAttack(most.hero) < 0.0L) {
+            if (builds::averageAttack(most.hero) < 0) {
                 most.hero.sngHeroAtakTimeX = least.sngHeroAtakTimeX;
             }
-            const auto value = builds::damagePerSecond(most, armour);
+            const auto value = onHost(builds::damagePerSecond(most, armour));
             most.hero.intHeroAtakE = computed;
             most.hero.sngHeroAtakTimeX = interval;
             return value;
         }
         case builds::Figure::EffectiveHp: {
             // Undefined on the most armour: undefined for every build of the box.
-            const auto highest = builds::effectiveHp(most);
+            const auto highest = onHost(builds::effectiveHp(most));
             if (!highest || most.hero.intHeroHPX >= 0) {
                 return highest;
             }
@@ -137,12 +144,12 @@ std::optional<long double> BoxBound::figureAtMost(builds::Figure figure,
             most.totalArmour = scratch.least.totalArmour;
             const auto value = builds::effectiveHp(most);
             most.totalArmour = armour;
-            return value ? *value : 0.0L;
+            return value ? extended::toLongDouble(*value) : 0.0L;
         }
         case builds::Figure::MpRegen: {
             const bool grows = box.least.intItemMpRegnA >= -100.0f &&
                                extended::add(least.intHeroInteX, least.intHeroInteE) >= 0;
-            return grows ? builds::figureValue(most, figure)
+            return grows ? onHost(builds::figureValue(most, figure))
                          : std::optional<long double>(mostOverCorners(figure, box, takeIntelligence,
                                                                       takeManaRaise, scratch));
         }
@@ -150,7 +157,7 @@ std::optional<long double> BoxBound::figureAtMost(builds::Figure figure,
             const bool grows =
                 box.least.intItemMoveSpedAddB >= -100 &&
                 extended::add(box.least.intItemMoveSpedAddA, hero_.intHeroMoveSped) >= 0;
-            return grows ? builds::figureValue(most, figure)
+            return grows ? onHost(builds::figureValue(most, figure))
                          : std::optional<long double>(mostOverCorners(figure, box, takeMoveFlat,
                                                                       takeMovePercent, scratch));
         }
@@ -160,7 +167,7 @@ std::optional<long double> BoxBound::figureAtMost(builds::Figure figure,
         case builds::Figure::AttackSpeed:
         case builds::Figure::HpRegen:
             // Each only grows with the item sums.
-            return builds::figureValue(most, figure, context);
+            return onHost(builds::figureValue(most, figure, context));
         default:
             break;  // not a goal's figure
     }
@@ -208,7 +215,7 @@ long double BoxBound::mostOverCorners(builds::Figure figure, const ItemBox& box,
     for (int mask = 0; mask < 4; ++mask) {
         compute(cornerOf(box, mask, first, second), scratch.corner);
         if (const auto value = builds::figureValue(scratch.corner, figure)) {
-            best = std::max(best, *value);
+            best = std::max(best, extended::toLongDouble(*value));
         }
     }
     return best;

@@ -22,7 +22,7 @@ std::vector<std::string_view> splitOn(std::string_view text, char separator) {
 }
 
 // A weight in the C locale's notation, whatever the user's locale.
-long double parseWeight(std::string_view key, std::string_view text) {
+double parseWeight(std::string_view key, std::string_view text) {
     double weight = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), weight);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
@@ -35,17 +35,17 @@ long double parseWeight(std::string_view key, std::string_view text) {
 
 }  // namespace
 
-std::optional<long double> goalValue(const Goal& goal, const builds::BuildStats& stats) {
-    long double sum = 0.0L;
+std::optional<extended::Real> goalValue(const Goal& goal, const builds::BuildStats& stats) {
+    extended::Real sum = 0;
     for (const GoalTerm& term : goal.terms) {
-        if (term.weight == 0.0L) {
+        if (term.weight == 0.0) {
             continue;
         }
         const auto value = builds::figureValue(stats, term.figure, goal.context);
         if (!value) {
             return std::nullopt;
         }
-        const long double weighted = term.weight * *value;
+        const extended::Real weighted = term.weight * *value;
         sum = sum + weighted;
     }
     return sum;
@@ -56,7 +56,7 @@ std::optional<Goal> singleFigureGoal(std::string_view key) {
     if (!figure) {
         return std::nullopt;
     }
-    return Goal{{GoalTerm{*figure, 1.0L}}, {}};
+    return Goal{{GoalTerm{*figure, 1.0}}, {}};
 }
 
 Goal weightedGoal(std::string_view text) {
@@ -79,8 +79,8 @@ Goal weightedGoal(std::string_view text) {
                                             " is weighted twice");
             }
         }
-        const long double weight = parseWeight(key, part.substr(equals + 1));
-        anyPositive = anyPositive || weight > 0.0L;
+        const double weight = parseWeight(key, part.substr(equals + 1));
+        anyPositive = anyPositive || weight > 0.0;
         goal.terms.push_back({*figure, weight});
     }
     if (!anyPositive) {
@@ -90,7 +90,7 @@ Goal weightedGoal(std::string_view text) {
 }
 
 std::string goalText(const Goal& goal) {
-    if (goal.terms.size() == 1 && goal.terms.front().weight == 1.0L) {
+    if (goal.terms.size() == 1 && goal.terms.front().weight == 1.0) {
         return std::string(builds::figureInfo(goal.terms.front().figure).key);
     }
     std::string text;

@@ -9,10 +9,10 @@
 
 namespace optimizer {
 
-// One figure of a goal and what a unit of it is worth.
+// One figure of a goal and what a unit of it is worth (a weight is read as a Double).
 struct GoalTerm {
     builds::Figure figure = builds::Figure::EffectiveHp;
-    long double weight = 1.0L;
+    double weight = 1.0;
 };
 
 // The largest weight. Every figure of a build lies below 1e80 in size (the largest
@@ -32,7 +32,7 @@ struct Goal {
 
 // The goal's value for a computed build; none where a weighted figure is not defined
 // (effective hit points with 1 + 0.06 x armour not above 0), such a build never ranks.
-std::optional<long double> goalValue(const Goal& goal, const builds::BuildStats& stats);
+std::optional<extended::Real> goalValue(const Goal& goal, const builds::BuildStats& stats);
 
 // A goal of one figure, from its key ("ehp"), or none for an unknown key.
 std::optional<Goal> singleFigureGoal(std::string_view key);

@@ -179,7 +179,7 @@ bool GoalBound::nondecreasing(const CItem& lowest) const {
                 break;
             case builds::Figure::Dps:
             case builds::Figure::DpsTarget:
-                grows = attackGrows() && builds::averageAttack(low) >= 0.0L &&
+                grows = attackGrows() && builds::averageAttack(low) >= 0 &&
                         hero_.sngHeroAtakTime > 0.0f;
                 break;
             case builds::Figure::AttackDamage:

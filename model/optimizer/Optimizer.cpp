@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "model/BuildEvaluation.h"
+#include "model/ExtendedHost.h"
 #include "model/TotalArmour.h"
 #include "model/optimizer/GoalBound.h"
 #include "model/optimizer/ItemPool.h"
@@ -92,7 +93,7 @@ class Worker {
 
     // Computes `node` through the recalculation chain and offers it as a result;
     // returns its goal value.
-    std::optional<long double> evaluate(Node& node) {
+    std::optional<extended::Real> evaluate(Node& node) {
         builds::Build build = setup_.start;
         std::copy(node.items.begin(), node.items.begin() + node.count, build.slots.begin());
         std::sort(build.slots.begin(), build.slots.begin() + node.count);
@@ -101,7 +102,8 @@ class Worker {
         evaluated_.fetch_add(1, std::memory_order_relaxed);
         const auto value = goalValue(setup_.goal, stats);
         const bool withinBudget = !setup_.budget || node.price <= *setup_.budget;
-        if (value && withinBudget && mightEnter(threshold_, *value, node.price)) {
+        if (value && withinBudget &&
+            mightEnter(threshold_, extended::toLongDouble(*value), node.price)) {
             top_.offer({build, *value, node.price});
             threshold_ = top_.threshold();
         }
@@ -266,10 +268,10 @@ void checkProblem(const Problem& problem) {
                            std::to_string(builds::kMaxLevel));
     }
     const bool weighted = std::any_of(problem.goal.terms.begin(), problem.goal.terms.end(),
-                                      [](const GoalTerm& term) { return term.weight > 0.0L; });
+                                      [](const GoalTerm& term) { return term.weight > 0.0; });
     const bool outside = std::any_of(
         problem.goal.terms.begin(), problem.goal.terms.end(),
-        [](const GoalTerm& term) { return !(term.weight >= 0.0L && term.weight <= kMaxWeight); });
+        [](const GoalTerm& term) { return !(term.weight >= 0.0 && term.weight <= kMaxWeight); });
     if (!weighted || outside) {
         throw ProblemError(
             "the goal needs a figure with a weight above 0 and every weight from 0 to 1e100");
@@ -478,7 +480,8 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     for (std::size_t i = 0; i < setup.pool.size(); ++i) {
         Node node = first.with(root, i);
         const auto value = first.evaluate(node);
-        singles.push_back({setup.pool[i], node, value ? *value : kMinusInfinity});
+        singles.push_back(
+            {setup.pool[i], node, value ? extended::toLongDouble(*value) : kMinusInfinity});
     }
     const std::size_t computedAlone = singles.size();
     std::stable_sort(singles.begin(), singles.end(),

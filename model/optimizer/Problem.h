@@ -39,7 +39,7 @@ class ProblemError : public std::invalid_argument {
 // last.
 struct Candidate {
     builds::Build build;
-    long double value = 0.0L;
+    extended::Real value = 0;
     std::int64_t price = 0;
 };
 

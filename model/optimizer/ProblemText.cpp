@@ -149,7 +149,7 @@ Goal goal(const std::optional<std::string>& figure, const std::optional<std::str
             std::any_of(weighted.terms.begin(), weighted.terms.end(),
                         [&](const GoalTerm& term) { return term.figure == named; });
         if (!weighed) {
-            weighted.terms.insert(weighted.terms.begin(), GoalTerm{named, 1.0L});
+            weighted.terms.insert(weighted.terms.begin(), GoalTerm{named, 1.0});
         }
     }
     return weighted;

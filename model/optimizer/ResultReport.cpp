@@ -24,17 +24,18 @@ std::string nameOf(const jet::Table& items, std::int32_t serial) {
 // Shortest text that reads back as the same double, in the C locale's notation.
 // JSON has no infinity or NaN, which the weights' limit keeps out of every value; a
 // value that is no finite double would be null.
-std::string number(long double value) {
-    if (!std::isfinite(static_cast<double>(value))) {
+std::string number(extended::Real value) {
+    const auto shown = static_cast<double>(value);
+    if (!std::isfinite(shown)) {
         return "null";
     }
     char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value));
+    const auto result = std::to_chars(text, text + sizeof text, shown);
     return std::string(text, result.ptr);
 }
 
 // Eight significant digits, for people.
-std::string rounded(long double value) {
+std::string rounded(extended::Real value) {
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
                                       std::chars_format::general, 8);
@@ -42,7 +43,7 @@ std::string rounded(long double value) {
 }
 
 // A figure's value as the shortest number that reads back as it; null where undefined.
-std::string figureNumber(builds::Figure figure, const std::optional<long double>& value) {
+std::string figureNumber(builds::Figure figure, const std::optional<extended::Real>& value) {
     return value ? platform::jsonNumber(builds::figureNumber(figure, *value)) : "null";
 }
 
@@ -103,7 +104,7 @@ std::string reportText(const Report& report) {
             text += std::string(builds::figureInfo(change.figure).key) + " " +
                     (change.value ? builds::figureText(change.figure, *change.value) : "-");
             if (change.value && change.before && *change.value != *change.before) {
-                const long double delta = *change.value - *change.before;
+                const extended::Real delta = *change.value - *change.before;
                 text += " (" + builds::figureChangeText(change.figure, delta) + ")";
             }
             text += &change == &build.figures.back() ? "\n" : ", ";

@@ -14,8 +14,8 @@ namespace optimizer {
 // from (the kept items alone).
 struct FigureChange {
     builds::Figure figure;
-    std::optional<long double> value;
-    std::optional<long double> before;
+    std::optional<extended::Real> value;
+    std::optional<extended::Real> before;
 };
 
 // One build found, ready to show: its items with their names and every figure.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/ExtendedHost.h"
+
 namespace optimizer {
 
 bool rankedBefore(const Candidate& a, const Candidate& b) {
@@ -27,7 +29,8 @@ bool mightEnter(const Threshold& threshold, long double value, std::int64_t pric
     if (!threshold.full) {
         return true;
     }
-    return value > threshold.value || (value == threshold.value && price <= threshold.price);
+    const long double least = extended::toLongDouble(threshold.value);
+    return value > least || (value == least && price <= threshold.price);
 }
 
 void TopList::offer(const Candidate& candidate) {

@@ -16,7 +16,7 @@ bool rankedBefore(const Candidate& a, const Candidate& b);
 // The value and price a build must beat to enter a full list.
 struct Threshold {
     bool full = false;
-    long double value = 0.0L;
+    extended::Real value = 0;
     std::int64_t price = 0;
 };
 
@@ -36,8 +36,9 @@ class TopList {
     Threshold threshold_;
 };
 
-// Whether a build of value `value` and price `price` would enter a list with this
-// threshold (a build that ties on both might still, by its serial numbers).
+// Whether a build of value `value` (or a bound on it) and price `price` would enter a
+// list with this threshold (a build that ties on both might still, by its serial
+// numbers).
 bool mightEnter(const Threshold& threshold, long double value, std::int64_t price);
 
 }  // namespace optimizer

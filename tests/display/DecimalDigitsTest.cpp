@@ -9,19 +9,23 @@
 #include <random>
 #include <string>
 
+#include "model/ExtendedHost.h"
+
 namespace {
 
 using display::detail::DecimalDigits;
 using display::detail::exactDecimal;
 using display::detail::roundToDigits;
+using extended::Real;
 
 // The first `significant` digits as glibc rounds them (exactly, ties to even),
 // trailing zeros dropped, with the position of the decimal point.
-DecimalDigits printfRounded(long double value, int significant) {
+DecimalDigits printfRounded(Real value, int significant) {
     char text[128];
-    std::snprintf(text, sizeof text, "%.*Le", significant - 1, std::fabs(value));
+    const long double host = extended::toLongDouble(value);
+    std::snprintf(text, sizeof text, "%.*Le", significant - 1, std::fabs(host));
     DecimalDigits d;
-    d.negative = std::signbit(value);
+    d.negative = std::signbit(host);
     const char* e = text;
     for (; *e != 'e'; ++e) {
         if (*e >= '0' && *e <= '9') {
@@ -42,7 +46,7 @@ bool isTie(const DecimalDigits& exact, int significant) {
     return exact.digits.size() == n + 1 && exact.digits[n] == '5';
 }
 
-void expectSameAsPrintf(long double value) {
+void expectSameAsPrintf(Real value) {
     for (const int significant : {15, 18}) {
         DecimalDigits ours = exactDecimal(value);
         if (isTie(ours, significant)) {
@@ -50,24 +54,25 @@ void expectSameAsPrintf(long double value) {
         }
         roundToDigits(ours, significant);
         const DecimalDigits theirs = printfRounded(value, significant);
-        ASSERT_EQ(ours.digits, theirs.digits) << std::hexfloat << value;
-        ASSERT_EQ(ours.pointPosition, theirs.pointPosition) << std::hexfloat << value;
+        ASSERT_EQ(ours.digits, theirs.digits) << std::hexfloat << extended::toLongDouble(value);
+        ASSERT_EQ(ours.pointPosition, theirs.pointPosition)
+            << std::hexfloat << extended::toLongDouble(value);
         ASSERT_EQ(ours.negative, theirs.negative);
     }
 }
 
 TEST(DecimalDigits, ExactExpansionOfSmallValues) {
-    const DecimalDigits quarter = exactDecimal(-0.25L);
+    const DecimalDigits quarter = exactDecimal(-0.25);
     EXPECT_TRUE(quarter.negative);
     EXPECT_EQ(quarter.digits, "25");
     EXPECT_EQ(quarter.pointPosition, 0);
     const DecimalDigits float028 = exactDecimal(0.28f);
     EXPECT_EQ(float028.digits, "2800000011920928955078125");
     EXPECT_EQ(float028.pointPosition, 0);
-    const DecimalDigits thousand = exactDecimal(1200.0L);
+    const DecimalDigits thousand = exactDecimal(1200.0);
     EXPECT_EQ(thousand.digits, "12");
     EXPECT_EQ(thousand.pointPosition, 4);
-    EXPECT_TRUE(exactDecimal(0.0L).isZero());
+    EXPECT_TRUE(exactDecimal(0.0).isZero());
 }
 
 TEST(DecimalDigits, RoundingCarriesAndDrops) {
@@ -108,22 +113,16 @@ TEST(DecimalDigits, AgreesWithPrintfAwayFromTies) {
         }
         // An extended value: random significand with its integer bit, random exponent.
         // Most have thousands of digits, so fewer of them.
-        struct Layout {
-            std::uint64_t significand;
-            std::uint16_t signExponent;
-            std::uint16_t padding[3];
-        };
         const auto exponent = static_cast<std::uint16_t>(random() % 0xFFFF);
-        const Layout bits{random() | 0x8000000000000000u, exponent, {0, 0, 0}};
-        expectSameAsPrintf(std::bit_cast<long double>(bits));
+        expectSameAsPrintf(extended::fromBits(exponent, random() | 0x8000000000000000u));
     }
 }
 
 TEST(DecimalDigits, HalfAwayFromZeroOnExactTies) {
     // 0.125 to two digits, 2.5 and -2.5 to one: ties go away from zero.
     for (const auto& [value, keep, digits, point] :
-         {std::tuple{0.125L, 2, "13", 0}, std::tuple{2.5L, 1, "3", 1}, std::tuple{-2.5L, 1, "3", 1},
-          std::tuple{0.5L, 0, "1", 1}}) {
+         {std::tuple{0.125, 2, "13", 0}, std::tuple{2.5, 1, "3", 1}, std::tuple{-2.5, 1, "3", 1},
+          std::tuple{0.5, 0, "1", 1}}) {
         DecimalDigits d = exactDecimal(value);
         roundToDigits(d, keep);
         EXPECT_EQ(d.digits, digits) << static_cast<double>(value);
@@ -137,7 +136,7 @@ namespace {
 
 // Every digit glibc prints for a value of at most a few dozen digits, trailing zeros
 // dropped.
-DecimalDigits printfExact(long double value) {
+DecimalDigits printfExact(Real value) {
     return printfRounded(value, 60);
 }
 
@@ -150,31 +149,33 @@ TEST(DecimalDigits, ValuesOfFewBinaryPlacesAreExact) {
         for (int i = 0; i < 200; ++i) {
             const int bits = 1 + static_cast<int>(random() % 64);
             const std::uint64_t odd = (random() >> (64 - bits)) | 1u;
-            const long double value = std::ldexp(static_cast<long double>(odd), -places);
-            for (const long double signedValue : {value, -value}) {
+            const Real value =
+                extended::fromLongDouble(std::ldexp(static_cast<long double>(odd), -places));
+            for (const Real signedValue : {value, -value}) {
                 const DecimalDigits ours = exactDecimal(signedValue);
                 const DecimalDigits theirs = printfExact(signedValue);
-                ASSERT_EQ(ours.digits, theirs.digits) << std::hexfloat << signedValue;
-                ASSERT_EQ(ours.pointPosition, theirs.pointPosition) << std::hexfloat << signedValue;
+                ASSERT_EQ(ours.digits, theirs.digits) << odd << " / 2^" << places;
+                ASSERT_EQ(ours.pointPosition, theirs.pointPosition) << odd << " / 2^" << places;
                 ASSERT_EQ(ours.negative, theirs.negative);
             }
         }
     }
     for (int shift = 0; shift <= 70; ++shift) {
         const long double whole = std::ldexp(static_cast<long double>(random() | 1u), shift);
-        const DecimalDigits ours = exactDecimal(whole);
-        const DecimalDigits theirs = printfExact(whole);
+        const DecimalDigits ours = exactDecimal(extended::fromLongDouble(whole));
+        const DecimalDigits theirs = printfExact(extended::fromLongDouble(whole));
         ASSERT_EQ(ours.digits, theirs.digits) << std::hexfloat << whole;
         ASSERT_EQ(ours.pointPosition, theirs.pointPosition) << std::hexfloat << whole;
     }
     // Figures as the panels hold them.
-    for (const long double value :
+    for (const long double figure :
          {1.7L, static_cast<long double>(1.7f), 0.28L, static_cast<long double>(0.28f), 1e18L,
           123456789.0L, static_cast<long double>(2.5), 0.5L, 1.0L}) {
+        const Real value = extended::fromLongDouble(figure);
         const DecimalDigits ours = exactDecimal(value);
         const DecimalDigits theirs = printfRounded(value, 80);
-        EXPECT_EQ(ours.digits, theirs.digits) << std::hexfloat << value;
-        EXPECT_EQ(ours.pointPosition, theirs.pointPosition) << std::hexfloat << value;
+        EXPECT_EQ(ours.digits, theirs.digits) << std::hexfloat << figure;
+        EXPECT_EQ(ours.pointPosition, theirs.pointPosition) << std::hexfloat << figure;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/ExtendedArithmetic.h"
+#include "model/ExtendedHost.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(DecimalText, SignedDigitsWithoutGrouping) {
 }
 
 struct GeneralCase {
-    long double value;
+    extended::Real value;
     const char* text;
 };
 
@@ -49,30 +49,33 @@ INSTANTIATE_TEST_SUITE_P(
         GeneralCase{22 * extended::k0_14 + 5 - 1, "7.08"},
         // Rounding half away from zero at the 15th digit, carrying through nines.
         // (exact binary ties at the 16th digit).
-        GeneralCase{123456789012345.5L, "123456789012346"},
-        GeneralCase{-123456789012345.5L, "-123456789012346"},
-        GeneralCase{99999999999999.75L, "99999999999999.8"},
-        GeneralCase{9.999999999999994L, "9.99999999999999"},
+        GeneralCase{extended::fromLongDouble(123456789012345.5L), "123456789012346"},
+        GeneralCase{extended::fromLongDouble(-123456789012345.5L), "-123456789012346"},
+        GeneralCase{extended::fromLongDouble(99999999999999.75L), "99999999999999.8"},
+        GeneralCase{extended::fromLongDouble(9.999999999999994L), "9.99999999999999"},
         // Positional between 0.0001 and 10^15, scientific outside.
         GeneralCase{0.0001, "0.0001"}, GeneralCase{0.00015, "0.00015"},
-        GeneralCase{0.000015L, "1.5E-5"}, GeneralCase{-0.00001L, "-1E-5"},
-        GeneralCase{123456789012345.0L, "123456789012345"}, GeneralCase{1e15L, "1E15"},
-        GeneralCase{999999999999999.5L, "1E15"}, GeneralCase{-2.5e20L, "-2.5E20"},
-        GeneralCase{1234567890123456789.0L, "1.23456789012346E18"},
-        GeneralCase{std::numeric_limits<long double>::denorm_min(), "3.64519953188247E-4951"},
-        GeneralCase{std::numeric_limits<long double>::infinity(), "INF"},
-        GeneralCase{-std::numeric_limits<long double>::infinity(), "-INF"},
-        GeneralCase{std::numeric_limits<long double>::quiet_NaN(), "NAN"}));
+        GeneralCase{extended::fromLongDouble(0.000015L), "1.5E-5"},
+        GeneralCase{extended::fromLongDouble(-0.00001L), "-1E-5"},
+        GeneralCase{extended::fromLongDouble(123456789012345.0L), "123456789012345"},
+        GeneralCase{extended::fromLongDouble(1e15L), "1E15"},
+        GeneralCase{extended::fromLongDouble(999999999999999.5L), "1E15"},
+        GeneralCase{extended::fromLongDouble(-2.5e20L), "-2.5E20"},
+        GeneralCase{extended::fromLongDouble(1234567890123456789.0L), "1.23456789012346E18"},
+        GeneralCase{extended::fromBits(0, 1), "3.64519953188247E-4951"},
+        GeneralCase{std::numeric_limits<double>::infinity(), "INF"},
+        GeneralCase{-std::numeric_limits<double>::infinity(), "-INF"},
+        GeneralCase{std::numeric_limits<double>::quiet_NaN(), "NAN"}));
 
 TEST(GeneralRealText, UsesTheGivenSeparator) {
     EXPECT_EQ(generalRealText(1.85, ","), "1,85");
-    EXPECT_EQ(generalRealText(0.000015L, ","), "1,5E-5");
+    EXPECT_EQ(generalRealText(extended::fromLongDouble(0.000015L), ","), "1,5E-5");
     EXPECT_EQ(generalRealText(20.0, ","), "20");
 }
 
 struct FixedCase {
     const char* pattern;
-    long double value;
+    extended::Real value;
     const char* text;
 };
 
@@ -104,12 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // The double nearest 1.005 lies below it, and 18 digits keep that visible.
                       FixedCase{"%2.2f", 1.005, "1.00"},
                       // Beyond 18 significant digits the expansion is rounded first.
-                      FixedCase{"%2.1f", 0.04999999999999999999L, "0.1"},
+                      FixedCase{"%2.1f", extended::fromLongDouble(0.04999999999999999999L), "0.1"},
                       FixedCase{"%2.0f", 2.5, " 3"}, FixedCase{"%1.0f", 0.4, "0"},
-                      FixedCase{"%2.1f", 1e20L, "100000000000000000000.0"},
+                      FixedCase{"%2.1f", extended::fromLongDouble(1e20L),
+                                "100000000000000000000.0"},
                       FixedCase{"%6.2f", 3.14159, "  3.14"},
                       FixedCase{"%10.1f", -2.0, "      -2.0"},
-                      FixedCase{"%4.1f", std::numeric_limits<long double>::infinity(), " INF"}));
+                      FixedCase{"%4.1f", std::numeric_limits<double>::infinity(), " INF"}));
 
 TEST(FixedText, UsesTheGivenSeparatorAsOneCharacter) {
     EXPECT_EQ(fixedText("%4.1f", 2.8, ","), " 2,8");
@@ -122,7 +126,7 @@ TEST(FixedText, UsesTheGivenSeparatorAsOneCharacter) {
 TEST(FixedText, RejectsPatternsOfAnotherForm) {
     for (const char* pattern :
          {"", "%f", "%2f", "%.1f", "%2.f", "2.1f", "%2.1d", "%a.1f", "%2.1fx"}) {
-        EXPECT_THROW(fixedText(pattern, 1.0L, "."), std::invalid_argument) << pattern;
+        EXPECT_THROW(fixedText(pattern, 1.0, "."), std::invalid_argument) << pattern;
     }
 }
 

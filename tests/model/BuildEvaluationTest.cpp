@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/BuildFigures.h"
+#include "model/ExtendedArithmetic.h"
 #include "model/TotalArmour.h"
 #include "tests/support/HeroTableFixture.h"
 #include "tests/support/RecordingShell.h"
@@ -107,9 +108,9 @@ BuildStats statsWith(std::int32_t hp, double armour) {
 }
 
 TEST(BuildFigures, EffectiveHpFollowsTheArmourReduction) {
-    EXPECT_EQ(builds::effectiveHp(statsWith(1000, 10.0)), 1000 * (1 + 0.06L * 10.0L));
-    EXPECT_EQ(builds::effectiveHp(statsWith(1000, 0.0)), 1000.0L);
-    EXPECT_EQ(builds::effectiveHp(statsWith(500, -10.0)), 500 * (1 + 0.06L * -10.0L));
+    EXPECT_EQ(builds::effectiveHp(statsWith(1000, 10.0)), 1000 * (1 + extended::k0_06 * 10));
+    EXPECT_EQ(builds::effectiveHp(statsWith(1000, 0.0)), 1000.0);
+    EXPECT_EQ(builds::effectiveHp(statsWith(500, -10.0)), 500 * (1 + extended::k0_06 * -10));
     EXPECT_FALSE(builds::effectiveHp(statsWith(1000, -100.0 / 6.0)));
     EXPECT_FALSE(builds::effectiveHp(statsWith(1000, -20.0)));
 }
@@ -120,9 +121,10 @@ TEST(BuildFigures, DamagePerSecondIsTheAverageHitOverTheInterval) {
     stats.hero.intHeroAtakY = 51;
     stats.hero.intHeroAtakE = 9;
     stats.hero.sngHeroAtakTimeX = 1.25f;
-    EXPECT_EQ(builds::averageAttack(stats.hero), 54.5L);
-    EXPECT_EQ(builds::damagePerSecond(stats, 0.0), 54.5L / 1.25L);
-    EXPECT_EQ(builds::damagePerSecond(stats, 5.0), 54.5L / 1.25L / (1 + 0.06L * 5.0L));
+    EXPECT_EQ(builds::averageAttack(stats.hero), 54.5);
+    EXPECT_EQ(builds::damagePerSecond(stats, 0.0), extended::Real(54.5) / 1.25);
+    EXPECT_EQ(builds::damagePerSecond(stats, 5.0),
+              extended::Real(54.5) / 1.25 / (1 + extended::k0_06 * 5));
     EXPECT_FALSE(builds::damagePerSecond(stats, -50.0));
     stats.hero.sngHeroAtakTimeX = 0.0f;
     EXPECT_FALSE(builds::damagePerSecond(stats, 0.0));

@@ -21,7 +21,7 @@ namespace {
 
 // A value of `figure` as the shortest number that reads back as it (a single-precision
 // figure's as a single), null where undefined.
-void writeNumber(JsonWriter& json, builds::Figure figure, std::optional<long double> value) {
+void writeNumber(JsonWriter& json, builds::Figure figure, std::optional<extended::Real> value) {
     if (value) {
         json.rawValue(platform::jsonNumber(builds::figureNumber(figure, *value)));
     } else {
@@ -66,19 +66,19 @@ void writeDifferences(JsonWriter& json, const display::SheetRow& pin,
                       const display::SheetRow& current) {
     json.beginObject();
     for (const builds::FigureInfo& info : builds::allFigures()) {
-        const std::optional<long double> then = display::cellValue(pin, info.figure);
-        const std::optional<long double> now = display::cellValue(current, info.figure);
+        const std::optional<extended::Real> then = display::cellValue(pin, info.figure);
+        const std::optional<extended::Real> now = display::cellValue(current, info.figure);
         json.key(info.key);
         json.beginObject();
         json.key("better");
         json.value(betterKey(info.better));
         json.key("difference");
         writeNumber(json, info.figure,
-                    then && now ? std::optional<long double>(*then - *now) : std::nullopt);
+                    then && now ? std::optional<extended::Real>(*then - *now) : std::nullopt);
         json.key("verdict");
         std::string verdict = "unknown";
         if (then && now) {
-            const long double delta = *then - *now;
+            const extended::Real delta = *then - *now;
             if (delta == 0 || info.better == builds::Better::Neither) {
                 verdict = "same";
             } else {

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kWeighted = "weighted";
 
-QString number(long double value) {
+QString number(extended::Real value) {
     return QString::number(static_cast<double>(value), 'g', 8);
 }
 
@@ -264,7 +264,7 @@ void OptimizerTab::showReport() {
         QStringList changes;
         for (const optimizer::FigureChange& change : found.figures) {
             if (change.value && change.before && *change.value != *change.before) {
-                const long double delta = *change.value - *change.before;
+                const extended::Real delta = *change.value - *change.before;
                 const auto caption = builds::figureInfo(change.figure).caption;
                 changes << QString::fromUtf8(caption.data(), qsizetype(caption.size())) +
                                QStringLiteral(" ") +

@@ -57,7 +57,7 @@ QString directionText(builds::Better better) {
 // sort below all others.
 class NumberCell : public QTableWidgetItem {
   public:
-    NumberCell(const QString& text, std::optional<long double> value)
+    NumberCell(const QString& text, std::optional<extended::Real> value)
         : QTableWidgetItem(text), value_(value) {
         setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -73,7 +73,7 @@ class NumberCell : public QTableWidgetItem {
     }
 
   private:
-    std::optional<long double> value_;
+    std::optional<extended::Real> value_;
 };
 
 QTableWidget* makeTable(QWidget* parent, const QStringList& headings) {
@@ -404,7 +404,7 @@ QChart* WorkbenchWindow::makeChart() const {
         auto* series = new QLineSeries;
         series->setName(entry->text());
         for (const display::SheetRow& row : growthRows_) {
-            if (const std::optional<long double> value = display::cellValue(row, figure)) {
+            if (const std::optional<extended::Real> value = display::cellValue(row, figure)) {
                 const double y = static_cast<double>(*value);
                 series->append(row.level, y);
                 low = first ? y : std::min(low, y);
@@ -436,15 +436,15 @@ void WorkbenchWindow::showComparison() {
         setCell(compareTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
         setCell(compareTable_, r, 1, new QTableWidgetItem(directionText(info.better)));
         setCell(compareTable_, r, 2, figureCell(currentRow_, info, separator));
-        const std::optional<long double> now = display::cellValue(currentRow_, info.figure);
+        const std::optional<extended::Real> now = display::cellValue(currentRow_, info.figure);
         for (std::size_t p = 0; p < pinRows_.size(); ++p) {
             const int column = 3 + 2 * static_cast<int>(p);
             setCell(compareTable_, r, column, figureCell(pinRows_[p], info, separator));
-            const std::optional<long double> then = display::cellValue(pinRows_[p], info.figure);
+            const std::optional<extended::Real> then = display::cellValue(pinRows_[p], info.figure);
             auto* difference = new QTableWidgetItem(QStringLiteral("—"));
             difference->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (now && then) {
-                const long double delta = *then - *now;
+                const extended::Real delta = *then - *now;
                 difference->setText(u8(builds::figureChangeText(info.figure, delta, separator)));
                 const bool better = info.better == builds::Better::Higher ? delta > 0 : delta < 0;
                 const bool worse = info.better == builds::Better::Higher ? delta < 0 : delta > 0;
@@ -461,7 +461,7 @@ void WorkbenchWindow::showRanking() {
     rankingTable_->setSortingEnabled(false);
     rankingTable_->setRowCount(static_cast<int>(ranking_.size()));
     const std::string separator = display::userDecimalSeparator();
-    const auto number = [&](std::optional<long double> value, bool perGold = false) {
+    const auto number = [&](std::optional<extended::Real> value, bool perGold = false) {
         if (!value) {
             return new NumberCell(QStringLiteral("—"), value);
         }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "model/BuildEvaluation.h"
+#include "model/ExtendedHost.h"
 #include "model/optimizer/GoalBound.h"
 #include "tests/model/optimizer/RandomItems.h"
 #include "tests/support/SampleStoreTables.h"
@@ -73,11 +74,12 @@ void expectBoundsHold(const jet::Table& heroes, const jet::Table& items, const B
                 if (budget && price > *budget) {
                     continue;
                 }
-                const auto value =
+                const auto exact =
                     optimizer::goalValue(goal, builds::evaluate(record, build, items));
-                if (!value) {
+                if (!exact) {
                     continue;
                 }
+                const long double value = extended::toLongDouble(*exact);
                 // The first k items carried, the others to come from the k-th's position on.
                 Build prefix = start;
                 ItemBox boxed{empty, empty};
@@ -92,10 +94,10 @@ void expectBoundsHold(const jet::Table& heroes, const jet::Table& items, const B
                     const int slots = static_cast<int>(chosen.size() - k);
                     const std::size_t from = k < chosen.size() ? chosen[k] : 0;
                     EXPECT_GE(bound.upper({sums, sums}, has73, from, slots, goldLeft, scratch),
-                              *value)
+                              value)
                         << name << " items " << ::testing::PrintToString(build.slots) << " after "
                         << k << " computed";
-                    EXPECT_GE(bound.upper(boxed, has73, from, slots, goldLeft, scratch), *value)
+                    EXPECT_GE(bound.upper(boxed, has73, from, slots, goldLeft, scratch), value)
                         << name << " items " << ::testing::PrintToString(build.slots) << " after "
                         << k << " boxed";
                     if (k < chosen.size()) {
