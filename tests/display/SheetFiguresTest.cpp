@@ -120,7 +120,7 @@ TEST(SheetFigures, MachinesGetNumbersAndThePanelsTextsApart) {
         for (const builds::FigureInfo& info : builds::allFigures()) {
             SCOPED_TRACE(std::string(info.key) + " at level " + std::to_string(row.level));
             EXPECT_EQ(header[column], info.key);
-            const std::optional<long double> value = display::cellValue(row, info.figure);
+            const std::optional<extended::Real> value = display::cellValue(row, info.figure);
             const std::string& field = fields[column++];
             EXPECT_EQ(field, value ? builds::figureNumber(info.figure, *value) : "");
             EXPECT_TRUE(!value || isNumber(field)) << field;

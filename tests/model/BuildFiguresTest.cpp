@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/BuildFigures.h"
+#include "model/ExtendedHost.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST(FigureVocabulary, EachValueFollowsItsFormula) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(figureInfo(c.figure).key));
-        const std::optional<long double> value =
+        const std::optional<extended::Real> value =
             builds::figureValue(sample.stats, c.figure, context);
         ASSERT_EQ(value.has_value(), c.value.has_value());
         if (value) {
@@ -139,11 +140,12 @@ TEST(FigureNumbers, MachinesGetTheShortestNumberPeopleTheFiguresDigits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(figureInfo(c.figure).key) + " " + c.number);
-        EXPECT_EQ(builds::figureNumber(c.figure, c.value), c.number);
-        EXPECT_EQ(builds::figureText(c.figure, c.value), c.text);
+        const extended::Real value = extended::fromLongDouble(c.value);
+        EXPECT_EQ(builds::figureNumber(c.figure, value), c.number);
+        EXPECT_EQ(builds::figureText(c.figure, value), c.text);
     }
-    EXPECT_EQ(builds::figureText(Figure::Dps, 43.6L, ","), "43,60");
-    EXPECT_EQ(builds::figureNumber(Figure::Dps, 1.0L / 0.0L), "inf");
+    EXPECT_EQ(builds::figureText(Figure::Dps, extended::fromLongDouble(43.6L), ","), "43,60");
+    EXPECT_EQ(builds::figureNumber(Figure::Dps, extended::Real(1.0) / 0.0), "inf");
 }
 
 TEST(FigureNumbers, ChangesShowTheirSignWithTheFiguresDigits) {
@@ -161,7 +163,7 @@ TEST(FigureNumbers, ChangesShowTheirSignWithTheFiguresDigits) {
         {Figure::Price, 0, "0"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(builds::figureChangeText(c.figure, c.change), c.text)
+        EXPECT_EQ(builds::figureChangeText(c.figure, extended::fromLongDouble(c.change)), c.text)
             << figureInfo(c.figure).key << " " << static_cast<double>(c.change);
     }
 }
