@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/ExtendedHost.h"
 #include "model/optimizer/Goal.h"
 #include "model/optimizer/ResultReport.h"
 
@@ -16,10 +17,11 @@ optimizer::Report reportOfOneBuild() {
     report.problem.start = {50, 10, {}, {}};
     report.problem.goal = *optimizer::singleFigureGoal("ehp");
     report.result.proven = true;
-    const optimizer::Candidate candidate{{50, 10, {27, 0, 0, 0, 0, 0}, {}}, 1216.0984L, 450};
+    const extended::Real ehp = extended::fromLongDouble(1216.0984L);
+    const optimizer::Candidate candidate{{50, 10, {27, 0, 0, 0, 0, 0}, {}}, ehp, 450};
     report.builds.push_back({candidate,
                              {"渡鸦羽饰"},
-                             {{Figure::EffectiveHp, 1216.0984L, 924.3412L},
+                             {{Figure::EffectiveHp, ehp, extended::fromLongDouble(924.3412L)},
                               {Figure::HitPoints, 739, 737},
                               {Figure::MpRegen, 3.69f, 3.19f},
                               {Figure::HpRegen, 2.32f, 2.32f}}});
