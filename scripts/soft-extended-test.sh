@@ -38,8 +38,10 @@ trap 'rm -rf "$work"' EXIT
 data="$normal_dir/bin/Data"
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC XDG_CONFIG_HOME="$work/config"
 
-# Random codes of available heroes and items, with levels, inventories and extra
-# bonuses of every kind (negative and large extras included).
+# Random codes of available heroes and of items the shops sell (serial numbers 1 to
+# 144), with levels, inventories and extra bonuses of every kind (negative ones and
+# the ends of the range, -99999 to 99999, included), each written the one way the
+# program writes a build: filled slots first, trailing zeros and zero extras left out.
 python3 - "$root/data/sample" "$codes" "$seed" >"$work/codes" <<'PY'
 import csv, random, sys
 
@@ -65,13 +67,13 @@ def trimmed(values):
 
 sample, count, seed = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 heroes = available(sample + "/heroes.csv", "HeroSN", "Available")
-items = available(sample + "/items.csv", "ItemSN", "ItemAvailable")
+items = [s for s in available(sample + "/items.csv", "ItemSN", "ItemAvailable") if 1 <= s <= 144]
 rng = random.Random(seed)
 for _ in range(count):
     slots = [rng.choice(items) if rng.random() < 0.8 else 0 for _ in range(6)]
     slots = sorted(s for s in slots if s) + [0] * slots.count(0)
-    extras = [rng.choice([0, 0, rng.randint(-50, 50), rng.randint(-100000, 100000)])
-              for _ in range(6)]
+    extras = [rng.choice([0, 0, rng.randint(-50, 50), rng.randint(-99999, 99999),
+                          rng.choice([-99999, 99999])]) for _ in range(6)]
     body = "VX1-H%d-L%d-I%s-E%s" % (rng.choice(heroes), rng.randint(1, 25), trimmed(slots),
                                     trimmed(extras))
     print("%s-C%04X" % (body, crc16(body.upper())))  # the check is over the capitals
@@ -109,6 +111,13 @@ run_all() {
     done <"$work/codes"
 }
 run_all "$normal_dir" "$work/normal"
+# Every generated code must read back in the normal build: a refused code would compare
+# equal in both builds and test nothing.
+if grep -l '^exit' "$work/normal"/stats*.csv >"$work/refused"; then
+    echo "soft-extended-test: the normal build refused generated codes:"
+    head -n 5 "$work/refused" | xargs head -n 3
+    exit 1
+fi
 run_all "$soft_dir" "$work/soft"
 
 if ! diff -r "$work/normal" "$work/soft" >"$work/diff"; then
