@@ -11,6 +11,9 @@ namespace ui {
 
 namespace {
 
+// The dynamic property that marks a build code field.
+constexpr const char* kBuildCodeField = "vexaBuildCodeField";
+
 // The text field's own copy or paste, for a shortcut that reached the window
 // although a text field has the focus.
 void forwardToTextField(bool copy) {
@@ -29,7 +32,7 @@ void addShortcut(QWidget* window, const QKeySequence& keys, bool copy,
     auto* shortcut = new QShortcut(keys, window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, window, [copy, action = std::move(action)] {
-        if (textFieldHasFocus()) {
+        if (textFieldHasFocus() && !isBuildCodeField(QApplication::focusWidget())) {
             forwardToTextField(copy);
         } else {
             action();
@@ -38,6 +41,14 @@ void addShortcut(QWidget* window, const QKeySequence& keys, bool copy,
 }
 
 }  // namespace
+
+void markAsBuildCodeField(QWidget* field) {
+    field->setProperty(kBuildCodeField, true);
+}
+
+bool isBuildCodeField(const QWidget* widget) {
+    return widget != nullptr && widget->property(kBuildCodeField).toBool();
+}
 
 bool textFieldHasFocus() {
     QWidget* focus = QApplication::focusWidget();
