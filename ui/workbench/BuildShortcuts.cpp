@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -11,8 +12,35 @@ namespace ui {
 
 namespace {
 
-// The dynamic property that marks a build code field.
-constexpr const char* kBuildCodeField = "vexaBuildCodeField";
+// Ctrl+C and Ctrl+V of a build code field: the field's own copy and paste never
+// see them.
+class BuildCodeKeys : public QObject {
+  public:
+    BuildCodeKeys(QObject* parent, std::function<void()> copy, std::function<void()> paste)
+        : QObject(parent), copy_(std::move(copy)), paste_(std::move(paste)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool copy = key->matches(QKeySequence::Copy);
+        if (!copy && !key->matches(QKeySequence::Paste)) {
+            return QObject::eventFilter(watched, event);
+        }
+        // Taken as a key press of the field, which then comes here.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            copy ? copy_() : paste_();
+        }
+        return true;
+    }
+
+  private:
+    std::function<void()> copy_;
+    std::function<void()> paste_;
+};
 
 // The text field's own copy or paste, for a shortcut that reached the window
 // although a text field has the focus.
@@ -32,7 +60,7 @@ void addShortcut(QWidget* window, const QKeySequence& keys, bool copy,
     auto* shortcut = new QShortcut(keys, window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, window, [copy, action = std::move(action)] {
-        if (textFieldHasFocus() && !isBuildCodeField(QApplication::focusWidget())) {
+        if (textFieldHasFocus()) {
             forwardToTextField(copy);
         } else {
             action();
@@ -42,12 +70,8 @@ void addShortcut(QWidget* window, const QKeySequence& keys, bool copy,
 
 }  // namespace
 
-void markAsBuildCodeField(QWidget* field) {
-    field->setProperty(kBuildCodeField, true);
-}
-
-bool isBuildCodeField(const QWidget* widget) {
-    return widget != nullptr && widget->property(kBuildCodeField).toBool();
+void installBuildCodeKeys(QWidget* field, std::function<void()> copy, std::function<void()> paste) {
+    field->installEventFilter(new BuildCodeKeys(field, std::move(copy), std::move(paste)));
 }
 
 bool textFieldHasFocus() {

@@ -22,6 +22,8 @@ struct ChartLine {
 struct ChartPicture {
     QString title;
     QList<ChartLine> lines;
+    int firstLevel = 1;
+    int lastLevel = 25;
     // The value axis: its round bounds and the step of its ticks, and its caption.
     double low = 0.0;
     double high = 1.0;

@@ -2,13 +2,13 @@
 // the workbench when it first opens.
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
 #include <QLineSeries>
+#include <QPen>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
-#include <algorithm>
-
-#include "model/Build.h"
 #include "ui/workbench/GrowthChart.h"
 
 namespace ui {
@@ -22,11 +22,10 @@ void explainPoints(QLineSeries* series) {
                              QToolTip::hideText();
                              return;
                          }
-                         QToolTip::showText(QCursor::pos(),
-                                            QStringLiteral("%1\n等级 %2: %3")
-                                                .arg(series->name())
-                                                .arg(qRound(point.x()))
-                                                .arg(point.y(), 0, 'f', 2));
+                         QToolTip::showText(QCursor::pos(), QStringLiteral("%1\n等级 %2: %3")
+                                                                .arg(series->name())
+                                                                .arg(qRound(point.x()))
+                                                                .arg(point.y(), 0, 'f', 2));
                      });
 }
 
@@ -35,7 +34,7 @@ QChart* makeChart(const ChartPicture& picture) {
     auto* chart = new QChart;
     chart->setTitle(picture.title);
     auto* xAxis = new QValueAxis;
-    xAxis->setRange(builds::kMinLevel, builds::kMaxLevel);
+    xAxis->setRange(picture.firstLevel, picture.lastLevel);
     xAxis->setLabelFormat(QStringLiteral("%d"));
     xAxis->setTickType(QValueAxis::TicksDynamic);
     xAxis->setTickAnchor(0);

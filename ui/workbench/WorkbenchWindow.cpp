@@ -125,7 +125,8 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     codeEdit_ = new QLineEdit;
     codeEdit_->setObjectName(QStringLiteral("WorkbenchCode"));
     codeEdit_->setToolTip(QStringLiteral("输入或粘贴构建代码, 按回车载入"));
-    markAsBuildCodeField(codeEdit_);
+    installBuildCodeKeys(
+        codeEdit_, [this] { Q_EMIT copyRequested(); }, [this] { Q_EMIT pasteRequested(); });
     connect(codeEdit_, &QLineEdit::returnPressed, this,
             [this] { Q_EMIT codeEntered(codeEdit_->text().trimmed().toStdString()); });
     codeRow->addWidget(codeEdit_, 1);
@@ -193,7 +194,8 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
     connect(chartChoice_, &QListWidget::itemChanged, this, [this] { showChart(); });
     chartRelative_ = new QCheckBox(QStringLiteral("按等级1 = 100 比较"));
     chartRelative_->setObjectName(QStringLiteral("WorkbenchChartRelative"));
-    chartRelative_->setToolTip(QStringLiteral("每个项目除以它在等级1的数值: 大小不同的项目可放在一起看"));
+    chartRelative_->setToolTip(
+        QStringLiteral("每个项目除以它在等级1的数值: 大小不同的项目可放在一起看"));
     connect(chartRelative_, &QCheckBox::toggled, this, [this] { showChart(); });
     auto* choiceColumn = new QVBoxLayout;
     choiceColumn->addWidget(chartChoice_, 1);
@@ -427,6 +429,8 @@ ChartPicture WorkbenchWindow::chartPicture() const {
                             .arg(build_.level)
                             .arg(u8(builds::encodeBuildCode(build_)));
     }
+    picture.firstLevel = builds::kMinLevel;
+    picture.lastLevel = builds::kMaxLevel;
     picture.currentLevel = build_.level;
     const bool relative = chartRelative_->isChecked();
     picture.valueTitle = relative ? QStringLiteral("等级1 = 100") : QString();

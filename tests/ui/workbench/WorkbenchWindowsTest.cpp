@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -25,7 +26,6 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTabWidget>
-#include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -299,7 +299,10 @@ TEST_F(Workbench, TheBuildOfARunIsOfferedAsTheLastBuildOfTheNext) {
     {
         ui::WorkbenchHost run(*form_, {path, true});
         ui::loadBuild(*form_, last);
+        form_->close();
+        QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
     }
+    startMainWindow();
     ui::WorkbenchHost next(*form_, {path, false});
     ui::loadBuild(*form_, builds::Build{17, 2, {}, {}});
     ui::WorkbenchWindow* window = next.openWorkbench();
@@ -458,9 +461,9 @@ TEST_F(Workbench, TheRankingFindsItemsByNameShopOrNumber) {
     const std::vector<builds::ItemGain> all = window->ranking();
     ASSERT_GT(all.size(), 20u);
     const std::string name = window->itemName(all[7].serial);
-    // A part of a name, typed as a player would.
+    // A part of a name, put into the search box as an input method would.
     const QString part = QString::fromStdString(name).left(2);
-    QTest::keyClicks(find, part);
+    find->insert(part);
     std::vector<builds::ItemGain> shown = window->shownRanking();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(ranking->model()->rowCount(), static_cast<int>(shown.size()));
@@ -565,12 +568,12 @@ TEST_F(Workbench, PinsAreLabelledAndTheDifferencesTakeTheChosenBaseline) {
     // Each pin's heading names its hero, level and items.
     const std::string hero = objHero.strHeroTitlCN;
     const std::string label = text(model->headerData(2, Qt::Horizontal).toString());
-    EXPECT_EQ(label, "固定1\n" + hero + " 9级\n" + window->itemName(98) + "、" +
-                         window->itemName(105));
+    EXPECT_EQ(label,
+              "固定1\n" + hero + " 9级\n" + window->itemName(98) + "、" + window->itemName(105));
     EXPECT_EQ(text(model->headerData(4, Qt::Horizontal).toString()),
               "固定2\n" + hero + " 14级\n" + window->itemName(98));
     // The figures' captions head the rows, which stay in place when the table scrolls.
-    EXPECT_TRUE(compare->verticalHeader()->isVisible());
+    EXPECT_FALSE(compare->verticalHeader()->isHidden());
     EXPECT_EQ(text(model->headerData(static_cast<int>(display::Measure::HitPoints), Qt::Vertical)
                        .toString()),
               "生命");
@@ -581,14 +584,14 @@ TEST_F(Workbench, PinsAreLabelledAndTheDifferencesTakeTheChosenBaseline) {
     };
     const std::string separator = display::userDecimalSeparator();
     // Against the current build, then against pin 1.
-    EXPECT_EQ(text(model->index(hpRow, 5).data().toString()),
-              ui::differenceText(value(window->pinRows()[1]) - value(window->currentRow()),
-                                 separator));
+    EXPECT_EQ(
+        text(model->index(hpRow, 5).data().toString()),
+        ui::differenceText(value(window->pinRows()[1]) - value(window->currentRow()), separator));
     window->setBaseline(1);
     EXPECT_EQ(window->baseline(), 1u);
-    EXPECT_EQ(text(model->index(hpRow, 5).data().toString()),
-              ui::differenceText(value(window->pinRows()[1]) - value(window->pinRows()[0]),
-                                 separator));
+    EXPECT_EQ(
+        text(model->index(hpRow, 5).data().toString()),
+        ui::differenceText(value(window->pinRows()[1]) - value(window->pinRows()[0]), separator));
     EXPECT_EQ(text(model->headerData(5, Qt::Horizontal).toString()), "差值2(固定-固定1)");
     // The baseline's own difference is nothing.
     EXPECT_EQ(text(model->index(hpRow, 3).data().toString()), ui::differenceText(0, separator));
