@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/BuildCode.h"
-#include "platform/jet/Value.h"
+#include "model/ItemRanking.h"
 
 namespace display {
 
@@ -29,16 +29,6 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 
 }  // namespace
 
-std::string itemName(const jet::Table& items, std::int32_t serial) {
-    const auto key = items.columnIndex("ItemSN");
-    const auto name = items.columnIndex("ItenNameCN");
-    if (!key || !name) {
-        return {};
-    }
-    const std::optional<std::size_t> row = items.findRow(*key, serial);
-    return row ? jet::toText(items.rows()[*row][*name]) : std::string();
-}
-
 std::string buildSummary(const CHero& base, const builds::Build& build, const jet::Table& items,
                          const SheetRow& row, std::string_view separator) {
     std::string text =
@@ -46,7 +36,7 @@ std::string buildSummary(const CHero& base, const builds::Build& build, const je
     std::vector<std::string> carried;
     for (const std::int32_t serial : build.slots) {
         if (serial != 0) {
-            const std::string name = itemName(items, serial);
+            const std::string name = builds::itemName(items, serial);
             carried.push_back(name.empty() ? "#" + std::to_string(serial) : name);
         }
     }

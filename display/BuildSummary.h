@@ -5,8 +5,8 @@
 
 #include "display/BuildSheet.h"
 #include "model/Build.h"
+#include "model/BuildEvaluation.h"
 #include "model/CommonHero.h"
-#include "platform/jet/Table.h"
 
 namespace display {
 
@@ -15,8 +15,5 @@ namespace display {
 // code, one line each, lines ended by "\n".
 std::string buildSummary(const CHero& base, const builds::Build& build, const jet::Table& items,
                          const SheetRow& row, std::string_view separator = ".");
-
-// The name of item `serial` in the shops (ItenNameCN); empty when there is none.
-std::string itemName(const jet::Table& items, std::int32_t serial);
 
 }  // namespace display

@@ -14,12 +14,9 @@ TEST(ChartScale, BoundsAreMultiplesOfAOneTwoFiveStep) {
         display::AxisScale expected;
     };
     const std::vector<Case> cases{
-        {0, 1000, 5, {0, 1000, 200}},
-        {0, 1001, 5, {0, 1500, 500}},
-        {113, 1877, 6, {0, 2000, 500}},
-        {0.4, 3.7, 4, {0, 4, 1}},
-        {-12, 48, 6, {-20, 60, 20}},
-        {0.012, 0.047, 4, {0.01, 0.05, 0.01}},
+        {0, 1000, 5, {0, 1000, 200}},   {0, 1001, 5, {0, 1500, 500}},
+        {113, 1877, 6, {0, 2000, 500}}, {0.4, 3.7, 4, {0, 4, 1}},
+        {-12, 48, 6, {-20, 60, 20}},    {0.012, 0.047, 4, {0.01, 0.05, 0.01}},
         {250, 250, 4, {250, 251, 0.5}},
     };
     for (const Case& c : cases) {
@@ -39,7 +36,8 @@ TEST(ChartScale, HoldsTheRangeInAtMostTheIntervalsAsked) {
                 ASSERT_GE(scale.high, low + span);
                 const double steps = (scale.high - scale.low) / scale.step;
                 ASSERT_LE(steps, intervals + 1e-6);
-                const double mantissa = scale.step / std::pow(10.0, std::floor(std::log10(scale.step)));
+                const double mantissa =
+                    scale.step / std::pow(10.0, std::floor(std::log10(scale.step)));
                 ASSERT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
                             std::abs(mantissa - 5) < 1e-9)
                     << scale.step;

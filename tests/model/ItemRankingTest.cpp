@@ -121,3 +121,16 @@ TEST(ItemRanking, AFullInventoryWithoutASlotToReplaceRanksNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ItemName, IsTheShopsNameOrNothing) {
+    const std::size_t serial = *items().columnIndex("ItemSN");
+    const std::size_t name = *items().columnIndex("ItenNameCN");
+    const std::vector<jet::Value>& first = items().rows().front();
+    EXPECT_EQ(builds::itemName(items(), static_cast<std::int32_t>(jet::toInteger(first[serial]))),
+              jet::toText(first[name]));
+    EXPECT_EQ(builds::itemName(items(), 9999), "");
+}
+
+}  // namespace

@@ -597,7 +597,7 @@ QString WorkbenchWindow::statusText() const {
 }
 
 std::string WorkbenchWindow::itemName(std::int32_t serial) const {
-    return display::itemName(items_, serial);
+    return builds::itemName(items_, serial);
 }
 
 std::optional<std::string> WorkbenchWindow::copySummary() {
