@@ -94,6 +94,12 @@ TEST(GrowthSheet, CsvHasTheKeysAndOneLineALevelWithFullStops) {
     for (const builds::FigureInfo& info : builds::allFigures()) {
         header += (header.empty() ? "" : ",") + std::string(info.key);
     }
+    // Then the live panel's texts of its own figures.
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        if (!info.derived() && info.figure != builds::Figure::Price) {
+            header += "," + std::string(info.key) + "-text";
+        }
+    }
     EXPECT_EQ(lines[0], header);
     const std::vector<display::SheetRow> rows = display::growthTable(base, build, items(), {});
     for (std::size_t level = 1; level <= 25; ++level) {
