@@ -6,10 +6,12 @@
 namespace display {
 
 AxisScale niceScale(double low, double high, int intervals) {
-    intervals = std::max(intervals, 1);
     if (!(high > low)) {
         high = low + 1.0;
     }
+    // Zero is a tick of every scale, so a range on both sides of it takes two
+    // intervals at least: asking for one would search for ever.
+    intervals = std::max(intervals, low < 0.0 && high > 0.0 ? 2 : 1);
     const double raw = (high - low) / intervals;
     double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
     AxisScale scale;

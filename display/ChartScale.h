@@ -10,8 +10,8 @@ struct AxisScale {
 };
 
 // Bounds that hold `low` to `high`, both multiples of a step of 1, 2 or 5 times a power
-// of ten chosen for at most `intervals` intervals (at least one). An empty or reversed
-// range is widened to one step around `low`.
+// of ten chosen for at most `intervals` intervals (at least one, two where the range
+// holds zero inside). An empty or reversed range is widened to one step around `low`.
 AxisScale niceScale(double low, double high, int intervals = 6);
 
 }  // namespace display

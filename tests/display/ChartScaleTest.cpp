@@ -1,6 +1,7 @@
 // The value axis of the growth chart at round numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/ChartScale.h"
@@ -34,8 +35,10 @@ TEST(ChartScale, HoldsTheRangeInAtMostTheIntervalsAsked) {
                 const display::AxisScale scale = display::niceScale(low, low + span, intervals);
                 ASSERT_LE(scale.low, low);
                 ASSERT_GE(scale.high, low + span);
+                // A range on both sides of zero takes two intervals at least.
+                const int allowed = low < 0 && low + span > 0 ? std::max(intervals, 2) : intervals;
                 const double steps = (scale.high - scale.low) / scale.step;
-                ASSERT_LE(steps, intervals + 1e-6);
+                ASSERT_LE(steps, allowed + 1e-6);
                 const double mantissa =
                     scale.step / std::pow(10.0, std::floor(std::log10(scale.step)));
                 ASSERT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
