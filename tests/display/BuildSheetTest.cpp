@@ -13,15 +13,8 @@ namespace {
 
 using builds::Build;
 
-const jet::Table& heroes() {
-    static const jet::Table table = test_support::sampleHeroes();
-    return table;
-}
-
-const jet::Table& items() {
-    static const jet::Table table = test_support::sampleItems();
-    return table;
-}
+using test_support::sampleHeroes;
+using test_support::sampleItems;
 
 const std::vector<Build> kBuilds{
     {39, 12, {98, 105, 107, 73, 0, 0}, {2, 3, 0, 5, 10, 4}},
@@ -31,16 +24,16 @@ const std::vector<Build> kBuilds{
 
 TEST(GrowthSheet, EachRowIsTheBuildAtThatLevel) {
     for (const Build& build : kBuilds) {
-        const CHero base = builds::readHero(heroes(), build.heroSN);
+        const CHero base = builds::readHero(sampleHeroes(), build.heroSN);
         const display::SheetOptions options{3.5, ","};
         const std::vector<display::SheetRow> rows =
-            display::growthTable(base, build, items(), options);
+            display::growthTable(base, build, sampleItems(), options);
         ASSERT_EQ(rows.size(), 25u);
         for (std::int32_t level = 1; level <= 25; ++level) {
             Build at = build;
             at.level = level;
             const display::SheetRow& row = rows[static_cast<std::size_t>(level - 1)];
-            const display::SheetRow alone = display::sheetRow(base, at, items(), options);
+            const display::SheetRow alone = display::sheetRow(base, at, sampleItems(), options);
             EXPECT_EQ(row.level, level);
             for (const builds::FigureInfo& info : builds::allFigures()) {
                 EXPECT_EQ(display::cellText(row, info.figure, ","),
@@ -51,7 +44,7 @@ TEST(GrowthSheet, EachRowIsTheBuildAtThatLevel) {
                     << info.key << " at level " << level;
             }
             EXPECT_EQ(row.panel.stxtLvlCaption, std::to_string(level));
-            const builds::BuildStats stats = builds::evaluate(base, at, items());
+            const builds::BuildStats stats = builds::evaluate(base, at, sampleItems());
             EXPECT_EQ(display::cellValue(row, builds::Figure::EffectiveHp),
                       builds::effectiveHp(stats));
             EXPECT_EQ(display::cellValue(row, builds::Figure::DpsTarget),
@@ -62,13 +55,13 @@ TEST(GrowthSheet, EachRowIsTheBuildAtThatLevel) {
 
 TEST(GrowthSheet, GainsPerGoldNeedItemsWithAPrice) {
     const Build bare{17, 6, {}, {}};
-    const CHero base = builds::readHero(heroes(), bare.heroSN);
-    const display::SheetRow row = display::sheetRow(base, bare, items(), {});
+    const CHero base = builds::readHero(sampleHeroes(), bare.heroSN);
+    const display::SheetRow row = display::sheetRow(base, bare, sampleItems(), {});
     EXPECT_EQ(display::cellText(row, builds::Figure::EffectiveHpPer1000), "—");
     EXPECT_FALSE(display::cellValue(row, builds::Figure::DpsPer1000));
 
     const Build bought{17, 6, {98}, {}};
-    const display::SheetRow withItem = display::sheetRow(base, bought, items(), {});
+    const display::SheetRow withItem = display::sheetRow(base, bought, sampleItems(), {});
     const std::optional<long double> price = display::cellValue(withItem, builds::Figure::Price);
     ASSERT_TRUE(price && *price > 0);
     const long double gain = *display::cellValue(withItem, builds::Figure::EffectiveHp) -
@@ -80,8 +73,8 @@ TEST(GrowthSheet, GainsPerGoldNeedItemsWithAPrice) {
 
 TEST(GrowthSheet, CsvHasTheKeysAndOneLineALevelWithFullStops) {
     const Build& build = kBuilds.front();
-    const CHero base = builds::readHero(heroes(), build.heroSN);
-    const std::string csv = display::growthCsv(base, build, items(), 0.0);
+    const CHero base = builds::readHero(sampleHeroes(), build.heroSN);
+    const std::string csv = display::growthCsv(base, build, sampleItems(), 0.0);
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end = csv.find("\r\n"); end != std::string::npos;
@@ -101,7 +94,8 @@ TEST(GrowthSheet, CsvHasTheKeysAndOneLineALevelWithFullStops) {
         }
     }
     EXPECT_EQ(lines[0], header);
-    const std::vector<display::SheetRow> rows = display::growthTable(base, build, items(), {});
+    const std::vector<display::SheetRow> rows =
+        display::growthTable(base, build, sampleItems(), {});
     for (std::size_t level = 1; level <= 25; ++level) {
         EXPECT_TRUE(lines[level].starts_with(std::to_string(level) + ",")) << lines[level];
         // The regeneration texts hold a decimal full stop whatever the separator.

@@ -14,22 +14,15 @@ namespace {
 using builds::Build;
 using builds::Figure;
 
-const jet::Table& heroes() {
-    static const jet::Table table = test_support::sampleHeroes();
-    return table;
-}
-
-const jet::Table& items() {
-    static const jet::Table table = test_support::sampleItems();
-    return table;
-}
+using test_support::sampleHeroes;
+using test_support::sampleItems;
 
 // The serial numbers of the items the shops sell.
 std::set<std::int32_t> soldItems() {
-    const std::size_t serial = *items().columnIndex("ItemSN");
-    const std::size_t available = *items().columnIndex("ItemAvailable");
+    const std::size_t serial = *sampleItems().columnIndex("ItemSN");
+    const std::size_t available = *sampleItems().columnIndex("ItemAvailable");
     std::set<std::int32_t> sold;
-    for (const std::vector<jet::Value>& row : items().rows()) {
+    for (const std::vector<jet::Value>& row : sampleItems().rows()) {
         const auto number = static_cast<std::int32_t>(jet::toInteger(row[serial]));
         if (number >= 1 && number <= 144 && jet::toBoolean(row[available])) {
             sold.insert(number);
@@ -64,22 +57,22 @@ TEST(ItemRanking, EachGainIsTheFigureWithTheItemLessTheFigureWithout) {
         {5, 25, {1, 2, 3, 4, 5, 6}, {}},
     };
     for (const Build& build : builds) {
-        const CHero base = builds::readHero(heroes(), build.heroSN);
+        const CHero base = builds::readHero(sampleHeroes(), build.heroSN);
         for (const Figure figure : {Figure::EffectiveHp, Figure::Dps, Figure::MoveSpeed}) {
             const builds::FigureContext context{4.0};
             const std::vector<builds::ItemGain> ranking =
-                builds::rankItems(base, build, items(), figure, context, 2);
+                builds::rankItems(base, build, sampleItems(), figure, context, 2);
             ASSERT_EQ(ranking.size(), soldItems().size());
             const std::optional<long double> without =
-                builds::figureValue(builds::evaluate(base, build, items()), figure, context);
+                builds::figureValue(builds::evaluate(base, build, sampleItems()), figure, context);
             const std::size_t slot = *builds::slotForPurchase(build, 2);
             for (const builds::ItemGain& gain : ranking) {
                 EXPECT_TRUE(soldItems().contains(gain.serial)) << gain.serial;
                 EXPECT_EQ(gain.slot, slot);
                 Build bought = build;
                 bought.slots[slot] = gain.serial;
-                const std::optional<long double> with =
-                    builds::figureValue(builds::evaluate(base, bought, items()), figure, context);
+                const std::optional<long double> with = builds::figureValue(
+                    builds::evaluate(base, bought, sampleItems()), figure, context);
                 ASSERT_EQ(gain.value, with) << gain.serial;
                 ASSERT_TRUE(gain.gain && without);
                 EXPECT_EQ(*gain.gain, *with - *without) << gain.serial;
@@ -96,9 +89,9 @@ TEST(ItemRanking, EachGainIsTheFigureWithTheItemLessTheFigureWithout) {
 
 TEST(ItemRanking, PutsTheBestGainFirstAndEqualGainsInSerialOrder) {
     const Build build{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
-    const CHero base = builds::readHero(heroes(), build.heroSN);
+    const CHero base = builds::readHero(sampleHeroes(), build.heroSN);
     const std::vector<builds::ItemGain> ranking =
-        builds::rankItems(base, build, items(), Figure::HitPoints, {}, std::nullopt);
+        builds::rankItems(base, build, sampleItems(), Figure::HitPoints, {}, std::nullopt);
     ASSERT_FALSE(ranking.empty());
     EXPECT_GT(*ranking.front().gain, 0);
     for (std::size_t i = 1; i < ranking.size(); ++i) {
@@ -116,8 +109,9 @@ TEST(ItemRanking, PutsTheBestGainFirstAndEqualGainsInSerialOrder) {
 
 TEST(ItemRanking, AFullInventoryWithoutASlotToReplaceRanksNothing) {
     const Build full{39, 9, {1, 2, 3, 4, 5, 6}, {}};
-    const CHero base = builds::readHero(heroes(), full.heroSN);
-    EXPECT_TRUE(builds::rankItems(base, full, items(), Figure::Mana, {}, std::nullopt).empty());
+    const CHero base = builds::readHero(sampleHeroes(), full.heroSN);
+    EXPECT_TRUE(
+        builds::rankItems(base, full, sampleItems(), Figure::Mana, {}, std::nullopt).empty());
 }
 
 }  // namespace
@@ -125,12 +119,13 @@ TEST(ItemRanking, AFullInventoryWithoutASlotToReplaceRanksNothing) {
 namespace {
 
 TEST(ItemName, IsTheShopsNameOrNothing) {
-    const std::size_t serial = *items().columnIndex("ItemSN");
-    const std::size_t name = *items().columnIndex("ItenNameCN");
-    const std::vector<jet::Value>& first = items().rows().front();
-    EXPECT_EQ(builds::itemName(items(), static_cast<std::int32_t>(jet::toInteger(first[serial]))),
-              jet::toText(first[name]));
-    EXPECT_EQ(builds::itemName(items(), 9999), "");
+    const std::size_t serial = *sampleItems().columnIndex("ItemSN");
+    const std::size_t name = *sampleItems().columnIndex("ItenNameCN");
+    const std::vector<jet::Value>& first = sampleItems().rows().front();
+    EXPECT_EQ(
+        builds::itemName(sampleItems(), static_cast<std::int32_t>(jet::toInteger(first[serial]))),
+        jet::toText(first[name]));
+    EXPECT_EQ(builds::itemName(sampleItems(), 9999), "");
 }
 
 }  // namespace
