@@ -53,6 +53,16 @@ bool better(const ItemGain& a, const ItemGain& b) {
 
 }  // namespace
 
+std::string itemName(const jet::Table& items, std::int32_t serial) {
+    const auto key = items.columnIndex("ItemSN");
+    const auto name = items.columnIndex("ItenNameCN");
+    if (!key || !name) {
+        return {};
+    }
+    const std::optional<std::size_t> row = items.findRow(*key, serial);
+    return row ? jet::toText(items.rows()[*row][*name]) : std::string();
+}
+
 std::optional<std::size_t> slotForPurchase(const Build& build,
                                            std::optional<std::size_t> replaceSlot) {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {

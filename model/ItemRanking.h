@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/BuildFigures.h"
@@ -18,6 +19,9 @@ struct ItemGain {
     std::optional<extended::Real> gain;         // value - the figure without it
     std::optional<extended::Real> gainPer1000;  // gain / price x 1000; none for a free item
 };
+
+// The name of item `serial` in the shops (ItenNameCN); empty when there is none.
+std::string itemName(const jet::Table& items, std::int32_t serial);
 
 // Where a bought item goes: the first free slot; with a full inventory, the slot
 // `replaceSlot` (0 to 5). None when the build has no free slot and no slot is given.

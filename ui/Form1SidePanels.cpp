@@ -54,9 +54,12 @@ void TForm1::bbtnSaveClick(QObject*) {
 
     const std::string folder = options_.exportFolder ? options_.exportFolder() : ui::appPath();
     const heroinfo::SaveResult result = heroinfo::saveHeroInfo(folder, input);
-    bbtnSave->setCaption(u8(heroinfo::saveResultCaption(result.saved)));
-    // The caption names only the folder; the hint tells where the file went, or why
-    // it did not.
+    // The caption names only the folder, and the classic one only when the file is
+    // there; the hint tells where the file went, or why it did not.
+    const bool classicFolder = folder == ui::appPath();
+    bbtnSave->setCaption(u8(result.saved && !classicFolder
+                                ? heroinfo::kSavedInDocumentsCaption
+                                : heroinfo::saveResultCaption(result.saved)));
     ui::setHint(bbtnSave, u8(result.saved ? "已保存到 " + result.path
                                           : std::string(heroinfo::kSaveFailedCaption) + ": " +
                                                 result.reason));

@@ -12,4 +12,9 @@ std::string defaultReaderPath();
 // The same choice from a given executable folder.
 std::string readerPathFor(const std::string& executableFolder);
 
+// The same choice for another file of the program's own, by its name: a module the
+// program loads when it needs it.
+std::string programFilePath(const std::string& name);
+std::string programFilePathFor(const std::string& executableFolder, const std::string& name);
+
 }  // namespace jet

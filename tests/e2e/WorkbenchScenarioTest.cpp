@@ -70,6 +70,23 @@ TEST(BuildCodeScript, CopyBuildPutsTheCodeInTheState) {
     EXPECT_EQ(copied[1].toString(), codeOf(run));
 }
 
+TEST(BuildCodeScript, CopySummaryPutsTheBuildInWordsInTheState) {
+    AppFolder folder;
+    const VexasimRun run = runVexasim(folder, kClickedByHand + "workbench\ncopy-summary\n");
+    const QJsonArray copied = run.state.value("build").toObject().value("copied").toArray();
+    ASSERT_EQ(copied.size(), 1);
+    const QStringList lines = copied[0].toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << copied[0].toString().toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  4级"))) << lines[0].toStdString();
+    // Three items by name.
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("物品: "))) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].count(QStringLiteral("、")), 2) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], QStringLiteral("额外: 敏捷+7 基础攻击%+15"));
+    EXPECT_TRUE(lines[3].contains(QStringLiteral("有效生命 "))) << lines[3].toStdString();
+    EXPECT_EQ(lines[4], QStringLiteral("构建代码: ") + codeOf(run));
+    EXPECT_EQ(workbenchOf(run).value("status").toString(), QStringLiteral("已复制构建说明"));
+}
+
 TEST(BuildCodeScript, ARefusedCodeChangesNothingAndSaysWhy) {
     AppFolder folder;
     const VexasimRun clicked = runVexasim(folder, kClickedByHand);

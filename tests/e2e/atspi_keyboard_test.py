@@ -258,16 +258,17 @@ def main():
         check_focusable_controls_are_named(pyatspi, window)
 
         # The about menu, from the author's picture four stops back (the save button
-        # disabled itself): its quit item is the sixth entry, after the three lines
-        # about the program and the two web addresses. Qt's menus are not on the
-        # accessibility bus while they are up, so the entry is counted, not found.
+        # disabled itself): its quit item is the last entry, after the three lines
+        # about the program, the two web addresses and the workbench. Qt's menus are
+        # not on the accessibility bus while they are up, so the entry is reached by
+        # the keyboard, not found: Up in a menu with no entry chosen goes to the last.
         keys(*(["shift+Tab"] * 4))
         wait_until("the about picture to have the focus", lambda: any(
             node.getState().contains(pyatspi.STATE_FOCUSED) and node.name == "关于本程序"
             for node in walk(window)), START_WAIT_S)
         keys("Return")
         time.sleep(1)  # the menu grabs the keyboard as it opens
-        keys(*(["Down"] * 6), "Return")
+        keys("Up", "Return")
         try:
             code = program.wait(END_WAIT_S)
         except subprocess.TimeoutExpired:

@@ -156,6 +156,7 @@ TForm1& DataFolderTest::makeForm(std::optional<std::uint32_t> seed) {
     options.appDir = folder();
     options.seed = seed;
     options.messages = &messages;
+    options.exportFolder = exportFolder;
     options.openDataStore = opener ? opener : [this] {
         return TForm1::DataCursors{heroCursor_.get(), itemCursor_.get()};
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ class DataFolderTest : public ::testing::Test {
     ui::RecordingMessageSink messages;
     // When set, replaces the in-memory tables with this opener.
     TForm1::DataStoreOpener opener;
+    // When set, the folder the hero info files go to, as the start-up gives it.
+    std::function<std::string()> exportFolder;
 
   private:
     QTemporaryDir dir_;

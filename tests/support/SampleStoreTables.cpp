@@ -51,12 +51,14 @@ jet::Table read(const std::string& file, const char* tableName) {
 
 }  // namespace
 
-jet::Table sampleHeroes() {
-    return read("heroes.csv", vexadata::kHeroTable);
+const jet::Table& sampleHeroes() {
+    static const jet::Table table = read("heroes.csv", vexadata::kHeroTable);
+    return table;
 }
 
-jet::Table sampleItems() {
-    return read("items.csv", vexadata::kItemTable);
+const jet::Table& sampleItems() {
+    static const jet::Table table = read("items.csv", vexadata::kItemTable);
+    return table;
 }
 
 jet::Table itemsOnly(const jet::Table& all, const std::set<std::int64_t>& serials) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "tests/support/TempDir.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/widgets/MultiLineButton.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
@@ -116,6 +118,19 @@ TEST_F(MainWindowSidePanels, ExportWritesTheHeroAndDisablesTheButton) {
     // Chinese text is stored in GBK: 【技能】 is A1BE BCBC C4DC A1BF.
     EXPECT_NE(readBytes(infoFile(kTitle39)).find("\xA1\xBE\xBC\xBC\xC4\xDC\xA1\xBF\r\n"),
               std::string::npos);
+}
+
+TEST_F(MainWindowSidePanels, ExportIntoTheDocumentsFolderDoesNotNameTheClassicFolder) {
+    const std::string documents = folder() + "/Documents/VexaSim";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(documents)));
+    exportFolder = [documents] { return documents; };
+    open();
+    selectHero(39);
+    save();
+    EXPECT_EQ(form->bbtnSave->caption(), QString::fromUtf8("文件已保存到文档文件夹"));
+    const std::string written = documents + "/信息保存/" + kTitle39 + ".txt";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(written)));
+    EXPECT_EQ(text(ui::hintOf(form->bbtnSave)), "已保存到 " + written);
 }
 
 TEST_F(MainWindowSidePanels, ExportTakesTheDetailTabAsItIsShown) {

@@ -39,9 +39,11 @@ struct PlainVerb {
     ScriptActionKind kind;
 };
 
-constexpr std::array<PlainVerb, 10> kPlainVerbs{{
+constexpr std::array<PlainVerb, 12> kPlainVerbs{{
     {"copy-build", ScriptActionKind::CopyBuild},
+    {"copy-summary", ScriptActionKind::CopySummary},
     {"load-last-build", ScriptActionKind::LoadLastBuild},
+    {"undo-saved", ScriptActionKind::UndoSaved},
     {"workbench", ScriptActionKind::Workbench},
     {"pin", ScriptActionKind::Pin},
     {"level-table", ScriptActionKind::LevelTable},
@@ -58,10 +60,11 @@ struct WordVerb {
     ScriptActionKind kind;
 };
 
-constexpr std::array<WordVerb, 7> kWordVerbs{{
+constexpr std::array<WordVerb, 8> kWordVerbs{{
     {"key", ScriptActionKind::Key},
     {"build", ScriptActionKind::Build},
     {"rank", ScriptActionKind::Rank},
+    {"find-item", ScriptActionKind::FindItem},
     {"target-armour", ScriptActionKind::TargetArmour},
     {"export-csv", ScriptActionKind::ExportCsv},
     {"export-chart", ScriptActionKind::ExportChart},

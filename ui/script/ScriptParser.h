@@ -26,11 +26,13 @@ enum class ScriptActionKind {
     // The build and the build workbench.
     Build,          // build CODE: paste a build code into the main window
     CopyBuild,      // copy-build: copy the main window's build code
+    CopySummary,    // copy-summary: copy the workbench's build in words
     Workbench,      // workbench: open the build workbench (F2)
     Pin,            // pin: pin the current build in the workbench
     Unpin,          // unpin N: remove pin N (1 to 4)
     Rank,           // rank FIGURE [S]: rank the items by a figure ("ehp", "dps", ...),
                     // replacing slot S (1 to 6) when the inventory is full
+    FindItem,       // find-item TEXT: the ranking shows only the items TEXT finds
     LevelTable,     // level-table: record the growth table of levels 1 to 25
     TargetArmour,   // target-armour X: the armour of the target of the attacks
     SaveBuild,      // save-build NAME: save the current build under NAME
@@ -38,6 +40,7 @@ enum class ScriptActionKind {
     LoadLastBuild,  // load-last-build: load the last build of the previous run
     RenameBuild,    // rename-build OLD NEW: rename a saved build
     DeleteBuild,    // delete-build NAME: delete a saved build
+    UndoSaved,      // undo-saved: bring back the saved build last deleted or replaced
     SavePin,        // save-pin N [NAME]: save pin N (1 to 4), under NAME or its own name
     CopyPin,        // copy-pin N: copy the code of pin N
     LoadPin,        // load-pin N: load pin N into the main window

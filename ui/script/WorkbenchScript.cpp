@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "model/TargetArmour.h"
@@ -132,10 +135,12 @@ bool WorkbenchScript::handles(ScriptActionKind kind) {
     switch (kind) {
         case ScriptActionKind::Build:
         case ScriptActionKind::CopyBuild:
+        case ScriptActionKind::CopySummary:
         case ScriptActionKind::Workbench:
         case ScriptActionKind::Pin:
         case ScriptActionKind::Unpin:
         case ScriptActionKind::Rank:
+        case ScriptActionKind::FindItem:
         case ScriptActionKind::LevelTable:
         case ScriptActionKind::TargetArmour:
         case ScriptActionKind::SaveBuild:
@@ -143,6 +148,7 @@ bool WorkbenchScript::handles(ScriptActionKind kind) {
         case ScriptActionKind::LoadLastBuild:
         case ScriptActionKind::RenameBuild:
         case ScriptActionKind::DeleteBuild:
+        case ScriptActionKind::UndoSaved:
         case ScriptActionKind::SavePin:
         case ScriptActionKind::CopyPin:
         case ScriptActionKind::LoadPin:
@@ -198,11 +204,14 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
             }
             window->setRankFigure(figure);
             window->showTab(WorkbenchWindow::Tab::Ranking);
-            ranking_ =
-                Ranking{figure, window->ranking().empty() ? 0 : window->ranking().front().slot,
-                        window->ranking()};
+            recordRanking(*window);
             return true;
         }
+        case ScriptActionKind::FindItem:
+            window->setRankingFilter(action.text);
+            window->showTab(WorkbenchWindow::Tab::Ranking);
+            recordRanking(*window);
+            return true;
         case ScriptActionKind::TargetArmour:
             // The script's reader took only a value the box holds.
             window->setTargetArmour(*builds::readTargetArmour(action.text));
@@ -231,6 +240,9 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
         case ScriptActionKind::DeleteBuild:
             window->showTab(WorkbenchWindow::Tab::Saved);
             return succeeded(window->deleteSavedBuild(action.text), why);
+        case ScriptActionKind::UndoSaved:
+            window->showTab(WorkbenchWindow::Tab::Saved);
+            return succeeded(window->undoSavedChange(), why);
         case ScriptActionKind::SavePin:
             window->showTab(WorkbenchWindow::Tab::Compare);
             return succeeded(window->savePin(pinNumber, action.text), why);
@@ -244,6 +256,13 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
         case ScriptActionKind::LoadPin:
             window->showTab(WorkbenchWindow::Tab::Compare);
             return succeeded(window->loadPin(pinNumber), why);
+        case ScriptActionKind::CopySummary:
+            window->showTab(WorkbenchWindow::Tab::Figures);
+            if (!succeeded(window->copySummary(), why)) {
+                return false;
+            }
+            copied_.push_back(QGuiApplication::clipboard()->text().toStdString());
+            return true;
         case ScriptActionKind::ExportCsv:
             return succeeded(window->exportCsv(QString::fromStdString(action.text)), why);
         case ScriptActionKind::ExportChart:
@@ -260,6 +279,12 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
         default:
             return false;
     }
+}
+
+void WorkbenchScript::recordRanking(const WorkbenchWindow& window) {
+    const std::vector<builds::ItemGain>& all = window.ranking();
+    ranking_ = Ranking{window.rankFigure(), all.empty() ? 0 : all.front().slot,
+                       window.rankingSearch(), window.shownRanking()};
 }
 
 void WorkbenchScript::writeJson(JsonWriter& json) const {
@@ -318,6 +343,8 @@ void WorkbenchScript::writeJson(JsonWriter& json) const {
         json.value(builds::figureInfo(ranking_->figure).key);
         json.key("slot");
         json.value(static_cast<std::int32_t>(ranking_->slot + 1));
+        json.key("search");
+        json.value(ranking_->search);
         json.key("items");
         json.beginArray();
         for (const builds::ItemGain& gain : ranking_->items) {

@@ -11,10 +11,11 @@ namespace ui {
 
 class JsonWriter;
 class WorkbenchHost;
+class WorkbenchWindow;
 
 // The build and workbench actions of a script, performed as a player would: build
 // pastes a code (Ctrl+V), copy-build copies one (Ctrl+C), workbench opens the window
-// (F2); pin, unpin, rank, target-armour, level-table, the actions on saved builds
+// (F2); pin, unpin, rank, find-item, target-armour, level-table, the actions on saved builds
 // and pins, the exports and optimize act on the open workbench, through its own
 // buttons' code. What they produce goes into the state JSON.
 class WorkbenchScript {
@@ -28,7 +29,7 @@ class WorkbenchScript {
     // name taken, a file not written), with the reason in `why`.
     bool perform(const ScriptAction& action, std::string& why);
 
-    // "build" (the main window's build code and the codes copied) and, once the
+    // "build" (the main window's build code and the codes and texts copied) and, once the
     // workbench is open, "workbench": its figures, pins with their differences, the
     // saved builds, the last ranking and growth table asked for; and "optimizer": the optimizer
     // tab's last search, null before any.
@@ -38,8 +39,12 @@ class WorkbenchScript {
     struct Ranking {
         builds::Figure figure;
         std::size_t slot = 0;
-        std::vector<builds::ItemGain> items;
+        std::string search;                   // what find-item searched for
+        std::vector<builds::ItemGain> items;  // as the table shows them
     };
+
+    // The ranking as the workbench's table shows it now.
+    void recordRanking(const WorkbenchWindow& window);
 
     WorkbenchHost& host_;
     std::vector<std::string> copied_;

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -10,6 +11,36 @@
 namespace ui {
 
 namespace {
+
+// Ctrl+C and Ctrl+V of a build code field: the field's own copy and paste never
+// see them.
+class BuildCodeKeys : public QObject {
+  public:
+    BuildCodeKeys(QObject* parent, std::function<void()> copy, std::function<void()> paste)
+        : QObject(parent), copy_(std::move(copy)), paste_(std::move(paste)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool copy = key->matches(QKeySequence::Copy);
+        if (!copy && !key->matches(QKeySequence::Paste)) {
+            return QObject::eventFilter(watched, event);
+        }
+        // Taken as a key press of the field, which then comes here.
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            copy ? copy_() : paste_();
+        }
+        return true;
+    }
+
+  private:
+    std::function<void()> copy_;
+    std::function<void()> paste_;
+};
 
 // The text field's own copy or paste, for a shortcut that reached the window
 // although a text field has the focus.
@@ -38,6 +69,10 @@ void addShortcut(QWidget* window, const QKeySequence& keys, bool copy,
 }
 
 }  // namespace
+
+void installBuildCodeKeys(QWidget* field, std::function<void()> copy, std::function<void()> paste) {
+    field->installEventFilter(new BuildCodeKeys(field, std::move(copy), std::move(paste)));
+}
 
 bool textFieldHasFocus() {
     QWidget* focus = QApplication::focusWidget();

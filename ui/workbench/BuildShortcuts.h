@@ -11,6 +11,10 @@ namespace ui {
 void installBuildShortcuts(QWidget* window, std::function<void()> copy,
                            std::function<void()> paste);
 
+// Ctrl+C and Ctrl+V in a build code field copy and paste the build, instead of a part
+// of the field's text: a code pasted there replaces the whole field and loads.
+void installBuildCodeKeys(QWidget* field, std::function<void()> copy, std::function<void()> paste);
+
 // Whether the widget with the keyboard focus is a text field.
 bool textFieldHasFocus();
 

@@ -42,6 +42,10 @@ QWidget* WorkbenchWindow::makeSavedTab() {
     auto* rename = new QPushButton(QStringLiteral("重命名"));
     auto* remove = new QPushButton(QStringLiteral("删除"));
     auto* load = new QPushButton(QStringLiteral("载入"));
+    undoButton_ = new QPushButton(QStringLiteral("撤销"));
+    undoButton_->setObjectName(QStringLiteral("WorkbenchUndoSaved"));
+    undoButton_->setEnabled(false);
+    connect(undoButton_, &QPushButton::clicked, this, [this] { undoSavedChange(); });
     save->setObjectName(QStringLiteral("WorkbenchSaveBuild"));
     rename->setObjectName(QStringLiteral("WorkbenchRenameBuild"));
     remove->setObjectName(QStringLiteral("WorkbenchDeleteBuild"));
@@ -52,11 +56,34 @@ QWidget* WorkbenchWindow::makeSavedTab() {
             [this] { renameSavedBuild(selectedSavedName(), saveNameEdit_->text().toStdString()); });
     connect(remove, &QPushButton::clicked, this, [this] { deleteSavedBuild(selectedSavedName()); });
     connect(load, &QPushButton::clicked, this, [this] { loadSelectedSaved(); });
-    for (QPushButton* button : {save, rename, remove, load}) {
+    for (QPushButton* button : {save, rename, remove, load, undoButton_}) {
         row->addWidget(button);
     }
     layout->addLayout(row);
     return page;
+}
+
+std::optional<std::string> WorkbenchWindow::savedCode(const std::string& name) const {
+    const NamedBuild* found = saved_.find(name);
+    return found != nullptr ? std::optional<std::string>(found->code) : std::nullopt;
+}
+
+void WorkbenchWindow::keepForUndo(std::optional<NamedBuild> before) {
+    undo_ = std::move(before);
+    undoButton_->setEnabled(undo_.has_value());
+    undoButton_->setToolTip(undo_ ? u8("恢复 " + undo_->name + "  " + undo_->code) : QString());
+}
+
+std::optional<std::string> WorkbenchWindow::undoSavedChange() {
+    if (!undo_) {
+        return refuse("没有可撤销的删除或覆盖");
+    }
+    const NamedBuild before = *undo_;
+    std::optional<std::string> error = saved_.save(before.name, before.code);
+    if (!error) {
+        keepForUndo(std::nullopt);
+    }
+    return savedChanged(std::move(error), "已恢复 " + before.name);
 }
 
 void WorkbenchWindow::showSaved() {
@@ -118,7 +145,14 @@ std::optional<std::string> WorkbenchWindow::saveBuild(const std::string& name) {
     if (trimmed.empty()) {
         return refuse("请先输入名称");
     }
-    return savedChanged(saved_.save(trimmed, builds::encodeBuildCode(build_)), "已保存 " + trimmed);
+    const std::string code = builds::encodeBuildCode(build_);
+    const std::optional<std::string> replaced = savedCode(trimmed);
+    std::optional<std::string> error = saved_.save(trimmed, code);
+    if (!error && replaced && *replaced != code) {
+        keepForUndo(NamedBuild{trimmed, *replaced});
+        return savedChanged(std::move(error), "已覆盖 " + trimmed + " (可撤销)");
+    }
+    return savedChanged(std::move(error), "已保存 " + trimmed);
 }
 
 std::optional<std::string> WorkbenchWindow::loadSavedBuild(const std::string& name) {
@@ -173,7 +207,13 @@ std::optional<std::string> WorkbenchWindow::deleteSavedBuild(const std::string& 
     if (name.empty()) {
         return refuse("请选择一个已存构建");
     }
-    return savedChanged(saved_.remove(name), "已删除 " + name);
+    const std::optional<std::string> code = savedCode(name);
+    std::optional<std::string> error = saved_.remove(name);
+    if (!error && code) {
+        keepForUndo(NamedBuild{name, *code});
+        return savedChanged(std::move(error), "已删除 " + name + " (可撤销)");
+    }
+    return savedChanged(std::move(error), "已删除 " + name);
 }
 
 std::optional<std::string> WorkbenchWindow::checkPin(std::size_t number) {

@@ -5,14 +5,17 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 
 #include "model/ModelContext.h"
 #include "platform/CasePath.h"
 #include "ui/DataStoreAccess.h"
+#include "ui/ExportFolder.h"
 #include "ui/Form1.h"
 #include "ui/workbench/BuildShortcuts.h"
 #include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/WindowPlacement.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
 namespace ui {
@@ -46,15 +49,26 @@ WorkbenchHost::WorkbenchHost(TForm1& form, Options options)
         &form_, [this] { copyBuild(); }, [this] { pasteFromClipboard(false); });
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), &form_);
     connect(f2, &QShortcut::activated, this, [this] { openWorkbench(); });
-    QAction* entry = form_.pop1->addAction(QStringLiteral("构建工作台(F2)"));
+    // The workbench's own entry, above the last one, 退出程序, as programs put theirs.
+    auto* entry = new QAction(QStringLiteral("->构建工作台(F2)"), form_.pop1);
     entry->setObjectName(QStringLiteral("pop1Workbench"));
+    form_.pop1->insertAction(form_.pop1no6, entry);
     connect(entry, &QAction::triggered, this, [this] { openWorkbench(); });
+    // The desktop session asks to save before it ends the program.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { recordSession(); });
+}
+
+void WorkbenchHost::recordSession() {
+    if (options_.rememberSession && model::modelContext.heroData != nullptr) {
+        saved_.setLastBuild(builds::encodeBuildCode(currentBuild()));
+    }
 }
 
 WorkbenchHost::~WorkbenchHost() {
-    if (options_.rememberSession && !form_.endRequested() &&
-        model::modelContext.heroData != nullptr) {
-        saved_.setLastBuild(builds::encodeBuildCode(currentBuild()));
+    // Only an end the player asked for (the window closed, 退出程序, the desktop
+    // session ending) is the end of a session: not a failure, nor a refused start.
+    if (form_.endRequested() && form_.exitCode() == 0) {
+        recordSession();
     }
     window_.reset();
     if (display::heroView == this) {
@@ -78,15 +92,22 @@ std::optional<builds::CodeError> WorkbenchHost::pasteCode(const std::string& tex
 }
 
 void WorkbenchHost::pasteFromClipboard(bool inWorkbench) {
-    const std::string text = QGuiApplication::clipboard()->text().toStdString();
+    pasteText(QGuiApplication::clipboard()->text().toStdString(), inWorkbench);
+}
+
+void WorkbenchHost::pasteText(const std::string& text, bool inWorkbench) {
     const std::optional<builds::CodeError> error = pasteCode(text);
-    if (!error) {
+    if (error && !inWorkbench) {
+        form_.showMessage(builds::problemText(*error));
+    }
+    if (!window_) {
         return;
     }
-    if (inWorkbench) {
+    if (error) {
         window_->report(u8(builds::problemText(*error)));
+        window_->showCurrentCode();
     } else {
-        form_.showMessage(builds::problemText(*error));
+        window_->report(u8("已载入 " + builds::encodeBuildCode(currentBuild())));
     }
 }
 
@@ -108,15 +129,21 @@ WorkbenchWindow* WorkbenchHost::openWorkbench() {
         links.dataPath = [](const std::string& relative) {
             return u8(platform::locateDataFile(ui::appPath(), relative));
         };
+        links.exportFolder = [] {
+            return u8(platform::joinDataPath(ui::documentsFolder(), "\\VexaSim"));
+        };
         window_ = std::make_unique<WorkbenchWindow>(model::modelContext.heroData->table(),
                                                     model::modelContext.itemData.cursor->table(),
                                                     std::move(links), saved_, previousLast_);
         window_->setRemembersPosition(options_.rememberSession);
+        placeBesideMainWindow();
         installBuildShortcuts(
             window_.get(), [this] { copyBuild(); }, [this] { pasteFromClipboard(true); });
         connect(window_.get(), &WorkbenchWindow::copyRequested, this, [this] { copyBuild(); });
         connect(window_.get(), &WorkbenchWindow::pasteRequested, this,
                 [this] { pasteFromClipboard(true); });
+        connect(window_.get(), &WorkbenchWindow::codeEntered, this,
+                [this](const std::string& code) { pasteText(code, true); });
         if (savedReport_) {
             window_->report(u8(*savedReport_));
         }
@@ -126,6 +153,17 @@ WorkbenchWindow* WorkbenchHost::openWorkbench() {
     window_->show();
     window_->raise();
     return window_.get();
+}
+
+void WorkbenchHost::placeBesideMainWindow() {
+    const QScreen* screen = form_.screen();
+    if (screen == nullptr) {
+        return;
+    }
+    if (const std::optional<QPoint> beside = besidePosition(
+            form_.frameGeometry(), window_->frameGeometry().size(), screen->availableGeometry())) {
+        window_->move(*beside);
+    }
 }
 
 void WorkbenchHost::refreshNow() {

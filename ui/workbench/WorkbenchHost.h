@@ -22,7 +22,9 @@ class WorkbenchWindow;
 // about menu open the workbench, and every display of the main window is passed on
 // to the workbench, which then follows it. Create it once the main window's
 // creation has run; it keeps the saved builds and, when asked, records the build of
-// this run as the last build for the next.
+// this run as the last build for the next: when the program ends as the player
+// asked, or the desktop session asks to save, never after a failure or a refused
+// start.
 class WorkbenchHost : public QObject, private display::HeroView {
   public:
     struct Options {
@@ -62,7 +64,16 @@ class WorkbenchHost : public QObject, private display::HeroView {
     std::string stxtAtakRnge2Caption() const override;
 
     void scheduleRefresh();
+    // The workbench opens beside the main window when the screen has room.
+    void placeBesideMainWindow();
     void pasteFromClipboard(bool inWorkbench);
+    // Loads a code and reports the outcome: a refused code in a message box when
+    // pasted in the main window, and in the workbench's status line, whose code
+    // field then shows the current build's code again.
+    void pasteText(const std::string& text, bool inWorkbench);
+    // Records this run's build as the last build for the next, when this run is the
+    // player's session.
+    void recordSession();
 
     TForm1& form_;
     Options options_;

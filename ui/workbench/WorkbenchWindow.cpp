@@ -1,32 +1,43 @@
 #include "ui/workbench/WorkbenchWindow.h"
 
 #include <QBuffer>
-#include <QChart>
-#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
+#include <cstring>
+
+#include "display/BuildSummary.h"
+#include "display/ChartScale.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "model/TargetArmour.h"
 #include "platform/AtomicFile.h"
 #include "platform/jet/Value.h"
+#include "ui/workbench/BuildShortcuts.h"
+#include "ui/workbench/GrowthChart.h"
 #include "ui/workbench/OptimizerTab.h"
+#include "ui/workbench/RankingModel.h"
 #include "ui/workbench/SavedBuilds.h"
+#include "ui/workbench/SheetModels.h"
 #include "ui/workbench/WorkbenchPosition.h"
 
 namespace ui {
@@ -41,52 +52,19 @@ QString u8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString directionText(builds::Better better) {
-    switch (better) {
-        case builds::Better::Higher:
-            return QStringLiteral("越大越好");
-        case builds::Better::Lower:
-            return QStringLiteral("越小越好");
-        case builds::Better::Neither:
-            break;
-    }
-    return QStringLiteral("—");
-}
+// The figures tab is the comparison without pins.
+const std::vector<display::SheetRow> kNoPins;
 
-// A cell that sorts by its number rather than by its text; cells without a number
-// sort below all others.
-class NumberCell : public QTableWidgetItem {
-  public:
-    NumberCell(const QString& text, std::optional<extended::Real> value)
-        : QTableWidgetItem(text), value_(value) {
-        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    bool operator<(const QTableWidgetItem& other) const override {
-        const auto* number = dynamic_cast<const NumberCell*>(&other);
-        if (number == nullptr) {
-            return QTableWidgetItem::operator<(other);
-        }
-        if (!value_ || !number->value_) {
-            return !value_ && number->value_;
-        }
-        return *value_ < *number->value_;
-    }
-
-  private:
-    std::optional<extended::Real> value_;
-};
-
-QTableWidget* makeTable(QWidget* parent, const QStringList& headings) {
-    auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
-    table->setHorizontalHeaderLabels(headings);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->verticalHeader()->setVisible(false);
-    return table;
-}
-
-void setCell(QTableWidget* table, int row, int column, QTableWidgetItem* cell) {
-    table->setItem(row, column, cell);
+QTableView* makeView(QWidget* parent, QAbstractItemModel* model) {
+    auto* view = new QTableView(parent);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->verticalHeader()->setVisible(false);
+    // Rows of one line of text: the 25 levels fit the window.
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    return view;
 }
 
 // Writes an export whole or not at all: nothing when it is written, otherwise why not.
@@ -121,8 +99,11 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
     tabs_->addTab(makeSavedTab(), QStringLiteral("已存构建"));
     optimizerTab_ = new OptimizerTab(heroes_, items_, links_.currentBuild);
     optimizerTab_->setObjectName(QStringLiteral("WorkbenchOptimizer"));
-    connect(optimizerTab_, &OptimizerTab::buildChosen, this,
-            [this](const builds::Build& build) { loadChecked(build); });
+    connect(optimizerTab_, &OptimizerTab::buildChosen, this, [this](const builds::Build& build) {
+        if (!loadChecked(build)) {
+            report(u8("已载入优化结果 " + builds::encodeBuildCode(build)));
+        }
+    });
     tabs_->addTab(optimizerTab_, OptimizerTab::title());
     layout->addWidget(tabs_);
     status_ = new QLabel(this);
@@ -130,7 +111,6 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
     status_->setTextFormat(Qt::PlainText);
     layout->addWidget(status_);
     resize(1000, 760);
-    restorePosition();
 }
 
 WorkbenchWindow::~WorkbenchWindow() {
@@ -146,16 +126,25 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     codeRow->addWidget(new QLabel(QStringLiteral("构建代码:")));
     codeEdit_ = new QLineEdit;
     codeEdit_->setObjectName(QStringLiteral("WorkbenchCode"));
-    codeEdit_->setReadOnly(true);
+    codeEdit_->setToolTip(QStringLiteral("输入或粘贴构建代码, 按回车载入"));
+    installBuildCodeKeys(
+        codeEdit_, [this] { Q_EMIT copyRequested(); }, [this] { Q_EMIT pasteRequested(); });
+    connect(codeEdit_, &QLineEdit::returnPressed, this,
+            [this] { Q_EMIT codeEntered(codeEdit_->text().trimmed().toStdString()); });
     codeRow->addWidget(codeEdit_, 1);
     auto* copy = new QPushButton(QStringLiteral("复制(Ctrl+C)"));
     auto* paste = new QPushButton(QStringLiteral("粘贴(Ctrl+V)"));
+    auto* summary = new QPushButton(QStringLiteral("复制构建说明"));
+    summary->setObjectName(QStringLiteral("WorkbenchCopySummary"));
+    summary->setToolTip(QStringLiteral("英雄、等级、物品名称、额外属性和主要数值, 以文字复制"));
     auto* pinButton = new QPushButton(QStringLiteral("固定当前构建"));
     connect(copy, &QPushButton::clicked, this, [this] { Q_EMIT copyRequested(); });
+    connect(summary, &QPushButton::clicked, this, [this] { copySummary(); });
     connect(paste, &QPushButton::clicked, this, [this] { Q_EMIT pasteRequested(); });
     connect(pinButton, &QPushButton::clicked, this, [this] { pin(); });
     codeRow->addWidget(copy);
     codeRow->addWidget(paste);
+    codeRow->addWidget(summary);
     codeRow->addWidget(pinButton);
     layout->addLayout(codeRow);
 
@@ -171,10 +160,10 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     armourRow->addStretch(1);
     layout->addLayout(armourRow);
 
-    figuresTable_ =
-        makeTable(page, {QStringLiteral("项目"), QStringLiteral("数值"), QStringLiteral("方向")});
+    figuresModel_ = new CompareModel(currentRow_, kNoPins, this);
+    figuresTable_ = makeView(page, figuresModel_);
+    figuresTable_->verticalHeader()->setVisible(true);
     figuresTable_->setObjectName(QStringLiteral("WorkbenchFigures"));
-    figuresTable_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(figuresTable_, 1);
     return page;
 }
@@ -182,11 +171,8 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
 QWidget* WorkbenchWindow::makeGrowthTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    QStringList headings;
-    for (const builds::FigureInfo& info : builds::allFigures()) {
-        headings << u8(info.caption);
-    }
-    growthTable_ = makeTable(page, headings);
+    growthModel_ = new GrowthModel(growthRows_, this);
+    growthTable_ = makeView(page, growthModel_);
     growthTable_->setObjectName(QStringLiteral("WorkbenchGrowth"));
     layout->addWidget(growthTable_, 1);
 
@@ -204,13 +190,27 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
         entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
     connect(chartChoice_, &QListWidget::itemChanged, this, [this] { showChart(); });
+    chartRelative_ = new QCheckBox(QStringLiteral("按等级1 = 100 比较"));
+    chartRelative_->setObjectName(QStringLiteral("WorkbenchChartRelative"));
+    chartRelative_->setToolTip(
+        QStringLiteral("每个项目除以它在等级1的数值: 大小不同的项目可放在一起看"));
+    connect(chartRelative_, &QCheckBox::toggled, this, [this] { showChart(); });
+    auto* choiceColumn = new QVBoxLayout;
+    choiceColumn->addWidget(chartChoice_, 1);
+    choiceColumn->addWidget(chartRelative_);
     chartChoice_->setMaximumWidth(180);
-    chartRow->addWidget(chartChoice_);
-    chartView_ = new QChartView(new QChart);
-    chartView_->setObjectName(QStringLiteral("WorkbenchChart"));
-    chartView_->setRenderHint(QPainter::Antialiasing);
-    chartView_->setMinimumHeight(320);
-    chartRow->addWidget(chartView_, 1);
+    chartRow->addLayout(choiceColumn);
+    QString why;
+    chartView_ = makeGrowthChartView(page, why);
+    if (chartView_ != nullptr) {
+        chartView_->setMinimumHeight(320);
+        chartRow->addWidget(chartView_, 1);
+    } else {
+        chartMissing_ = QStringLiteral("无法载入图表模块: ") + why;
+        auto* missing = new QLabel(chartMissing_);
+        missing->setWordWrap(true);
+        chartRow->addWidget(missing, 1);
+    }
     layout->addLayout(chartRow, 2);
 
     auto* buttons = new QHBoxLayout;
@@ -228,7 +228,9 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
 QWidget* WorkbenchWindow::makeCompareTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    compareTable_ = makeTable(page, {});
+    compareModel_ = new CompareModel(currentRow_, pinRows_, this);
+    compareTable_ = makeView(page, compareModel_);
+    compareTable_->verticalHeader()->setVisible(true);
     compareTable_->setObjectName(QStringLiteral("WorkbenchCompare"));
     layout->addWidget(compareTable_, 1);
 
@@ -260,6 +262,16 @@ QWidget* WorkbenchWindow::makeCompareTab() {
         row->addWidget(button);
     }
     row->addStretch(1);
+    row->addWidget(new QLabel(QStringLiteral("差值基准:")));
+    baselineBox_ = new QComboBox;
+    baselineBox_->setObjectName(QStringLiteral("WorkbenchBaseline"));
+    baselineBox_->addItem(QStringLiteral("当前构建"));
+    for (std::size_t n = 1; n <= kMaxPins; ++n) {
+        baselineBox_->addItem(QStringLiteral("固定%1").arg(n));
+    }
+    connect(baselineBox_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setBaseline(static_cast<std::size_t>(index)); });
+    row->addWidget(baselineBox_);
     layout->addLayout(row);
     return page;
 }
@@ -284,30 +296,69 @@ QWidget* WorkbenchWindow::makeRankingTab() {
         replaceSlotBox_->addItem(QStringLiteral("第%1格").arg(slot));
     }
     replaceSlotBox_->setCurrentIndex(static_cast<int>(replaceSlot_));
-    connect(replaceSlotBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        replaceSlot_ = static_cast<std::size_t>(index);
-        refresh();
-    });
+    connect(replaceSlotBox_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setReplaceSlot(static_cast<std::size_t>(index)); });
     row->addWidget(replaceSlotBox_);
     row->addStretch(1);
     layout->addLayout(row);
 
-    rankingTable_ = makeTable(
-        page, {QStringLiteral("物品"), QStringLiteral("编号"), QStringLiteral("价格"),
-               QStringLiteral("数值"), QStringLiteral("增益"), QStringLiteral("每1000金增益")});
-    rankingTable_->setObjectName(QStringLiteral("WorkbenchRanking"));
-    rankingTable_->setIconSize(QSize(24, 24));
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(new QLabel(QStringLiteral("查找:")));
+    rankingFilter_ = new QLineEdit;
+    rankingFilter_->setObjectName(QStringLiteral("WorkbenchRankingFilter"));
+    rankingFilter_->setPlaceholderText(QStringLiteral("物品名称、商店(如 商店3)或编号"));
+    rankingFilter_->setClearButtonEnabled(true);
+    connect(rankingFilter_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { rankingProxy_->setSearch(text); });
+    findRow->addWidget(rankingFilter_, 1);
+    layout->addLayout(findRow);
+
+    rankingModel_ = new RankingModel(ranking_,
+                                     {[this](std::int32_t serial) { return itemName(serial); },
+                                      [this](std::int32_t serial) { return itemIcon(serial); }},
+                                     this);
+    rankingProxy_ = new RankingSearch(rankingModel_, this);
+    rankingView_ = new QTableView(page);
+    rankingView_->setModel(rankingProxy_);
+    rankingView_->setObjectName(QStringLiteral("WorkbenchRanking"));
+    rankingView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rankingView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rankingView_->verticalHeader()->setVisible(false);
+    rankingView_->setIconSize(QSize(24, 24));
+    rankingView_->setSortingEnabled(true);
     // Best gain first until the player sorts by another column.
-    rankingTable_->horizontalHeader()->setSortIndicator(4, Qt::DescendingOrder);
-    rankingTable_->setToolTip(QStringLiteral("双击: 在主窗口买下该物品"));
-    connect(rankingTable_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        const QTableWidgetItem* serial = rankingTable_->item(row, 1);
-        if (serial != nullptr) {
-            links_.buyItem(serial->text().toInt(), replaceSlot_);
+    rankingView_->sortByColumn(RankingModel::Gain, Qt::DescendingOrder);
+    rankingView_->setToolTip(QStringLiteral("双击: 在主窗口买下该物品"));
+    connect(rankingView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        const QModelIndex source = rankingProxy_->mapToSource(index);
+        if (source.isValid()) {
+            buyRanked(rankingModel_->serialAt(source.row()));
         }
     });
-    layout->addWidget(rankingTable_, 1);
+    layout->addWidget(rankingView_, 1);
     return page;
+}
+
+void WorkbenchWindow::buyRanked(std::int32_t serial) {
+    links_.buyItem(serial, replaceSlot_);
+    report(u8("已买下 " + itemName(serial)));
+}
+
+void WorkbenchWindow::setRankingFilter(const std::string& text) {
+    rankingFilter_->setText(u8(text));
+}
+
+std::string WorkbenchWindow::rankingSearch() const {
+    return rankingFilter_->text().trimmed().toStdString();
+}
+
+std::vector<builds::ItemGain> WorkbenchWindow::shownRanking() const {
+    std::vector<builds::ItemGain> shown;
+    for (int row = 0; row < rankingProxy_->rowCount(); ++row) {
+        const QModelIndex source = rankingProxy_->mapToSource(rankingProxy_->index(row, 0));
+        shown.push_back(ranking_[static_cast<std::size_t>(source.row())]);
+    }
+    return shown;
 }
 
 void WorkbenchWindow::refresh() {
@@ -331,7 +382,7 @@ void WorkbenchWindow::refresh() {
         report(u8(std::string(error.what())));
         return;
     }
-    codeEdit_->setText(u8(builds::encodeBuildCode(build_)));
+    showCurrentCode();
     showFigures();
     showGrowth();
     showComparison();
@@ -339,147 +390,117 @@ void WorkbenchWindow::refresh() {
     showSaved();
 }
 
-QTableWidgetItem* WorkbenchWindow::figureCell(const display::SheetRow& row,
-                                              const builds::FigureInfo& info,
-                                              const std::string& separator) const {
-    auto* cell = new NumberCell(u8(display::cellText(row, info.figure, separator)),
-                                display::cellValue(row, info.figure));
-    if (info.derived()) {
-        cell->setToolTip(u8(display::formulaText(row, info.figure, separator)));
-    }
-    return cell;
-}
-
 void WorkbenchWindow::showFigures() {
-    const auto figures = builds::allFigures();
-    figuresTable_->setRowCount(static_cast<int>(figures.size()));
-    const std::string separator = display::userDecimalSeparator();
-    for (int r = 0; r < static_cast<int>(figures.size()); ++r) {
-        const builds::FigureInfo& info = figures[r];
-        setCell(figuresTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
-        setCell(figuresTable_, r, 1, figureCell(currentRow_, info, separator));
-        setCell(figuresTable_, r, 2, new QTableWidgetItem(directionText(info.better)));
-    }
+    figuresModel_->reset(sheetFormat(), {}, 0);
+    figuresTable_->resizeColumnsToContents();
 }
 
 void WorkbenchWindow::showGrowth() {
-    const auto figures = builds::allFigures();
-    growthTable_->setRowCount(static_cast<int>(growthRows_.size()));
-    const std::string separator = display::userDecimalSeparator();
-    for (int r = 0; r < static_cast<int>(growthRows_.size()); ++r) {
-        for (int c = 0; c < static_cast<int>(figures.size()); ++c) {
-            setCell(growthTable_, r, c, figureCell(growthRows_[r], figures[c], separator));
-        }
-    }
+    growthModel_->reset(sheetFormat());
     showChart();
 }
 
-void WorkbenchWindow::showChart() {
-    QChart* old = chartView_->chart();
-    chartView_->setChart(makeChart());
-    delete old;
+SheetFormat WorkbenchWindow::sheetFormat() const {
+    return {display::userDecimalSeparator()};
 }
 
-QChart* WorkbenchWindow::makeChart() const {
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("成长(等级 1-25)"));
-    auto* xAxis = new QValueAxis;
-    xAxis->setRange(builds::kMinLevel, builds::kMaxLevel);
-    xAxis->setLabelFormat(QStringLiteral("%d"));
-    xAxis->setTickCount(7);
-    xAxis->setTitleText(QStringLiteral("等级"));
-    auto* yAxis = new QValueAxis;
-    yAxis->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
+void WorkbenchWindow::showChart() {
+    if (chartView_ != nullptr) {
+        chartView_->showChart(chartPicture());
+    }
+}
+
+ChartPicture WorkbenchWindow::chartPicture() const {
+    ChartPicture picture;
+    picture.title = QStringLiteral("成长(等级 1-25)");
+    if (base_) {
+        picture.title = QStringLiteral("%1 %2级  %3")
+                            .arg(u8(base_->strHeroTitlCN))
+                            .arg(build_.level)
+                            .arg(u8(builds::encodeBuildCode(build_)));
+    }
+    picture.firstLevel = builds::kMinLevel;
+    picture.lastLevel = builds::kMaxLevel;
+    picture.currentLevel = build_.level;
+    const bool relative = chartRelative_->isChecked();
+    picture.valueTitle = relative ? QStringLiteral("等级1 = 100") : QString();
     double low = 0.0;
-    double high = 1.0;
-    bool first = true;
+    double high = relative ? 100.0 : 1.0;
     for (int i = 0; i < chartChoice_->count(); ++i) {
         const QListWidgetItem* entry = chartChoice_->item(i);
         if (entry->checkState() != Qt::Checked) {
             continue;
         }
         const auto figure = static_cast<builds::Figure>(entry->data(Qt::UserRole).toInt());
-        auto* series = new QLineSeries;
-        series->setName(entry->text());
-        for (const display::SheetRow& row : growthRows_) {
-            if (const std::optional<extended::Real> value = display::cellValue(row, figure)) {
-                const double y = static_cast<double>(*value);
-                series->append(row.level, y);
-                low = first ? y : std::min(low, y);
-                high = first ? y : std::max(high, y);
-                first = false;
+        ChartLine line{entry->text(), {}};
+        // Relative to level 1, figures of any size share the axis; a figure without a
+        // value at level 1 (or of 0 there) is left out of that view.
+        std::optional<extended::Real> first;
+        if (relative && !growthRows_.empty()) {
+            first = display::cellValue(growthRows_.front(), figure);
+            if (!first || *first == 0) {
+                continue;
             }
         }
-        chart->addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
+        for (const display::SheetRow& row : growthRows_) {
+            if (const std::optional<extended::Real> value = display::cellValue(row, figure)) {
+                const double y = static_cast<double>(relative ? *value / *first * 100 : *value);
+                line.points.append(QPointF(row.level, y));
+                low = std::min(low, y);
+                high = std::max(high, y);
+            }
+        }
+        picture.lines.append(std::move(line));
     }
-    yAxis->setRange(std::min(low, 0.0), high > low ? high * 1.05 : low + 1.0);
-    return chart;
+    const display::AxisScale scale = display::niceScale(low, high);
+    picture.low = scale.low;
+    picture.high = scale.high;
+    picture.step = scale.step;
+    return picture;
 }
 
 void WorkbenchWindow::showComparison() {
-    const auto figures = builds::allFigures();
-    QStringList headings{QStringLiteral("项目"), QStringLiteral("方向"), QStringLiteral("当前")};
-    for (std::size_t n = 1; n <= pins_.size(); ++n) {
-        headings << QStringLiteral("固定%1").arg(n) << QStringLiteral("差值%1(固定-当前)").arg(n);
+    QStringList labels;
+    for (std::size_t p = 0; p < pins_.size(); ++p) {
+        labels << pinLabel(p);
     }
-    compareTable_->clear();
-    compareTable_->setColumnCount(static_cast<int>(headings.size()));
-    compareTable_->setHorizontalHeaderLabels(headings);
-    compareTable_->setRowCount(static_cast<int>(figures.size()));
-    const std::string separator = display::userDecimalSeparator();
-    for (int r = 0; r < static_cast<int>(figures.size()); ++r) {
-        const builds::FigureInfo& info = figures[r];
-        setCell(compareTable_, r, 0, new QTableWidgetItem(u8(info.caption)));
-        setCell(compareTable_, r, 1, new QTableWidgetItem(directionText(info.better)));
-        setCell(compareTable_, r, 2, figureCell(currentRow_, info, separator));
-        const std::optional<extended::Real> now = display::cellValue(currentRow_, info.figure);
-        for (std::size_t p = 0; p < pinRows_.size(); ++p) {
-            const int column = 3 + 2 * static_cast<int>(p);
-            setCell(compareTable_, r, column, figureCell(pinRows_[p], info, separator));
-            const std::optional<extended::Real> then = display::cellValue(pinRows_[p], info.figure);
-            auto* difference = new QTableWidgetItem(QStringLiteral("—"));
-            difference->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (now && then) {
-                const extended::Real delta = *then - *now;
-                difference->setText(u8(builds::figureChangeText(info.figure, delta, separator)));
-                const bool better = info.better == builds::Better::Higher ? delta > 0 : delta < 0;
-                const bool worse = info.better == builds::Better::Higher ? delta < 0 : delta > 0;
-                if (info.better != builds::Better::Neither && (better || worse)) {
-                    difference->setForeground(better ? QColor(0, 128, 0) : QColor(192, 0, 0));
-                }
-            }
-            setCell(compareTable_, r, column + 1, difference);
+    compareModel_->reset(sheetFormat(), labels, baseline_);
+    compareTable_->resizeColumnsToContents();
+}
+
+QString WorkbenchWindow::pinLabel(std::size_t index) const {
+    const builds::Build& pinned = pins_[index];
+    std::string hero;
+    try {
+        hero = builds::readHero(heroes_, pinned.heroSN).strHeroTitlCN;
+    } catch (const builds::EvaluationError&) {
+        hero = "#" + std::to_string(pinned.heroSN);
+    }
+    QStringList carried;
+    for (const std::int32_t serial : pinned.slots) {
+        if (serial != 0) {
+            carried << u8(itemName(serial));
         }
     }
+    return QStringLiteral("固定%1\n%2 %3级\n%4")
+        .arg(index + 1)
+        .arg(u8(hero))
+        .arg(pinned.level)
+        .arg(carried.isEmpty() ? QStringLiteral("无物品") : carried.join(QStringLiteral("、")));
+}
+
+void WorkbenchWindow::setBaseline(std::size_t baseline) {
+    baseline_ = baseline <= pins_.size() ? baseline : 0;
+    if (baselineBox_->currentIndex() != static_cast<int>(baseline_)) {
+        baselineBox_->setCurrentIndex(static_cast<int>(baseline_));  // comes back here
+        return;
+    }
+    report({});
+    showComparison();
 }
 
 void WorkbenchWindow::showRanking() {
-    rankingTable_->setSortingEnabled(false);
-    rankingTable_->setRowCount(static_cast<int>(ranking_.size()));
-    const std::string separator = display::userDecimalSeparator();
-    const auto number = [&](std::optional<extended::Real> value, bool perGold = false) {
-        if (!value) {
-            return new NumberCell(QStringLiteral("—"), value);
-        }
-        return new NumberCell(u8(perGold ? display::fixedText(*value, 0, 2, separator)
-                                         : builds::figureText(rankFigure_, *value, separator)),
-                              value);
-    };
-    for (int r = 0; r < static_cast<int>(ranking_.size()); ++r) {
-        const builds::ItemGain& gain = ranking_[r];
-        auto* name = new QTableWidgetItem(itemIcon(gain.serial), u8(itemName(gain.serial)));
-        setCell(rankingTable_, r, 0, name);
-        setCell(rankingTable_, r, 1, new NumberCell(QString::number(gain.serial), gain.serial));
-        setCell(rankingTable_, r, 2, new NumberCell(QString::number(gain.price), gain.price));
-        setCell(rankingTable_, r, 3, number(gain.value));
-        setCell(rankingTable_, r, 4, number(gain.gain));
-        setCell(rankingTable_, r, 5, number(gain.gainPer1000, true));
-    }
-    rankingTable_->setSortingEnabled(true);
+    rankingModel_->reset(rankFigure_, display::userDecimalSeparator());
 }
 
 const QIcon& WorkbenchWindow::itemIcon(std::int32_t serial) {
@@ -492,12 +513,17 @@ const QIcon& WorkbenchWindow::itemIcon(std::int32_t serial) {
     return *itemIcons_.insert(serial, picture.isNull() ? QIcon() : QIcon(picture));
 }
 
+void WorkbenchWindow::showCurrentCode() {
+    codeEdit_->setText(u8(builds::encodeBuildCode(build_)));
+}
+
 std::optional<std::string> WorkbenchWindow::pin() {
     if (pins_.size() >= kMaxPins) {
         return refuse("最多只能固定 " + std::to_string(kMaxPins) + " 个构建");
     }
     pins_.push_back(links_.currentBuild());
     refresh();
+    report(QStringLiteral("已固定为固定%1").arg(pins_.size()));
     return std::nullopt;
 }
 
@@ -506,12 +532,20 @@ std::optional<std::string> WorkbenchWindow::unpin(std::size_t number) {
         return error;
     }
     pins_.erase(pins_.begin() + static_cast<std::ptrdiff_t>(number - 1));
+    // The baseline follows its pin; gone, the current build takes its place.
+    baseline_ = baseline_ == number ? 0 : baseline_ > number ? baseline_ - 1 : baseline_;
+    {
+        const QSignalBlocker quiet(baselineBox_);
+        baselineBox_->setCurrentIndex(static_cast<int>(baseline_));
+    }
     refresh();
+    report(QStringLiteral("已取消固定%1").arg(number));
     return std::nullopt;
 }
 
 void WorkbenchWindow::setRankFigure(builds::Figure figure) {
     rankFigure_ = figure;
+    report({});
     const int index = rankFigureBox_->findData(static_cast<int>(figure));
     if (rankFigureBox_->currentIndex() != index) {
         rankFigureBox_->setCurrentIndex(index);  // comes back here through the signal
@@ -522,6 +556,7 @@ void WorkbenchWindow::setRankFigure(builds::Figure figure) {
 
 void WorkbenchWindow::setReplaceSlot(std::size_t slot) {
     replaceSlot_ = slot;
+    report({});
     if (replaceSlotBox_->currentIndex() != static_cast<int>(slot)) {
         replaceSlotBox_->setCurrentIndex(static_cast<int>(slot));  // refreshes through the signal
         return;
@@ -531,6 +566,7 @@ void WorkbenchWindow::setReplaceSlot(std::size_t slot) {
 
 void WorkbenchWindow::setTargetArmour(double armour) {
     targetArmour_ = armour;
+    report({});
     if (targetArmourEdit_->value() != armour) {
         targetArmourEdit_->setValue(armour);
         return;
@@ -551,13 +587,17 @@ QString WorkbenchWindow::statusText() const {
 }
 
 std::string WorkbenchWindow::itemName(std::int32_t serial) const {
-    const auto key = items_.columnIndex("ItemSN");
-    const auto name = items_.columnIndex("ItenNameCN");
-    if (!key || !name) {
-        return {};
+    return builds::itemName(items_, serial);
+}
+
+std::optional<std::string> WorkbenchWindow::copySummary() {
+    if (!base_) {
+        return refuse("没有可复制的构建");
     }
-    const std::optional<std::size_t> row = items_.findRow(*key, serial);
-    return row ? jet::toText(items_.rows()[*row][*name]) : std::string();
+    QGuiApplication::clipboard()->setText(u8(display::buildSummary(
+        *base_, build_, items_, currentRow_, display::userDecimalSeparator())));
+    report(QStringLiteral("已复制构建说明"));
+    return std::nullopt;
 }
 
 std::optional<std::string> WorkbenchWindow::exportCsv(const QString& path) {
@@ -568,17 +608,11 @@ std::optional<std::string> WorkbenchWindow::exportCsv(const QString& path) {
 }
 
 std::optional<std::string> WorkbenchWindow::exportChart(const QString& path) {
-    QPixmap picture;
-    if (chartView_->isVisible() && !chartView_->size().isEmpty()) {
-        picture = chartView_->grab();
-    } else {
-        // Off its tab the chart's size is whatever the hidden page gives it: the export
-        // draws the same chart apart, at 800 x 400.
-        QChartView apart(makeChart());
-        apart.setRenderHint(QPainter::Antialiasing);
-        apart.resize(800, 400);
-        picture = apart.grab();
+    if (chartView_ == nullptr) {
+        return chartMissing_.toStdString();
     }
+    // Drawn apart at one size, whatever the view's, with the hero and build as title.
+    const QPixmap picture = chartView_->render(chartPicture(), kChartExportSize);
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
@@ -588,10 +622,42 @@ std::optional<std::string> WorkbenchWindow::exportChart(const QString& path) {
                        std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
+QString WorkbenchWindow::suggestedExportPath(ExportKind kind) const {
+    QString name = kind == ExportKind::Csv ? QStringLiteral("成长表") : QStringLiteral("成长图");
+    if (base_) {
+        name += QLatin1Char('-') + u8(base_->strHeroTitlCN);
+    }
+    name += QStringLiteral("-%1级").arg(build_.level);
+    if (kind == ExportKind::Chart) {
+        QStringList charted;
+        for (int i = 0; i < chartChoice_->count(); ++i) {
+            if (chartChoice_->item(i)->checkState() == Qt::Checked) {
+                charted << chartChoice_->item(i)->text();
+            }
+        }
+        if (!charted.isEmpty()) {
+            name += QLatin1Char('-') + charted.join(QLatin1Char('+'));
+        }
+    }
+    // A name from the data store never reaches into another folder.
+    static const QRegularExpression unusable(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    name.replace(unusable, QStringLiteral("_"));
+    name += kind == ExportKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".png");
+    return QDir(links_.exportFolder()).filePath(name);
+}
+
+QString WorkbenchWindow::askExportPath(ExportKind kind) {
+    const QString suggested = suggestedExportPath(kind);
+    QDir().mkpath(QFileInfo(suggested).path());
+    return kind == ExportKind::Csv
+               ? QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), suggested,
+                                              QStringLiteral("CSV (*.csv)"))
+               : QFileDialog::getSaveFileName(this, QStringLiteral("导出图表"), suggested,
+                                              QStringLiteral("PNG (*.png)"));
+}
+
 void WorkbenchWindow::exportCsvAsked() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), QStringLiteral("growth.csv"),
-                                     QStringLiteral("CSV (*.csv)"));
+    const QString path = askExportPath(ExportKind::Csv);
     if (!path.isEmpty()) {
         const std::optional<std::string> refusal = exportCsv(path);
         report(refusal ? u8(*refusal) : QStringLiteral("已导出 ") + path);
@@ -599,12 +665,17 @@ void WorkbenchWindow::exportCsvAsked() {
 }
 
 void WorkbenchWindow::exportChartAsked() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("导出图表"), QStringLiteral("growth.png"),
-                                     QStringLiteral("PNG (*.png)"));
+    const QString path = askExportPath(ExportKind::Chart);
     if (!path.isEmpty()) {
         const std::optional<std::string> refusal = exportChart(path);
         report(refusal ? u8(*refusal) : QStringLiteral("已导出 ") + path);
+    }
+}
+
+void WorkbenchWindow::setRemembersPosition(bool remembers) {
+    remembersPosition_ = remembers;
+    if (remembers) {
+        restorePosition();
     }
 }
 

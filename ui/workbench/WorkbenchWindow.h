@@ -15,22 +15,28 @@
 #include "model/BuildFigures.h"
 #include "model/ItemRanking.h"
 #include "platform/jet/Table.h"
+#include "ui/workbench/SavedBuilds.h"
 
-class QChart;
-class QChartView;
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QTabWidget;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace ui {
 
+struct ChartPicture;
+struct SheetFormat;
+class GrowthChartView;
+class CompareModel;
+class GrowthModel;
 class OptimizerTab;
-class SavedBuilds;
+class RankingModel;
+class RankingSearch;
 
 // What the workbench asks of the main window.
 struct WorkbenchLinks {
@@ -39,6 +45,8 @@ struct WorkbenchLinks {
     std::function<void(std::int32_t serial, std::size_t replaceSlot)> buyItem;
     // A picture file under the data folder by its backslash-separated relative path.
     std::function<QString(const std::string&)> dataPath;
+    // The folder the export dialogs start in.
+    std::function<QString()> exportFolder;
 };
 
 // The build workbench: the current build with its derived figures, its growth over
@@ -50,6 +58,8 @@ class WorkbenchWindow : public QWidget {
     Q_OBJECT
   public:
     static constexpr std::size_t kMaxPins = 4;
+    // The size of an exported chart.
+    static constexpr QSize kChartExportSize{1000, 600};
 
     WorkbenchWindow(const jet::Table& heroes, const jet::Table& items, WorkbenchLinks links,
                     SavedBuilds& saved, std::string previousLast, QWidget* parent = nullptr);
@@ -64,16 +74,29 @@ class WorkbenchWindow : public QWidget {
     std::optional<std::string> pin();
     std::optional<std::string> unpin(std::size_t number);
     void setRankFigure(builds::Figure figure);
+    // The ranking shows only the items found by `text` (RankingSearch); an empty text
+    // shows them all.
+    void setRankingFilter(const std::string& text);
+    std::string rankingSearch() const;
+    // The ranked items as the table shows them: filtered, in its order.
+    std::vector<builds::ItemGain> shownRanking() const;
     // The slot (0 to 5) a ranked item replaces when the inventory is full.
     void setReplaceSlot(std::size_t slot);
     void setTargetArmour(double armour);
-    // Whether the window's position is saved for the next run (yes by default).
-    void setRemembersPosition(bool remembers) { remembersPosition_ = remembers; }
+    // The build the compare tab's differences are taken from: 0 for the current
+    // build, N for pin N (an N without a pin is the current build).
+    void setBaseline(std::size_t baseline);
+    std::size_t baseline() const { return baseline_; }
+    // Whether the window takes its position from the last run and saves it for the
+    // next (no by default); asked once, before the window is first shown.
+    void setRemembersPosition(bool remembers);
     // Brings a tab to the top, as a click on it would.
     enum class Tab { Figures, Growth, Compare, Ranking, Saved, Optimizer };
     void showTab(Tab tab);
-    // A one-line report in the window's status line.
+    // A one-line report in the window's status line; an empty text clears it.
     void report(const QString& text);
+    // The build code field shows the current build's code again.
+    void showCurrentCode();
 
     // The buttons of the saved builds and of the pins, for the scripted mode as well.
     // Each reports in the status line what it did, or why it did nothing, and returns
@@ -88,8 +111,13 @@ class WorkbenchWindow : public QWidget {
     // Shows the saved builds again after another process changed them, and the notice
     // of reading them, if any.
     void showSavedBuilds(const std::optional<std::string>& notice);
+    // Brings back the saved build the last delete removed or the last save replaced
+    // (the button «撤销»).
+    std::optional<std::string> undoSavedChange();
     // An empty name saves the pin under its own name: "固定N CODE".
     std::optional<std::string> savePin(std::size_t number, const std::string& name);
+    // Puts the build in words on the clipboard (display::buildSummary).
+    std::optional<std::string> copySummary();
     // Puts the pin's code on the clipboard.
     std::optional<std::string> copyPin(std::size_t number);
     std::optional<std::string> loadPin(std::size_t number);
@@ -98,6 +126,10 @@ class WorkbenchWindow : public QWidget {
     // all; nothing when it is written, otherwise why not.
     std::optional<std::string> exportCsv(const QString& path);
     std::optional<std::string> exportChart(const QString& path);
+    // Where the export dialog proposes to write: the export folder, and a name that
+    // says what the file holds (the hero, the level and, for the chart, its figures).
+    enum class ExportKind { Csv, Chart };
+    QString suggestedExportPath(ExportKind kind) const;
 
     const builds::Build& build() const { return build_; }
     const std::vector<builds::Build>& pins() const { return pins_; }
@@ -105,6 +137,7 @@ class WorkbenchWindow : public QWidget {
     const std::vector<display::SheetRow>& pinRows() const { return pinRows_; }
     const std::vector<display::SheetRow>& growthRows() const { return growthRows_; }
     const std::vector<builds::ItemGain>& ranking() const { return ranking_; }
+    builds::Figure rankFigure() const { return rankFigure_; }
     double targetArmour() const { return targetArmour_; }
     const SavedBuilds& savedBuilds() const { return saved_; }
     // The build shown as "上次的构建"; empty when there is none.
@@ -117,6 +150,8 @@ class WorkbenchWindow : public QWidget {
   Q_SIGNALS:
     void copyRequested();
     void pasteRequested();
+    // A code typed or pasted into the build code field, confirmed with Enter.
+    void codeEntered(const std::string& code);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -128,21 +163,24 @@ class WorkbenchWindow : public QWidget {
     QWidget* makeRankingTab();
     QWidget* makeSavedTab();
 
-    // A figure's cell: its text, sorted by its value, and for a derived figure the
-    // formula with the row's numbers as its tooltip.
-    QTableWidgetItem* figureCell(const display::SheetRow& row, const builds::FigureInfo& info,
-                                 const std::string& separator) const;
     void showFigures();
     void showGrowth();
     void showChart();
-    // The chart of the ticked figures over the level, for a view to own.
-    QChart* makeChart() const;
+    // The chart of the ticked figures over the level.
+    ChartPicture chartPicture() const;
     void showComparison();
+    SheetFormat sheetFormat() const;
+    // The heading of a pin: its number, hero, level and items.
+    QString pinLabel(std::size_t index) const;
     void showRanking();
     void showSaved();
     // The name of the named build selected in the list; empty for none or "上次的构建".
     std::string selectedSavedName() const;
     void loadSelectedSaved();
+    // The code of the saved build `name`, if there is one.
+    std::optional<std::string> savedCode(const std::string& name) const;
+    // What undoSavedChange brings back; none leaves nothing to undo.
+    void keepForUndo(std::optional<NamedBuild> before);
     std::optional<std::string> loadCode(const std::string& code, const std::string& what);
     std::optional<std::string> loadChecked(const builds::Build& build);
     // A pin by its number, or the reason there is none.
@@ -151,9 +189,12 @@ class WorkbenchWindow : public QWidget {
     std::optional<std::string> savedChanged(std::optional<std::string> error,
                                             const std::string& done);
     std::optional<std::string> refuse(const std::string& why);
+    QString askExportPath(ExportKind kind);
     void exportCsvAsked();
     void exportChartAsked();
     const QIcon& itemIcon(std::int32_t serial);
+    // The ranking's double click: buys the item in the main window.
+    void buyRanked(std::int32_t serial);
     void restorePosition();
     void savePosition();
 
@@ -173,23 +214,35 @@ class WorkbenchWindow : public QWidget {
     builds::Figure rankFigure_ = builds::Figure::EffectiveHp;
     double targetArmour_ = 0.0;
     std::size_t replaceSlot_ = 5;
-    bool remembersPosition_ = true;
+    std::size_t baseline_ = 0;  // the build the differences are taken from: 0 current, N pin N
+    bool remembersPosition_ = false;
     // The item pictures of the ranking, read once.
     QHash<std::int32_t, QIcon> itemIcons_;
 
     QTabWidget* tabs_ = nullptr;
     QLineEdit* codeEdit_ = nullptr;
     QDoubleSpinBox* targetArmourEdit_ = nullptr;
-    QTableWidget* figuresTable_ = nullptr;
-    QTableWidget* growthTable_ = nullptr;
+    CompareModel* figuresModel_ = nullptr;
+    QTableView* figuresTable_ = nullptr;
+    GrowthModel* growthModel_ = nullptr;
+    QTableView* growthTable_ = nullptr;
     QListWidget* chartChoice_ = nullptr;
-    QChartView* chartView_ = nullptr;
-    QTableWidget* compareTable_ = nullptr;
+    QCheckBox* chartRelative_ = nullptr;    // each figure relative to its value at level 1
+    GrowthChartView* chartView_ = nullptr;  // null when its module cannot be loaded
+    QString chartMissing_;                  // then why
+    CompareModel* compareModel_ = nullptr;
+    QTableView* compareTable_ = nullptr;
+    QComboBox* baselineBox_ = nullptr;
     QComboBox* rankFigureBox_ = nullptr;
     QComboBox* replaceSlotBox_ = nullptr;
-    QTableWidget* rankingTable_ = nullptr;
+    QLineEdit* rankingFilter_ = nullptr;
+    RankingModel* rankingModel_ = nullptr;
+    RankingSearch* rankingProxy_ = nullptr;
+    QTableView* rankingView_ = nullptr;
     QListWidget* savedList_ = nullptr;
     QLineEdit* saveNameEdit_ = nullptr;
+    QPushButton* undoButton_ = nullptr;
+    std::optional<NamedBuild> undo_;
     OptimizerTab* optimizerTab_ = nullptr;
     QLabel* status_ = nullptr;
 };

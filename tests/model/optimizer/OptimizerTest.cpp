@@ -23,15 +23,8 @@ using optimizer::Goal;
 using optimizer::Problem;
 using optimizer_test::itemRow;
 
-const jet::Table& sampleHeroes() {
-    static const jet::Table table = test_support::sampleHeroes();
-    return table;
-}
-
-const jet::Table& sampleItems() {
-    static const jet::Table table = test_support::sampleItems();
-    return table;
-}
+using test_support::sampleHeroes;
+using test_support::sampleItems;
 
 Goal goalOf(const std::string& text) {
     if (auto single = optimizer::singleFigureGoal(text)) {

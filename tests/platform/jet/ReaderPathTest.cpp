@@ -1,5 +1,6 @@
 // Where the program finds its reader process: beside itself (the build tree and a
-// portable folder), otherwise in the installation's libexec/vexasim.
+// portable folder), otherwise in the installation's libexec/vexasim; the same for its
+// modules.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,4 +27,16 @@ TEST(ReaderPathTest, BesideTheProgramFirstThenTheInstallationsLibexec) {
 
 TEST(ReaderPathTest, TheRunningTestFindsTheBuiltReaderBesideIt) {
     EXPECT_TRUE(fs::exists(jet::defaultReaderPath())) << jet::defaultReaderPath();
+}
+
+TEST(ReaderPathTest, AModuleOfTheProgramIsFoundTheSameWay) {
+    test_support::TempDir prefix;
+    fs::create_directories(prefix / "bin");
+    EXPECT_EQ(jet::programFilePathFor(prefix / "bin", "vexa-growth-chart.so"),
+              prefix / "libexec/vexasim/vexa-growth-chart.so");
+    // A module is loaded, not run: it need not be executable.
+    std::ofstream(prefix / "bin/vexa-growth-chart.so") << "module";
+    fs::permissions(prefix / "bin/vexa-growth-chart.so", fs::perms(0644));
+    EXPECT_EQ(jet::programFilePathFor(prefix / "bin", "vexa-growth-chart.so"),
+              prefix / "bin/vexa-growth-chart.so");
 }

@@ -18,15 +18,8 @@
 
 namespace {
 
-const jet::Table& heroes() {
-    static const jet::Table table = test_support::sampleHeroes();
-    return table;
-}
-
-const jet::Table& items() {
-    static const jet::Table table = test_support::sampleItems();
-    return table;
-}
+using test_support::sampleHeroes;
+using test_support::sampleItems;
 
 builds::Build current() {
     builds::Build build;
@@ -43,7 +36,7 @@ std::string buildsOf(const std::string& json) {
 }
 
 TEST(OptimizerTabTest, ShowsTheLibrarysBestBuildsAndOffersTheChosenOne) {
-    ui::OptimizerTab tab(heroes(), items(), current);
+    ui::OptimizerTab tab(sampleHeroes(), sampleItems(), current);
     EXPECT_EQ(ui::OptimizerTab::title(), QStringLiteral("最优配装"));
     EXPECT_EQ(optimizer::reportJsonOrNull(tab.lastReport()), "null");
     const auto arguments = optimizer::text::scriptedSearch("dps budget=6000 top=3 keep=98");
@@ -52,9 +45,9 @@ TEST(OptimizerTabTest, ShowsTheLibrarysBestBuildsAndOffersTheChosenOne) {
 
     const optimizer::Problem problem = optimizer::text::problemOf(arguments, current());
     EXPECT_EQ(problem.start.slots, (std::array<std::int32_t, 6>{}));
-    const optimizer::Result result = optimizer::optimize(heroes(), items(), problem);
+    const optimizer::Result result = optimizer::optimize(sampleHeroes(), sampleItems(), problem);
     const std::string expected =
-        optimizer::reportJson(optimizer::reportOf(heroes(), items(), problem, result));
+        optimizer::reportJson(optimizer::reportOf(sampleHeroes(), sampleItems(), problem, result));
     EXPECT_EQ(buildsOf(optimizer::reportJsonOrNull(tab.lastReport())), buildsOf(expected));
     EXPECT_TRUE(tab.lastReport()->result.proven);
 
@@ -71,7 +64,7 @@ TEST(OptimizerTabTest, ShowsTheLibrarysBestBuildsAndOffersTheChosenOne) {
 }
 
 TEST(OptimizerTabTest, ACancelledSearchShowsTheBestFoundNotProven) {
-    ui::OptimizerTab tab(heroes(), items(), current);
+    ui::OptimizerTab tab(sampleHeroes(), sampleItems(), current);
     tab.startSearch();
     tab.cancelSearch();
     // The search ends on its thread and reports through the event loop.

@@ -3,6 +3,7 @@
 // buying each item in the main window gives, and the keys and menu reach the builds.
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <random>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,8 +25,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +47,7 @@
 #include "model/optimizer/ProblemText.h"
 #include "platform/jet/Value.h"
 #include "tests/support/DecimalCommaLocale.h"
+#include "tests/support/ProgramGlobals.h"
 #include "ui/Form1.h"
 #include "ui/MessageSink.h"
 #include "ui/widgets/CaptionGroup.h"
@@ -54,6 +59,8 @@
 #include "ui/workbench/BuildTransfer.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
+#include "ui/workbench/SheetModels.h"
+#include "ui/workbench/WindowPlacement.h"
 #include "ui/workbench/WorkbenchHost.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
@@ -63,10 +70,49 @@ std::string text(const QString& value) {
     return value.toStdString();
 }
 
+QPushButton* button(const ui::WorkbenchWindow& window, const char* name) {
+    auto* found = window.findChild<QPushButton*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+TEST(WindowPlacement, TheWorkbenchGoesBesideTheMainWindowWhereTheScreenHasRoom) {
+    const QRect screen(0, 0, 1920, 1040);
+    const QSize workbench(1000, 760);
+    struct Case {
+        const char* name;
+        QRect main;
+        std::optional<QPoint> expected;
+    };
+    const std::vector<Case> cases{
+        {"room on the right", QRect(10, 50, 821, 549), QPoint(831, 50)},
+        {"room on the left only", QRect(1050, 50, 821, 549), QPoint(50, 50)},
+        {"kept on the screen", QRect(10, 900, 821, 549), QPoint(831, 280)},
+        {"no room on either side", QRect(500, 50, 821, 549), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::besidePosition(c.main, workbench, screen), c.expected) << c.name;
+    }
+    EXPECT_EQ(ui::besidePosition(QRect(0, 0, 821, 549), QSize(1000, 1100), screen), std::nullopt);
+}
+
 class Workbench : public ::testing::Test {
   protected:
     void SetUp() override {
+        test_support::resetProgramGlobals();
         ASSERT_TRUE(QFile::link(QStringLiteral(VEXA_SAMPLE_DATA), appDir_.filePath("Data")));
+        startMainWindow();
+    }
+
+    void TearDown() override {
+        form_.reset();
+        test_support::resetProgramGlobals();
+    }
+
+    // A main window of its own on the sample data, created and shown as at start-up.
+    void startMainWindow() {
+        Form1 = nullptr;
+        form_.reset();
         const std::string folder = appDir_.path().toStdString();
         DataMo = TDataMo([folder] { return folder; });
         TForm1::Options options;
@@ -78,14 +124,6 @@ class Workbench : public ::testing::Test {
         form_->FormCreate();
         ASSERT_FALSE(form_->endRequested());
         form_->show();
-    }
-
-    void TearDown() override {
-        Form1 = nullptr;
-        form_.reset();
-        intItemSlot.fill(0);
-        objHero = CHero{};
-        objItem = CItem{};
     }
 
     const jet::Table& heroes() const { return model::modelContext.heroData->table(); }
@@ -202,9 +240,11 @@ TEST_F(Workbench, RankingIsWhatBuyingEachItemInTheMainWindowGives) {
 TEST_F(Workbench, KeysAndMenuCopyPasteAndOpenTheWorkbench) {
     const int menuEntries = static_cast<int>(form_->pop1->actions().size());
     ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
-    // One entry more, the last; the others stay as they were.
-    ASSERT_EQ(form_->pop1->actions().size(), menuEntries + 1);
-    EXPECT_EQ(form_->pop1->actions().last()->objectName(), "pop1Workbench");
+    // One entry more, just above 退出程序, the last; the others stay as they were.
+    const QList<QAction*> entries = form_->pop1->actions();
+    ASSERT_EQ(entries.size(), menuEntries + 1);
+    EXPECT_EQ(entries.last(), form_->pop1no6);
+    EXPECT_EQ(entries[entries.size() - 2]->objectName(), "pop1Workbench");
 
     QApplication::setActiveWindow(form_.get());
     form_->setFocus();
@@ -245,12 +285,12 @@ TEST_F(Workbench, KeysAndMenuCopyPasteAndOpenTheWorkbench) {
     EXPECT_EQ(host.workbench()->build(), ui::currentBuild());
     EXPECT_EQ(host.workbench()->currentRow().panel.stxtLvlCaption, "10");
     // The ranking table shows the best gain first.
-    const auto* ranking = host.workbench()->findChild<QTableWidget*>("WorkbenchRanking");
+    const auto* ranking = host.workbench()->findChild<QTableView*>("WorkbenchRanking");
     ASSERT_NE(ranking, nullptr);
     ASSERT_FALSE(host.workbench()->ranking().empty());
-    ASSERT_EQ(ranking->rowCount(), static_cast<int>(host.workbench()->ranking().size()));
+    ASSERT_EQ(ranking->model()->rowCount(), static_cast<int>(host.workbench()->ranking().size()));
     for (int row = 0; row < 5; ++row) {
-        EXPECT_EQ(ranking->item(row, 1)->text().toInt(),
+        EXPECT_EQ(ranking->model()->index(row, 1).data().toInt(),
                   host.workbench()->ranking()[static_cast<std::size_t>(row)].serial);
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
@@ -262,7 +302,10 @@ TEST_F(Workbench, TheBuildOfARunIsOfferedAsTheLastBuildOfTheNext) {
     {
         ui::WorkbenchHost run(*form_, {path, true});
         ui::loadBuild(*form_, last);
+        form_->close();
+        QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
     }
+    startMainWindow();
     ui::WorkbenchHost next(*form_, {path, false});
     ui::loadBuild(*form_, builds::Build{17, 2, {}, {}});
     ui::WorkbenchWindow* window = next.openWorkbench();
@@ -277,6 +320,315 @@ TEST_F(Workbench, TheBuildOfARunIsOfferedAsTheLastBuildOfTheNext) {
     EXPECT_EQ(ui::currentBuild(), last);
     EXPECT_EQ(window->build(), last);
     EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, OnlyAnEndThePlayerAskedForRecordsTheLastBuild) {
+    const std::string path = appDir_.filePath("builds.json").toStdString();
+    const builds::Build played{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    struct ExitPath {
+        const char* name;
+        std::function<void(TForm1&)> end;
+        bool recorded;
+    };
+    const std::vector<ExitPath> paths{
+        {"the main window closed", [](TForm1& form) { form.close(); }, true},
+        {"the menu's 退出程序", [](TForm1& form) { form.pop1no6->trigger(); }, true},
+        {"the desktop session ends",
+         [](TForm1&) {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &quit);
+         },
+         true},
+        {"a failure ends the program", [](TForm1& form) { form.requestEnd(); }, false},
+        {"a refused start (--build)", [](TForm1&) {}, false},
+    };
+    for (const ExitPath& exit : paths) {
+        QFile::remove(QString::fromStdString(path));
+        startMainWindow();
+        {
+            ui::WorkbenchHost run(*form_, {path, true});
+            ui::loadBuild(*form_, played);
+            exit.end(*form_);
+            // The end of the event loop the request queued is not for this test.
+            QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
+        }
+        ui::SavedBuilds next(path);
+        next.load();
+        EXPECT_EQ(next.lastBuild(), exit.recorded ? builds::encodeBuildCode(played) : "")
+            << exit.name;
+    }
+    messages_.texts.clear();
+}
+
+TEST_F(Workbench, ACodeTypedOrPastedIntoTheCodeFieldLoadsOnEnter) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* field = window->findChild<QLineEdit*>("WorkbenchCode");
+    ASSERT_NE(field, nullptr);
+    QApplication::setActiveWindow(window);
+    const std::string before = builds::encodeBuildCode(ui::currentBuild());
+
+    // Ctrl+V in the field pastes the code whole, never beside the one it shows.
+    const builds::Build wanted{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    const std::string wantedCode = builds::encodeBuildCode(wanted);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(wantedCode));
+    field->setFocus();
+    field->setCursorPosition(3);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui::currentBuild(), wanted);
+    EXPECT_EQ(text(field->text()), wantedCode);
+    EXPECT_EQ(text(window->statusText()), "已载入 " + wantedCode);
+    // Ctrl+C copies the build's code.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(text(QGuiApplication::clipboard()->text()), wantedCode);
+
+    // Typed and confirmed with Enter.
+    field->setText(QString::fromStdString(before));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(builds::encodeBuildCode(ui::currentBuild()), before);
+    EXPECT_EQ(text(window->statusText()), "已载入 " + before);
+
+    // A refused code says why, and the field shows the current build's code again.
+    field->setText(QStringLiteral("VX1-H39-L9-I-E-C0000"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(builds::encodeBuildCode(ui::currentBuild()), before);
+    EXPECT_EQ(text(window->statusText()), builds::problemText({builds::CodeProblem::BadCheck, 0}));
+    EXPECT_EQ(text(field->text()), before);
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, EveryActionReportsItsOutcomeOrClearsTheStatusLine) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    const auto refusePaste = [&] {
+        QGuiApplication::clipboard()->setText(QStringLiteral("VX1-H39-L9-I-E-C0000"));
+        Q_EMIT window->pasteRequested();
+        ASSERT_EQ(text(window->statusText()),
+                  builds::problemText({builds::CodeProblem::BadCheck, 0}));
+    };
+    const builds::Build wanted{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    const std::string wantedCode = builds::encodeBuildCode(wanted);
+    struct Action {
+        const char* name;
+        std::function<void()> act;
+        std::function<std::string()> status;
+    };
+    std::string bought;
+    auto* ranking = window->findChild<QTableView*>("WorkbenchRanking");
+    ASSERT_NE(ranking, nullptr);
+    const std::vector<Action> actions{
+        {"paste",
+         [&] {
+             QGuiApplication::clipboard()->setText(QString::fromStdString(wantedCode));
+             Q_EMIT window->pasteRequested();
+         },
+         [&] { return "已载入 " + wantedCode; }},
+        {"pin", [&] { button(*window, "WorkbenchPin")->click(); }, [] { return "已固定为固定1"; }},
+        {"unpin", [&] { button(*window, "WorkbenchUnpin")->click(); },
+         [] { return "已取消固定1"; }},
+        {"an optimizer result", [&] { Q_EMIT window->optimizerTab()->buildChosen(wanted); },
+         [&] { return "已载入优化结果 " + wantedCode; }},
+        {"a double click in the ranking",
+         [&] {
+             window->refresh();
+             const int serial = ranking->model()->index(0, 1).data().toInt();
+             bought = window->itemName(serial);
+             Q_EMIT ranking->doubleClicked(ranking->model()->index(0, 0));
+             EXPECT_NE(std::find(intItemSlot.begin(), intItemSlot.end(), serial),
+                       intItemSlot.end());
+         },
+         [&] { return "已买下 " + bought; }},
+        {"another figure ranked", [&] { window->setRankFigure(builds::Figure::Mana); },
+         [] { return std::string(); }},
+        {"another target armour", [&] { window->setTargetArmour(3.0); },
+         [] { return std::string(); }},
+    };
+    for (const Action& action : actions) {
+        refusePaste();
+        action.act();
+        EXPECT_EQ(text(window->statusText()), action.status()) << action.name;
+    }
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, TheRankingFindsItemsByNameShopOrNumber) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* ranking = window->findChild<QTableView*>("WorkbenchRanking");
+    auto* find = window->findChild<QLineEdit*>("WorkbenchRankingFilter");
+    ASSERT_TRUE(ranking != nullptr && find != nullptr);
+    const std::vector<builds::ItemGain> all = window->ranking();
+    ASSERT_GT(all.size(), 20u);
+    const std::string name = window->itemName(all[7].serial);
+    // A part of a name, put into the search box as an input method would.
+    const QString part = QString::fromStdString(name).left(2);
+    find->insert(part);
+    std::vector<builds::ItemGain> shown = window->shownRanking();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(ranking->model()->rowCount(), static_cast<int>(shown.size()));
+    for (const builds::ItemGain& gain : shown) {
+        EXPECT_TRUE(QString::fromStdString(window->itemName(gain.serial)).contains(part));
+    }
+    std::size_t expected = 0;
+    for (const builds::ItemGain& gain : all) {
+        expected += QString::fromStdString(window->itemName(gain.serial)).contains(part) ? 1 : 0;
+    }
+    EXPECT_EQ(shown.size(), expected);
+    // A shop, and the order stays the ranking's.
+    window->setRankingFilter("商店3");
+    shown = window->shownRanking();
+    ASSERT_FALSE(shown.empty());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(shown[i].serial >= 25 && shown[i].serial <= 36) << shown[i].serial;
+        if (i > 0) {
+            EXPECT_GE(shown[i - 1].gain.value_or(-1e30), shown[i].gain.value_or(-1e30));
+        }
+    }
+    // A number, and nothing for what no item has.
+    window->setRankingFilter("#" + std::to_string(all[3].serial));
+    ASSERT_EQ(window->shownRanking().size(), 1u);
+    EXPECT_EQ(window->shownRanking()[0].serial, all[3].serial);
+    window->setRankingFilter("没有这种物品");
+    EXPECT_TRUE(window->shownRanking().empty());
+    // Cleared, every item again, and the filter lasts over a refresh.
+    window->setRankingFilter("");
+    EXPECT_EQ(window->shownRanking().size(), all.size());
+    window->setRankingFilter("商店3");
+    Q_EMIT form_->bbtnHeroLvl2->clickedBy(form_->bbtnHeroLvl2);
+    host.refreshNow();
+    EXPECT_EQ(window->shownRanking().size(), shown.size());
+}
+
+TEST_F(Workbench, ADeletedOrOverwrittenSavedBuildCanBeBroughtBack) {
+    const std::string path = appDir_.filePath("builds.json").toStdString();
+    ui::WorkbenchHost host(*form_, {path, false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    QPushButton* undo = button(*window, "WorkbenchUndoSaved");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(window->undoSavedChange(), "没有可撤销的删除或覆盖");
+
+    const builds::Build first{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
+    const builds::Build second{17, 3, {1, 2}, {}};
+    ui::loadBuild(*form_, first);
+    host.refreshNow();
+    ASSERT_EQ(window->saveBuild("坦克"), std::nullopt);
+    ASSERT_EQ(window->saveBuild("输出"), std::nullopt);
+    EXPECT_FALSE(undo->isEnabled()) << "a new name replaces nothing";
+    const auto codes = [&] {
+        ui::SavedBuilds onDisk(path);
+        onDisk.load();
+        std::map<std::string, std::string> byName;
+        for (const ui::NamedBuild& build : onDisk.builds()) {
+            byName[build.name] = build.code;
+        }
+        return byName;
+    };
+    const std::map<std::string, std::string> before = codes();
+
+    // Overwritten, then brought back through the button.
+    ui::loadBuild(*form_, second);
+    host.refreshNow();
+    ASSERT_EQ(window->saveBuild("坦克"), std::nullopt);
+    EXPECT_EQ(text(window->statusText()), "已覆盖 坦克 (可撤销)");
+    EXPECT_EQ(codes().at("坦克"), builds::encodeBuildCode(second));
+    ASSERT_TRUE(undo->isEnabled());
+    undo->click();
+    EXPECT_EQ(codes(), before);
+    EXPECT_EQ(text(window->statusText()), "已恢复 坦克");
+    EXPECT_FALSE(undo->isEnabled());
+
+    // Deleted, then brought back.
+    ASSERT_EQ(window->deleteSavedBuild("输出"), std::nullopt);
+    EXPECT_EQ(codes().count("输出"), 0u);
+    ASSERT_EQ(window->undoSavedChange(), std::nullopt);
+    EXPECT_EQ(codes(), before);
+    EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+TEST_F(Workbench, PinsAreLabelledAndTheDifferencesTakeTheChosenBaseline) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    auto* compare = window->findChild<QTableView*>("WorkbenchCompare");
+    ASSERT_NE(compare, nullptr);
+    ui::loadBuild(*form_, builds::Build{39, 9, {98, 0, 105}, {}});
+    host.refreshNow();
+    ASSERT_FALSE(window->pin());
+    ui::loadBuild(*form_, builds::Build{39, 14, {98}, {}});
+    host.refreshNow();
+    ASSERT_FALSE(window->pin());
+    ui::loadBuild(*form_, builds::Build{39, 20, {}, {}});
+    host.refreshNow();
+
+    const QAbstractItemModel* model = compare->model();
+    ASSERT_EQ(model->columnCount(), 6);
+    // Each pin's heading names its hero, level and items.
+    const std::string hero = objHero.strHeroTitlCN;
+    const std::string label = text(model->headerData(2, Qt::Horizontal).toString());
+    EXPECT_EQ(label,
+              "固定1\n" + hero + " 9级\n" + window->itemName(98) + "、" + window->itemName(105));
+    EXPECT_EQ(text(model->headerData(4, Qt::Horizontal).toString()),
+              "固定2\n" + hero + " 14级\n" + window->itemName(98));
+    // The figures' captions head the rows, which stay in place when the table scrolls.
+    EXPECT_FALSE(compare->verticalHeader()->isHidden());
+    EXPECT_EQ(text(model->headerData(static_cast<int>(builds::Figure::HitPoints), Qt::Vertical)
+                       .toString()),
+              "生命");
+
+    const int hpRow = static_cast<int>(builds::Figure::HitPoints);
+    const auto value = [&](const display::SheetRow& row) {
+        return *display::cellValue(row, builds::Figure::HitPoints);
+    };
+    const std::string separator = display::userDecimalSeparator();
+    // Against the current build, then against pin 1.
+    EXPECT_EQ(text(model->index(hpRow, 5).data().toString()),
+              builds::figureChangeText(builds::Figure::HitPoints,
+                                       value(window->pinRows()[1]) - value(window->currentRow()),
+                                       separator));
+    window->setBaseline(1);
+    EXPECT_EQ(window->baseline(), 1u);
+    EXPECT_EQ(text(model->index(hpRow, 5).data().toString()),
+              builds::figureChangeText(builds::Figure::HitPoints,
+                                       value(window->pinRows()[1]) - value(window->pinRows()[0]),
+                                       separator));
+    EXPECT_EQ(text(model->headerData(5, Qt::Horizontal).toString()), "差值2(固定-固定1)");
+    // The baseline's own difference is nothing.
+    EXPECT_EQ(text(model->index(hpRow, 3).data().toString()),
+              builds::figureChangeText(builds::Figure::HitPoints, 0, separator));
+    // A baseline pin that goes away gives way to the current build.
+    ASSERT_FALSE(window->unpin(1));
+    EXPECT_EQ(window->baseline(), 0u);
+}
+
+TEST_F(Workbench, ExportDialogsProposeTheDocumentsFolderAndSayWhatTheFileHolds) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::loadBuild(*form_, builds::Build{39, 12, {98}, {}});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    const std::string documents =
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    const std::string hero = objHero.strHeroTitlCN;
+    EXPECT_EQ(text(window->suggestedExportPath(ui::WorkbenchWindow::ExportKind::Csv)),
+              documents + "/VexaSim/成长表-" + hero + "-12级.csv");
+    const QString chart = window->suggestedExportPath(ui::WorkbenchWindow::ExportKind::Chart);
+    EXPECT_TRUE(
+        chart.startsWith(QString::fromStdString(documents + "/VexaSim/成长图-" + hero + "-12级-")))
+        << text(chart);
+    EXPECT_TRUE(chart.endsWith(QStringLiteral(".png"))) << text(chart);
+    // The figures charted are named.
+    auto* choice = window->findChild<QListWidget*>("WorkbenchChartChoice");
+    ASSERT_NE(choice, nullptr);
+    for (int i = 0; i < choice->count(); ++i) {
+        if (choice->item(i)->checkState() == Qt::Checked) {
+            EXPECT_TRUE(chart.contains(choice->item(i)->text())) << text(chart);
+        }
+    }
 }
 
 TEST_F(Workbench, TheOptimizerIsTheLastTabAndLoadsTheChosenBuild) {
@@ -346,7 +698,12 @@ TEST_F(Workbench, RemembersItsPositionForTheNextRun) {
         ui::WorkbenchHost next(*form_, {path, true});
         EXPECT_EQ(next.openWorkbench()->geometry(), placed);
     }
-    // A run that is no session of the player's keeps no position.
+    // A run that is no session of the player's neither takes the position of the last
+    // run nor keeps its own.
+    {
+        ui::WorkbenchHost scripted(*form_, {path, false});
+        EXPECT_NE(scripted.openWorkbench()->geometry(), placed);
+    }
     QFile::remove(config.filePath("vexasim/workbench.ini"));
     {
         ui::WorkbenchHost scripted(*form_, {path, false});
@@ -367,12 +724,6 @@ std::vector<std::string> savedNames(const ui::WorkbenchWindow& window) {
         names.push_back(build.name);
     }
     return names;
-}
-
-QPushButton* button(const ui::WorkbenchWindow& window, const char* name) {
-    auto* found = window.findChild<QPushButton*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
 }
 
 TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
@@ -554,18 +905,21 @@ TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
     ASSERT_FALSE(window->pin());
     Q_EMIT form_->bbtnHeroLvl2->clickedBy(form_->bbtnHeroLvl2);
     host.refreshNow();
-    auto* figures = window->findChild<QTableWidget*>("WorkbenchFigures");
-    auto* growth = window->findChild<QTableWidget*>("WorkbenchGrowth");
-    auto* compare = window->findChild<QTableWidget*>("WorkbenchCompare");
+    auto* figures = window->findChild<QTableView*>("WorkbenchFigures");
+    auto* growth = window->findChild<QTableView*>("WorkbenchGrowth");
+    auto* compare = window->findChild<QTableView*>("WorkbenchCompare");
     ASSERT_TRUE(figures != nullptr && growth != nullptr && compare != nullptr);
     const auto all = builds::allFigures();
-    ASSERT_EQ(figures->rowCount(), static_cast<int>(all.size()));
+    ASSERT_EQ(figures->model()->rowCount(), static_cast<int>(all.size()));
+    const auto cell = [](const QTableView* table, int row, int column, int role) {
+        return text(table->model()->index(row, column).data(role).toString());
+    };
     const int level = objHero.intHeroLvl;
     int derived = 0;
-    for (int r = 0; r < figures->rowCount(); ++r) {
+    for (int r = 0; r < figures->model()->rowCount(); ++r) {
         const builds::FigureInfo& info = all[static_cast<std::size_t>(r)];
         SCOPED_TRACE(std::string(info.key));
-        const std::string tip = text(figures->item(r, 1)->toolTip());
+        const std::string tip = cell(figures, r, 1, Qt::ToolTipRole);
         if (!info.derived()) {
             EXPECT_TRUE(tip.empty()) << tip;
             continue;
@@ -573,18 +927,18 @@ TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
         ++derived;
         // The formula with the numbers of the build on show, ending in the figure's text.
         EXPECT_EQ(tip, display::formulaText(window->currentRow(), info.figure));
-        EXPECT_NE(tip.find(" = " + text(figures->item(r, 1)->text())), std::string::npos) << tip;
+        EXPECT_NE(tip.find(" = " + cell(figures, r, 1, Qt::DisplayRole)), std::string::npos) << tip;
         // The growth table's row of this level and the compare tab's current build
         // explain themselves alike; the pin with its own numbers.
-        EXPECT_EQ(text(growth->item(level - 1, static_cast<int>(r))->toolTip()), tip);
-        EXPECT_EQ(text(compare->item(r, 2)->toolTip()), tip);
-        EXPECT_EQ(text(compare->item(r, 3)->toolTip()),
+        EXPECT_EQ(cell(growth, level - 1, r, Qt::ToolTipRole), tip);
+        EXPECT_EQ(cell(compare, r, 1, Qt::ToolTipRole), tip);
+        EXPECT_EQ(cell(compare, r, 2, Qt::ToolTipRole),
                   display::formulaText(window->pinRows()[0], info.figure));
     }
     EXPECT_EQ(derived, 6);
     // Written out with the main window's own numbers.
     const auto tipOf = [&](builds::Figure figure) {
-        return text(figures->item(static_cast<int>(figure), 1)->toolTip());
+        return cell(figures, static_cast<int>(figure), 1, Qt::ToolTipRole);
     };
     const std::string hp = std::to_string(objHero.intHeroHPX);
     EXPECT_NE(tipOf(builds::Figure::EffectiveHp).find("= " + hp + " × (1 + 0.06 × "),
@@ -690,8 +1044,8 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
     }
 }
 
-// The chart's export is a picture of the chart: at the size it has on screen, or at
-// 800 x 400 while its tab is not on show, and not of one colour.
+// The chart's export is a picture of the chart: at one size, its tab on show or not,
+// titled with the hero, level and code, and not of one colour.
 TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
     ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
     ui::loadBuild(*form_, builds::Build{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}});
@@ -700,6 +1054,8 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
     auto* view = window->findChild<QChartView*>("WorkbenchChart");
     ASSERT_NE(view, nullptr);
     ASSERT_FALSE(view->chart()->series().isEmpty());
+    EXPECT_EQ(text(view->chart()->title()),
+              objHero.strHeroTitlCN + " 9级  " + builds::encodeBuildCode(window->build()));
     const auto* series = qobject_cast<const QLineSeries*>(view->chart()->series().front());
     ASSERT_NE(series, nullptr);
     const QColor line = series->color();
@@ -715,9 +1071,8 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
         EXPECT_TRUE(fileBytes(path).startsWith("\x89PNG\r\n\x1a\n"));
         QImage image;
         ASSERT_TRUE(image.load(path, "PNG"));
-        const QSize expected =
-            onShow ? (QSizeF(view->size()) * view->devicePixelRatioF()).toSize() : QSize(800, 400);
-        EXPECT_EQ(image.size(), expected);
+        // One size, whatever the view's.
+        EXPECT_EQ(image.size(), ui::WorkbenchWindow::kChartExportSize);
         // More than a ground: the line of the first ticked figure in its colour.
         QSet<QRgb> colours;
         bool lineSeen = false;

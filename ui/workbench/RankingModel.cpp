@@ -1,0 +1,138 @@
+#include "ui/workbench/RankingModel.h"
+
+#include <limits>
+
+#include "display/NumberText.h"
+
+namespace ui {
+
+namespace {
+
+constexpr std::int32_t kShopSize = 12;
+
+std::int32_t shopOf(std::int32_t serial) {
+    return (serial - 1) / kShopSize + 1;
+}
+
+// Where a cell has no number, it sorts below all others.
+QVariant sortValue(const std::optional<extended::Real>& value) {
+    return value ? static_cast<double>(*value) : -std::numeric_limits<double>::infinity();
+}
+
+}  // namespace
+
+RankingModel::RankingModel(const std::vector<builds::ItemGain>& ranking, Items items,
+                           QObject* parent)
+    : QAbstractTableModel(parent), ranking_(ranking), items_(std::move(items)) {}
+
+void RankingModel::reset(builds::Figure figure, const std::string& separator) {
+    beginResetModel();
+    figure_ = figure;
+    separator_ = separator;
+    endResetModel();
+}
+
+std::int32_t RankingModel::serialAt(int row) const {
+    return ranking_.at(static_cast<std::size_t>(row)).serial;
+}
+
+int RankingModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(ranking_.size());
+}
+
+int RankingModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant RankingModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    const builds::ItemGain& gain = ranking_[static_cast<std::size_t>(index.row())];
+    const auto column = static_cast<Column>(index.column());
+    const auto figure = [&]() -> const std::optional<extended::Real>& {
+        return column == Value ? gain.value : column == Gain ? gain.gain : gain.gainPer1000;
+    };
+    switch (role) {
+        case Qt::DisplayRole:
+            switch (column) {
+                case Name:
+                    return QString::fromStdString(items_.name(gain.serial));
+                case Serial:
+                    return QString::number(gain.serial);
+                case Shop:
+                    return QStringLiteral("商店%1").arg(shopOf(gain.serial));
+                case Price:
+                    return QString::number(gain.price);
+                default:
+                    if (!figure()) {
+                        return QStringLiteral("—");
+                    }
+                    return QString::fromStdString(
+                        column == GainPer1000 ? display::fixedText(*figure(), 0, 2, separator_)
+                                              : builds::figureText(figure_, *figure(), separator_));
+            }
+        case kSortRole:
+            switch (column) {
+                case Name:
+                    return QString::fromStdString(items_.name(gain.serial));
+                case Serial:
+                    return gain.serial;
+                case Shop:
+                    return shopOf(gain.serial) * 1000 + gain.serial;
+                case Price:
+                    return gain.price;
+                default:
+                    return sortValue(figure());
+            }
+        case Qt::DecorationRole:
+            return column == Name ? items_.icon(gain.serial) : QVariant();
+        case Qt::TextAlignmentRole:
+            return column == Name ? QVariant()
+                                  : QVariant(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter));
+        default:
+            return {};
+    }
+}
+
+QVariant RankingModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    static const QStringList headings{QStringLiteral("物品"),        QStringLiteral("编号"),
+                                      QStringLiteral("商店"),        QStringLiteral("价格"),
+                                      QStringLiteral("数值"),        QStringLiteral("增益"),
+                                      QStringLiteral("每1000金增益")};
+    return headings.value(section);
+}
+
+RankingSearch::RankingSearch(RankingModel* ranking, QObject* parent)
+    : QSortFilterProxyModel(parent), ranking_(ranking) {
+    setSourceModel(ranking);
+    setSortRole(RankingModel::kSortRole);
+}
+
+void RankingSearch::setSearch(const QString& text) {
+    search_ = text.trimmed();
+    invalidateFilter();
+}
+
+bool RankingSearch::filterAcceptsRow(int row, const QModelIndex&) const {
+    if (search_.isEmpty()) {
+        return true;
+    }
+    bool isNumber = false;
+    const int number =
+        (search_.startsWith(QLatin1Char('#')) ? search_.mid(1) : search_).toInt(&isNumber);
+    if (isNumber) {
+        return ranking_->serialAt(row) == number;
+    }
+    for (const int column : {RankingModel::Name, RankingModel::Shop}) {
+        if (ranking_->index(row, column).data().toString().contains(search_, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace ui
