@@ -22,7 +22,7 @@ if [ ! -e "$normal_dir/CMakeCache.txt" ]; then
         ${VEXA_WERROR:+-DVEXA_WERROR="$VEXA_WERROR"} >/dev/null
 fi
 cmake --build "$normal_dir" -j "$(nproc)" --target "${programs[@]}" sample_data
-cmake -S "$root" -B "$soft_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SOFT_EXTENDED=ON \
+cmake -S "$root" -B "$soft_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXA_SOFT_EXTENDED=ON -DVEXA_CORE_ONLY=OFF \
     -DVEXA_BUILD_BENCH=OFF "${launcher[@]}" ${VEXA_WERROR:+-DVEXA_WERROR="$VEXA_WERROR"} >/dev/null
 cmake --build "$soft_dir" -j "$(nproc)" --target "${programs[@]}" "${tests[@]}"
 

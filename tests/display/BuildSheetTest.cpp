@@ -62,10 +62,10 @@ TEST(GrowthSheet, GainsPerGoldNeedItemsWithAPrice) {
 
     const Build bought{17, 6, {98}, {}};
     const display::SheetRow withItem = display::sheetRow(base, bought, sampleItems(), {});
-    const std::optional<long double> price = display::cellValue(withItem, builds::Figure::Price);
+    const std::optional<extended::Real> price = display::cellValue(withItem, builds::Figure::Price);
     ASSERT_TRUE(price && *price > 0);
-    const long double gain = *display::cellValue(withItem, builds::Figure::EffectiveHp) -
-                             *display::cellValue(row, builds::Figure::EffectiveHp);
+    const extended::Real gain = *display::cellValue(withItem, builds::Figure::EffectiveHp) -
+                                *display::cellValue(row, builds::Figure::EffectiveHp);
     EXPECT_NEAR(
         static_cast<double>(*display::cellValue(withItem, builds::Figure::EffectiveHpPer1000)),
         static_cast<double>(gain / *price * 1000), 1e-9);

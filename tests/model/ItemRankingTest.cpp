@@ -63,7 +63,7 @@ TEST(ItemRanking, EachGainIsTheFigureWithTheItemLessTheFigureWithout) {
             const std::vector<builds::ItemGain> ranking =
                 builds::rankItems(base, build, sampleItems(), figure, context, 2);
             ASSERT_EQ(ranking.size(), soldItems().size());
-            const std::optional<long double> without =
+            const std::optional<extended::Real> without =
                 builds::figureValue(builds::evaluate(base, build, sampleItems()), figure, context);
             const std::size_t slot = *builds::slotForPurchase(build, 2);
             for (const builds::ItemGain& gain : ranking) {
@@ -71,7 +71,7 @@ TEST(ItemRanking, EachGainIsTheFigureWithTheItemLessTheFigureWithout) {
                 EXPECT_EQ(gain.slot, slot);
                 Build bought = build;
                 bought.slots[slot] = gain.serial;
-                const std::optional<long double> with = builds::figureValue(
+                const std::optional<extended::Real> with = builds::figureValue(
                     builds::evaluate(base, bought, sampleItems()), figure, context);
                 ASSERT_EQ(gain.value, with) << gain.serial;
                 ASSERT_TRUE(gain.gain && without);
