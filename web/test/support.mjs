@@ -54,3 +54,48 @@ export function randomFrom(seed) {
     return Math.floor((((t ^ (t >>> 14)) >>> 0) / 4294967296) * n);
   };
 }
+
+// A random build made by clicks, as a player makes one: a tavern and one of its
+// heroes, a level, up to six goods from random shops (now and then one removed again,
+// which leaves a free slot between items) and some extra bonuses, typed as whole
+// numbers. Returns nothing: the session shows the build.
+export function clickRandomBuild(session, random) {
+  const visible = (name) => JSON.parse(session.stateJson()).controls[name]?.visible === true;
+  let portrait = 0;
+  while (portrait === 0) {
+    session.showTavern(random(12) + 1);
+    const shown = [];
+    for (let k = 1; k <= 12; k += 1) {
+      if (visible(`imgHeroFace${k}`)) {
+        shown.push(k);
+      }
+    }
+    portrait = shown.length > 0 ? shown[random(shown.length)] : 0;
+  }
+  session.selectHero(portrait);
+  const level = random(25) + 1;
+  for (let i = 1; i < level; i += 1) {
+    session.clickLevel(1);
+  }
+  const buys = random(8);
+  for (let i = 0; i < buys; i += 1) {
+    session.showShop(random(12) + 1);
+    const goods = [];
+    for (let k = 1; k <= 12; k += 1) {
+      if (visible(`imgItemFace${k}`)) {
+        goods.push(k);
+      }
+    }
+    if (goods.length > 0) {
+      session.buyGoods(goods[random(goods.length)]);
+    }
+    if (random(4) === 0) {
+      session.removeItem(random(6) + 1);
+    }
+  }
+  for (let edit = 1; edit <= 6; edit += 1) {
+    if (random(2) === 0) {
+      session.editExtra(edit, String(random(260) - 60));
+    }
+  }
+}
