@@ -13,7 +13,8 @@ const option = (name, fallback) => {
 };
 const root = path.resolve(option('--root', '.'));
 const port = Number(option('--port', '8080'));
-if (!Number.isInteger(port) || port < 1 || port > 65535) {
+// Port 0 takes a free port; the line printed names it.
+if (!Number.isInteger(port) || port < 0 || port > 65535) {
   console.error(`serve: --port needs a port number, not "${option('--port', '')}"`);
   process.exit(2);
 }
@@ -76,5 +77,5 @@ const server = createServer((request, response) => {
   createReadStream(file).pipe(response);
 });
 server.listen(port, '127.0.0.1', () => {
-  console.log(`serving ${root} on http://127.0.0.1:${port}/`);
+  console.log(`serving ${root} on http://127.0.0.1:${server.address().port}/`);
 });

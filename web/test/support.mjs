@@ -1,7 +1,10 @@
 // What the tests of the web edition share: the built site, the module loaded from
 // it with the sample tables, the desktop program for comparison, and a seeded
 // random number generator for the random builds.
-import { readFileSync, existsSync } from 'node:fs';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
@@ -99,3 +102,69 @@ export function clickRandomBuild(session, random) {
     }
   }
 }
+
+// The version line of the about menu that the desktop program shows by default.
+export const kVersionLine = '   Vexa 6.72F';
+
+// A folder for the desktop program with the Data folder beside it, where its hero
+// info files go.
+export function desktopApp() {
+  const folder = mkdtempSync(path.join(tmpdir(), 'vexa-web-'));
+  symlinkSync(path.join(desktopBin, 'Data'), path.join(folder, 'Data'));
+  return { folder, remove: () => rmSync(folder, { recursive: true, force: true }) };
+}
+
+// The desktop program's state and hero info file for a build code.
+export function desktopRun(code, appDir) {
+  const json = execFileSync(path.join(desktopBin, 'vexasim'),
+    ['--app-dir', appDir, '--seed', '1', '--build', code, '--script', '-', '--state-json', '-'],
+    { input: 'save\n', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
+      stdio: ['pipe', 'pipe', 'ignore'] });
+  const desktop = JSON.parse(json);
+  const file = readFileSync(path.join(appDir, '信息保存', `${desktop.hero.strHeroTitlCN}.txt`));
+  return { desktop, file };
+}
+
+export const lineSplit = (bytes) => Buffer.from(bytes).toString('latin1').split('\r\n');
+
+// The members of a control the module sets that the desktop's must equal. A hidden
+// picture keeps the hint of whatever it showed before, which depends on what was
+// clicked before, and so does the shop on show.
+function comparable(name, control, sameShop) {
+  const skip = new Set();
+  if (control.visible === false) {
+    skip.add('hint');
+  }
+  if (/^(imgItemFace|gboxShop)/.test(name) && !sameShop) {
+    return [];
+  }
+  if (name === 'bbtnSave' || name === 'memoSave') {
+    // The file's folder and the date and time are the export's own.
+    skip.add('hint').add('lines');
+  }
+  return Object.keys(control).filter((member) => !skip.has(member));
+}
+
+// Every control of `shown` (the module's or the page's) against the desktop
+// program's state.
+export function assertSameControls(shown, desktop, sameShop, where) {
+  for (const [name, control] of Object.entries(shown)) {
+    const other = desktop.controls[name];
+    assert.ok(other, `${where}: the desktop has a control ${name}`);
+    for (const member of comparable(name, control, sameShop)) {
+      assert.deepEqual(control[member], other[member], `${where}: ${name}.${member}`);
+    }
+  }
+}
+
+// The hero info file: the same bytes, line by line, but for the date and time.
+export function assertSameFile(ours, theirs, isDateLine, where) {
+  const [a, b] = [lineSplit(ours), lineSplit(theirs)];
+  assert.equal(a.length, b.length, `${where}: lines of the file`);
+  a.forEach((line, i) => {
+    if (!isDateLine(line, i, a)) {
+      assert.equal(line, b[i], `${where}: line ${i + 1} of the file`);
+    }
+  });
+}
+
