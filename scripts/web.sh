@@ -38,9 +38,10 @@ export NODE_PATH=/usr/share/nodejs
 # Two jobs at most: emscripten's optimiser is heavy on a small machine.
 jobs=${VEXA_WEB_JOBS:-2}
 
-# The data tool, the sample Data folder and the code page table, in the desktop build
+# The data tool, the sample Data folder, the code page table and the drawn pictures
+# and icons, in the desktop build
 # (configured for the programs alone when there is none yet).
-native=(vexadata sample_data vexa-cp936-table)
+native=(vexadata sample_data vexa-cp936-table vexa_resources vexa_icons)
 if [ -e "$build_dir/CMakeCache.txt" ]; then
     cmake --build "$build_dir" -j "$jobs" --target "${native[@]}"
 else
@@ -64,6 +65,12 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$web_dir/core/bin/vexa-core.js" "$web_dir/core/bin/vexa-core.wasm" "$site/"
 "$build_dir/bin/vexadata" export-web --data "$build_dir/bin/Data" --out "$site/data"
+# The pictures the desktop program draws into itself (the skill list's), and its icon.
+mkdir -p "$site/images"
+cp "$build_dir"/resources/generated/images/{spell*.jpg,skilllist-portrait.jpg} "$site/images/"
+for size in 48 128 256; do
+    cp "$build_dir/resources/hicolor/${size}x$size/apps/vexasim.png" "$site/images/icon-$size.png"
+done
 if [ ! -d "$root/web/node_modules" ] ||
     [ "$root/web/package-lock.json" -nt "$root/web/node_modules/.package-lock.json" ]; then
     (cd "$root/web" && npm ci --no-audit --no-fund --ignore-scripts)

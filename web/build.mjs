@@ -2,7 +2,8 @@
 // OUT, the site folder that scripts/web.sh fills.
 //   node web/build.mjs OUT
 import { build } from 'esbuild';
-import { cpSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { cpSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -23,3 +24,14 @@ await build({
   logLevel: 'warning',
 });
 cpSync(path.join(here, 'static'), out, { recursive: true });
+
+// The service worker's version: a digest of the files it stores at install, so that
+// a new build replaces what a visitor stored.
+const digest = createHash('sha256');
+for (const file of ['index.html', 'app.js', 'style.css', 'vexa-core.js', 'vexa-core.wasm',
+  'data/HeroData.json', 'data/ItemData.json']) {
+  digest.update(readFileSync(path.join(out, file)));
+}
+const worker = path.join(out, 'sw.js');
+writeFileSync(worker, readFileSync(worker, 'utf8')
+  .replace('__VEXA_SITE_VERSION__', digest.digest('hex').slice(0, 16)));

@@ -58,15 +58,25 @@ to_chars_result shortest(char* first, char* last, Real value) {
     if (value == 0) {
         return copyOut(first, last, sign + "0");
     }
-    // The fewest significant digits that read back as the same number.
+    // The fewest significant digits that read back as the same number. More digits
+    // than enough still read back (printf rounds correctly), so a binary search finds
+    // the fewest.
     char scientific[64];
-    const int most = is_same_v<Real, float> ? 9 : 17;
-    for (int digits = 1; digits <= most; ++digits) {
+    const auto write = [&](int digits) {
         snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
-        if (readBack<Real>(scientific) == value) {
-            break;
+        return readBack<Real>(scientific) == value;
+    };
+    int low = 1;
+    int high = is_same_v<Real, float> ? 9 : 17;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (write(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
         }
     }
+    write(low);
     const char* const e = strchr(scientific, 'e');
     const int exponent = atoi(e + 1);
     string significand;

@@ -327,11 +327,17 @@ function saveHeroInfo() {
 function buildSkillList(root: HTMLElement) {
   const dialog = element('dialog', 'Form2', root, 'skilllist');
   element('h2', '', dialog).textContent = texts.skillListTitle;
+  const portrait = element('img', 'Image1', dialog, 'portrait39');
+  portrait.src = 'images/skilllist-portrait.jpg';
+  portrait.alt = '';
   const spells = element('div', '', dialog, 'spells');
   texts.spells.forEach((name, i) => {
     const button = element('button', `spell${i + 1}`, spells, 'spell');
     button.type = 'button';
-    button.textContent = name;
+    const image = element('img', '', button);
+    image.src = `images/spell${i + 1}.jpg`;
+    image.alt = '';
+    element('span', '', button).textContent = name;
     button.addEventListener('click', () => showSpell(i + 1));
   });
   element('pre', 'Form2.Memo1', dialog, 'memo');
@@ -444,7 +450,12 @@ async function start() {
     }
   });
   (window as unknown as { vexaState: typeof vexaState }).vexaState = vexaState;
+  performance.mark('vexa-ready');
   document.body.dataset.ready = 'true';
 }
 
+// Offline after the first visit.
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('sw.js').catch(() => undefined);
+}
 void start();
