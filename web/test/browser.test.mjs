@@ -9,8 +9,8 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  assertSameControls, assertSameFile, desktopApp, desktopBin, desktopRun, hasDesktop, randomFrom,
-  root, site,
+  assertSameControls, assertSameFile, desktopApp, desktopRun, hasDesktop, loadCore, newSession,
+  randomFrom, root, site,
 } from './support.mjs';
 
 const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
@@ -194,5 +194,47 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
       server.stop();
       app.remove();
       rmSync(downloads, { recursive: true, force: true });
+    }
+  });
+
+test('the skill list of hero 39 shows the spell texts the desktop shows, and a reload works offline',
+  { skip: !ready && 'needs Chromium, the built site and the desktop program' }, async () => {
+    const { default: puppeteer } = await import('puppeteer-core');
+    const session = await newSession(await loadCore());
+    session.showTavern(4);
+    session.selectHero(3);
+    const code = session.buildCode();
+    const server = await startServer();
+    const app = desktopApp();
+    const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+      args: ['--no-sandbox'] });
+    try {
+      const page = await browser.newPage();
+      await page.goto(`${server.address}#${code}`, { waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      await click(page, 'TabSheet6');
+      await click(page, 'bbtnInvoke');
+      for (const spell of [3, 10]) {
+        const before = await page.$eval('[id="Form2.Memo1"]', (e) => e.textContent);
+        await click(page, `spell${spell}`);
+        await page.waitForFunction(
+          (text) => document.getElementById('Form2.Memo1').textContent !== text, {}, before);
+        const shown = await page.$eval('[id="Form2.Memo1"]', (e) => e.textContent);
+        const { desktop } = desktopRun(code, app.folder, `skills\nspell ${spell}\n`);
+        assert.equal(shown, desktop.controls['Form2.Memo1'].lines.join('\n'), `spell ${spell}`);
+      }
+
+      // Once the service worker has the site, the page loads without the server.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      server.stop();
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      assert.equal((await vexaState(page)).hero.intHeroSN, 39);
+    } finally {
+      await browser.close();
+      server.stop();
+      app.remove();
     }
   });

@@ -114,13 +114,17 @@ export function desktopApp() {
   return { folder, remove: () => rmSync(folder, { recursive: true, force: true }) };
 }
 
-// The desktop program's state and hero info file for a build code.
-export function desktopRun(code, appDir) {
+// The desktop program's state after a script (a save, unless told otherwise) on a
+// build code, and the hero info file the save wrote.
+export function desktopRun(code, appDir, script = 'save\n') {
   const json = execFileSync(path.join(desktopBin, 'vexasim'),
     ['--app-dir', appDir, '--seed', '1', '--build', code, '--script', '-', '--state-json', '-'],
-    { input: 'save\n', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
+    { input: script, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
       stdio: ['pipe', 'pipe', 'ignore'] });
   const desktop = JSON.parse(json);
+  if (!script.includes('save')) {
+    return { desktop };
+  }
   const file = readFileSync(path.join(appDir, '信息保存', `${desktop.hero.strHeroTitlCN}.txt`));
   return { desktop, file };
 }
