@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "platform/TextFile.h"
+#include "platform/jet/Header.h"
+#include "platform/jet/OpenError.h"
+#include "platform/jet/Password.h"
 #include "platform/jet/Value.h"
 #include "tools/vexadata/Schema.h"
 #include "web/core/Session.h"
@@ -139,6 +142,23 @@ val spellTextLines(const val& bytes) {
     return stringsOf(platform::textLines(bytesFrom(bytes)));
 }
 
+// Why the first page of a player's hsdata.mdb is not the header of a Jet 4 data
+// store that opens with the program's database password, or an empty text when it
+// is: the same check the desktop program makes before it reads a table.
+std::string checkDataStoreHeader(const val& page0) {
+    const std::string bytes = bytesFrom(page0);
+    if (bytes.size() < jet::kPageSize) {
+        return "the file is shorter than one page";
+    }
+    try {
+        jet::checkHeader(reinterpret_cast<const unsigned char*>(bytes.data()),
+                         jet::databasePassword());
+        return {};
+    } catch (const jet::OpenError& error) {
+        return error.what();
+    }
+}
+
 }  // namespace
 }  // namespace web
 
@@ -160,4 +180,5 @@ EMSCRIPTEN_BINDINGS(vexa) {
         .function("stateJson", &web::WebSession::stateJson)
         .function("takeMessages", &web::WebSession::takeMessages);
     emscripten::function("spellTextLines", &web::spellTextLines);
+    emscripten::function("checkDataStoreHeader", &web::checkDataStoreHeader);
 }

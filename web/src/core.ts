@@ -19,6 +19,7 @@ export interface Session {
 export interface Core {
   Session: new () => Session;
   spellTextLines(bytes: Uint8Array): string[];
+  checkDataStoreHeader(page0: Uint8Array): string;
 }
 
 export interface ControlState {

@@ -2,7 +2,9 @@
 // they leave, under Node.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadCore, newSession, readTable, state } from './support.mjs';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { desktopBin, hasDesktop, loadCore, newSession, readTable, state } from './support.mjs';
 
 const core = await loadCore();
 const heroes = readTable('HeroData');
@@ -193,3 +195,19 @@ test('tables that cannot be used are refused with a reason', async () => {
   const ragged = { name: 'HeroData', columns: [{ name: 'HeroSN', type: 'long' }], rows: [[1, 2]] };
   assert.match(session.loadTables(ragged, readTable('ItemData')), /one value per column/);
 });
+
+test('the header check takes the sample data store and refuses a changed password or a damaged header',
+  { skip: !hasDesktop() && `no sample data store in ${desktopBin}` }, () => {
+    const page0 = readFileSync(path.join(desktopBin, 'Data', 'hsdata.mdb')).subarray(0, 4096);
+    assert.equal(core.checkDataStoreHeader(page0), '');
+    const changed = (offset) => {
+      const copy = Uint8Array.from(page0);
+      copy[offset] ^= 0x55;
+      return copy;
+    };
+    // 0x42: the first byte of the masked password; 4: the engine name; 0x14: the version.
+    for (const [what, bytes] of [['password', changed(0x42)], ['engine name', changed(4)],
+      ['version', changed(0x14)], ['short file', page0.subarray(0, 100)]]) {
+      assert.notEqual(core.checkDataStoreHeader(bytes), '', what);
+    }
+  });
