@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/BuildFigures.h"
+#include "platform/JsonText.h"
 #include "platform/TextFile.h"
 #include "platform/jet/Header.h"
 #include "platform/jet/OpenError.h"
@@ -131,11 +133,24 @@ class WebSession {
     }
     std::string exportFileName() const { return session_.exportFileName(); }
     std::string stateJson() const { return session_.stateJson(); }
+    std::string growthJson() const { return session_.growthJson(); }
+    std::string growthTextsJson() const { return session_.growthTextsJson(); }
     val takeMessages() { return stringsOf(session_.takeMessages()); }
 
   private:
     Session session_;
 };
+
+// The figures of the growth table, in their order: [{"key": ..., "caption": ...}].
+std::string figuresJson() {
+    std::string out = "[";
+    for (const builds::FigureInfo& info : builds::allFigures()) {
+        out += (out.size() > 1 ? "," : "") + std::string("{\"key\":") +
+               platform::jsonQuoted(info.key) +
+               ",\"caption\":" + platform::jsonQuoted(info.caption) + "}";
+    }
+    return out + "]";
+}
 
 // The lines a spell text file shows in the skill list window.
 val spellTextLines(const val& bytes) {
@@ -178,7 +193,10 @@ EMSCRIPTEN_BINDINGS(vexa) {
         .function("exportFile", &web::WebSession::exportFile)
         .function("exportFileName", &web::WebSession::exportFileName)
         .function("stateJson", &web::WebSession::stateJson)
+        .function("growthJson", &web::WebSession::growthJson)
+        .function("growthTextsJson", &web::WebSession::growthTextsJson)
         .function("takeMessages", &web::WebSession::takeMessages);
     emscripten::function("spellTextLines", &web::spellTextLines);
+    emscripten::function("figuresJson", &web::figuresJson);
     emscripten::function("checkDataStoreHeader", &web::checkDataStoreHeader);
 }

@@ -353,6 +353,39 @@ std::string Session::exportFileBytes(const std::string& versionLine, const std::
     return heroinfo::heroInfoFileBytes(input);
 }
 
+std::vector<display::SheetRow> Session::growthRows() const {
+    const builds::Build shown = build();
+    if (!hasTables() || shown.heroSN == 0) {
+        return {};
+    }
+    try {
+        return display::growthTable(builds::readHero(heroes_, shown.heroSN), shown, items_,
+                                    display::SheetOptions{});
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string Session::growthJson() const {
+    std::string out = "[";
+    for (const display::SheetRow& row : growthRows()) {
+        out += (out.size() > 1 ? "," : "") + display::rowJson(row);
+    }
+    return out + "]";
+}
+
+std::string Session::growthTextsJson() const {
+    std::string out = "[";
+    for (const display::SheetRow& row : growthRows()) {
+        std::vector<std::string> texts;
+        for (const builds::FigureInfo& info : builds::allFigures()) {
+            texts.push_back(display::cellText(row, info.figure));
+        }
+        out += (out.size() > 1 ? "," : "") + stringsJson(texts);
+    }
+    return out + "]";
+}
+
 std::string Session::exportFileName() const {
     return objHero.strHeroTitlCN + ".txt";
 }

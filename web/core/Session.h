@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "display/BuildSheet.h"
 #include "display/HeroView.h"
 #include "model/AppShell.h"
 #include "model/Build.h"
@@ -57,6 +58,14 @@ class Session : public model::AppShell, public display::HeroView {
     std::string exportFileBytes(const std::string& versionLine, const std::string& dateTime);
     std::string exportFileName() const;
 
+    // The growth table of the build on show, levels 1 to 25, as the workbench and
+    // `vexadata stats --format json` give it: a JSON array of display::rowJson rows;
+    // "[]" before a hero is shown or when the build cannot be computed.
+    std::string growthJson() const;
+    // The same table as the workbench shows it: per level, the text of every figure
+    // in the order of builds::allFigures (display::cellText).
+    std::string growthTextsJson() const;
+
     int tavernOnShow() const { return pubNo_; }
     int shopOnShow() const { return shopNo_; }
     const Controls& controls() const { return controls_; }
@@ -78,6 +87,9 @@ class Session : public model::AppShell, public display::HeroView {
     std::string stxtAtakRnge2Caption() const override;
 
   private:
+    // The growth table's rows of the build on show; none before a hero is shown or
+    // when the build cannot be computed.
+    std::vector<display::SheetRow> growthRows() const;
     void recalculate();
     ControlState& control(const std::string& name) { return controls_[name]; }
 

@@ -13,6 +13,8 @@ export interface Session {
   exportFile(versionLine: string, dateTime: string): Uint8Array;
   exportFileName(): string;
   stateJson(): string;
+  growthJson(): string;
+  growthTextsJson(): string;
   takeMessages(): string[];
 }
 
@@ -20,6 +22,7 @@ export interface Core {
   Session: new () => Session;
   spellTextLines(bytes: Uint8Array): string[];
   checkDataStoreHeader(page0: Uint8Array): string;
+  figuresJson(): string;
 }
 
 export interface ControlState {

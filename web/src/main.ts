@@ -120,6 +120,7 @@ function render() {
   if (location.hash !== address.trim()) {
     history.replaceState(null, '', code === '' ? location.pathname : address);
   }
+  showGrowthTable();
   const codeBox = byId('buildCode');
   if (codeBox) {
     codeBox.textContent = code;
@@ -315,6 +316,37 @@ function buildItems(root: HTMLElement) {
   });
 }
 
+// The growth table of the build on show, levels 1 to 25, with the workbench's texts;
+// filled while it is open.
+function buildGrowthTable(root: HTMLElement) {
+  const details = element('details', 'growth', root, 'growth');
+  element('summary', '', details).textContent = texts.growthTable;
+  const table = element('table', 'growthTable', details);
+  const head = element('tr', '', element('thead', '', table));
+  for (const figure of JSON.parse(core.figuresJson()) as { key: string; caption: string }[]) {
+    const cell = element('th', '', head);
+    cell.textContent = figure.caption;
+    cell.scope = 'col';
+  }
+  element('tbody', 'growthRows', table);
+  details.addEventListener('toggle', showGrowthTable);
+}
+
+function showGrowthTable() {
+  const details = byId('growth') as HTMLDetailsElement | null;
+  const body = byId('growthRows');
+  if (details === null || body === null || !details.open) {
+    return;
+  }
+  body.replaceChildren();
+  for (const line of JSON.parse(session.growthTextsJson()) as string[][]) {
+    const row = element('tr', '', body);
+    for (const text of line) {
+      element('td', '', row).textContent = text;
+    }
+  }
+}
+
 function saveHeroInfo() {
   const bytes = session.exportFile(texts.versionLine, new Date().toLocaleString());
   const link = document.createElement('a');
@@ -439,6 +471,7 @@ async function start() {
   buildLivePanel(root);
   buildItems(element('div', '', root, 'items'));
   buildSkillList(root);
+  buildGrowthTable(root);
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();
   render();

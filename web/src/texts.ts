@@ -48,6 +48,7 @@ export const texts = {
     '熔炉精灵', '浑沌陨石', '超震声波'],
   versionLine: '   Vexa 6.72F',
   buildCode: '构建代码',
+  growthTable: '成长表 (1-25级)',
   loading: '正在载入…',
   dataFailed: '数据载入失败',
   pictureMissing: '英雄图片缺失或损坏',

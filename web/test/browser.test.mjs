@@ -197,7 +197,7 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
     }
   });
 
-test('the skill list of hero 39 shows the spell texts the desktop shows, and a reload works offline',
+test('hero 39: the skill list shows the desktop\'s spell texts, the growth table the module\'s, and a reload works offline',
   { skip: !ready && 'needs Chromium, the built site and the desktop program' }, async () => {
     const { default: puppeteer } = await import('puppeteer-core');
     const session = await newSession(await loadCore());
@@ -223,6 +223,13 @@ test('the skill list of hero 39 shows the spell texts the desktop shows, and a r
         const { desktop } = desktopRun(code, app.folder, `skills\nspell ${spell}\n`);
         assert.equal(shown, desktop.controls['Form2.Memo1'].lines.join('\n'), `spell ${spell}`);
       }
+
+      // The growth table, once opened, shows the module's texts for the same build.
+      await page.keyboard.press('Escape');
+      await page.click('#growth summary');
+      const rows = await page.$$eval('#growthRows tr',
+        (lines) => lines.map((line) => [...line.children].map((cell) => cell.textContent)));
+      assert.deepEqual(rows, JSON.parse(session.growthTextsJson()));
 
       // Once the service worker has the site, the page loads without the server.
       await page.evaluate(() => navigator.serviceWorker.ready);

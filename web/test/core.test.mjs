@@ -211,3 +211,28 @@ test('the header check takes the sample data store and refuses a changed passwor
       assert.notEqual(core.checkDataStoreHeader(bytes), '', what);
     }
   });
+
+test('the growth table has every figure at every level, and nothing before a hero is chosen', async () => {
+  const empty = await newSession(core);
+  assert.deepEqual(JSON.parse(empty.growthJson()), []);
+  const session = await sessionWithHero();
+  const rows = JSON.parse(session.growthJson());
+  const keys = JSON.parse(core.figuresJson()).map((f) => f.key);
+  assert.deepEqual(rows.map((r) => r.level), Array.from({ length: 25 }, (_, i) => i + 1));
+  for (const key of keys) {
+    assert.ok(key in rows[0], key);
+  }
+  // The row of the build's own level is what the live panel shows, and the texts of
+  // the table are the panel's for its figures.
+  assert.equal(rows[0].texts.hp, state(session).controls.stxtHPX.text);
+  const texts = JSON.parse(session.growthTextsJson());
+  assert.equal(texts.length, 25);
+  texts.forEach((line, level) => {
+    assert.equal(line.length, keys.length);
+    keys.forEach((key, i) => {
+      if (key in rows[level].texts) {
+        assert.equal(line[i], rows[level].texts[key], `level ${level + 1} ${key}`);
+      }
+    });
+  });
+});

@@ -3,6 +3,8 @@
 // control the module names and the hero info file must be the same.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
 import {
   assertSameControls, assertSameFile, clickRandomBuild, desktopApp, desktopBin, desktopRun, hasDesktop,
   loadCore,
@@ -35,5 +37,21 @@ test(`the module shows what the desktop program shows, on ${kBuilds} random buil
       }
     } finally {
       app.remove();
+    }
+  });
+
+test('the growth table is the one vexadata stats gives, on 12 random builds',
+  { skip: !hasDesktop() && `no desktop program in ${desktopBin}` }, async () => {
+    const core = await loadCore();
+    for (let seed = 101; seed <= 112; seed += 1) {
+      const session = await newSession(core);
+      clickRandomBuild(session, randomFrom(seed));
+      const code = session.buildCode();
+      const stats = execFileSync(path.join(desktopBin, 'vexadata'),
+        ['stats', '--data', path.join(desktopBin, 'Data'), '--build', code, '--format', 'json'],
+        { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+      const rows = JSON.parse(session.growthJson());
+      assert.equal(rows.length, 25, code);
+      assert.deepEqual(rows, JSON.parse(stats), code);
     }
   });
