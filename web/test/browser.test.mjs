@@ -15,7 +15,8 @@ import {
 
 const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
 const kBuilds = Number(process.env.VEXA_WEB_PAGE_BUILDS ?? 50);
-const ready = existsSync(chromium) && existsSync(path.join(site, 'app.js')) && hasDesktop();
+const ready = existsSync(chromium) && existsSync(path.join(site, 'app.js')) && hasDesktop() &&
+  existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
 
 // The site served on a free port, and its address.
 async function startServer() {
@@ -141,7 +142,7 @@ async function downloadedFile(folder) {
 }
 
 test(`the page shows what the desktop program shows, on ${kBuilds} random builds`,
-  { skip: !ready && 'needs Chromium, the built site and the desktop program' }, async () => {
+  { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
     const { default: puppeteer } = await import('puppeteer-core');
     const server = await startServer();
     const app = desktopApp();
@@ -198,7 +199,7 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
   });
 
 test('hero 39: the skill list shows the desktop\'s spell texts, the growth table the module\'s, and a reload works offline',
-  { skip: !ready && 'needs Chromium, the built site and the desktop program' }, async () => {
+  { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
     const { default: puppeteer } = await import('puppeteer-core');
     const session = await newSession(await loadCore());
     session.showTavern(4);
