@@ -228,6 +228,8 @@ test('hero 39: the skill list shows the desktop\'s spell texts, the growth table
       // The growth table, once opened, shows the module's texts for the same build.
       await page.keyboard.press('Escape');
       await page.click('#growth summary');
+      // The table fills on the toggle event, which comes after the click.
+      await page.waitForFunction(() => document.querySelectorAll('#growthRows tr').length > 0);
       const rows = await page.$$eval('#growthRows tr',
         (lines) => lines.map((line) => [...line.children].map((cell) => cell.textContent)));
       assert.deepEqual(rows, JSON.parse(session.growthTextsJson()));

@@ -11,9 +11,9 @@ import path from 'node:path';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '..', '..');
-export const site = process.env.VEXA_WEB_SITE ?? path.join(root, 'build-web', 'site');
+export const site = path.resolve(process.env.VEXA_WEB_SITE ?? path.join(root, 'build-web', 'site'));
 // The desktop program's folder (vexasim and its Data folder), for the comparisons.
-export const desktopBin = process.env.VEXA_DESKTOP_BIN ?? path.join(root, 'build', 'bin');
+export const desktopBin = path.resolve(process.env.VEXA_DESKTOP_BIN ?? path.join(root, 'build', 'bin'));
 
 export function readTable(name) {
   return JSON.parse(readFileSync(path.join(site, 'data', `${name}.json`), 'utf8'));
