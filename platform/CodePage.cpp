@@ -1,5 +1,9 @@
 #include "platform/CodePage.h"
 
+#ifdef VEXA_CP936_TABLE
+#include "platform/Cp936Table.h"
+#endif
+
 #include <iconv.h>
 #include <cerrno>
 #include <stdexcept>
@@ -180,6 +184,16 @@ std::string toUtf8From(const char* charset, std::string_view bytes) {
     });
 }
 
+#ifdef VEXA_CP936_TABLE
+// The C library cannot convert code page 936: a table made from another's does.
+std::string gbkToUtf8(std::string_view gbk) {
+    return cp936::toUtf8(gbk);
+}
+
+std::string utf8ToGbk(std::string_view utf8) {
+    return cp936::fromUtf8(utf8);
+}
+#else
 std::string gbkToUtf8(std::string_view gbk) {
     return toUtf8From(kAnsiCodePage, gbk);
 }
@@ -194,6 +208,7 @@ std::string utf8ToGbk(std::string_view utf8) {
         return length == 0 ? std::size_t{1} : length;
     });
 }
+#endif
 
 std::string utf16ToUtf8(std::string_view bytes, ByteOrder order) {
     const auto unitAt = [&](std::size_t i) -> char32_t {

@@ -44,7 +44,11 @@ std::vector<std::string> splitLines(std::string_view text) {
 }
 
 std::vector<std::string> readTextLines(const std::string& path, std::uint64_t maxBytes) {
-    std::string text = decodeText(readFileBytes(path, maxBytes));
+    return textLines(readFileBytes(path, maxBytes));
+}
+
+std::vector<std::string> textLines(std::string_view bytes) {
+    const std::string text = decodeText(bytes);
     if (text.empty()) {
         return {};
     }

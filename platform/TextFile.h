@@ -33,5 +33,7 @@ std::vector<std::string> splitLines(std::string_view text);
 // Throws TextFileError when the file is missing, unreadable or larger than
 // `maxBytes`.
 std::vector<std::string> readTextLines(const std::string& path, std::uint64_t maxBytes);
+// The same lines from a file's bytes already read.
+std::vector<std::string> textLines(std::string_view bytes);
 
 }  // namespace platform

@@ -4,7 +4,9 @@
 #   run   building vexasim, vexadata, the data reader and the sample data, and showing
 #         the program's Chinese texts
 #   test  everything else the tests, benchmarks, fuzzing and packaging checks need
-# Usage: scripts/install-deps.sh [run] [test]   (no set: both)
+#   web   the web edition: the WebAssembly compiler, Node.js with npm for the page's
+#         bundler and tests, and a browser without a window for its tests in a browser
+# Usage: scripts/install-deps.sh [run] [test] [web]   (no set: run and test)
 # A compiler cache (ccache) is used when present but installed by neither set.
 set -euo pipefail
 
@@ -22,6 +24,11 @@ test_packages=(
     appstream desktop-file-utils lintian dpkg-dev file python3
     xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
 )
+# Debian's emscripten needs acorn, which it finds on NODE_PATH=/usr/share/nodejs.
+# A Node.js that brings its own npm (as NodeSource's does) conflicts with Debian's
+# npm package, which is then left out.
+web_packages=(emscripten node-acorn nodejs chromium)
+command -v npm >/dev/null || web_packages+=(npm)
 
 sets=("$@")
 [ ${#sets[@]} -ne 0 ] || sets=(run test)
@@ -30,8 +37,9 @@ for set in "${sets[@]}"; do
     case $set in
         run) packages+=("${run_packages[@]}") ;;
         test) packages+=("${test_packages[@]}") ;;
+        web) packages+=("${web_packages[@]}") ;;
         *)
-            echo "install-deps: unknown set '$set' (run or test)" >&2
+            echo "install-deps: unknown set '$set' (run, test or web)" >&2
             exit 2
             ;;
     esac

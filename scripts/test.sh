@@ -8,3 +8,8 @@ build_dir=${VEXA_BUILD_DIR:-$root/build}
 "$root/scripts/fuzz-smoke.sh"
 cd "$build_dir"
 ctest --output-on-failure -j "$(nproc)" --timeout 900
+# The web edition's tests, when scripts/web.sh has built its site: the module's API
+# under Node, against the desktop program just built, and the page in Chromium.
+if [ -e "$root/build-web/site/vexa-core.wasm" ]; then
+    VEXA_DESKTOP_BIN="$build_dir/bin" node --no-experimental-fetch --test "$root/web/test/"
+fi

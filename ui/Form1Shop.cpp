@@ -1,6 +1,7 @@
 // Shops and the six-slot inventory.
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "model/GoodsHint.h"
 #include "model/ModelContext.h"
 #include "platform/jet/Value.h"
 #include "ui/AccessibleTexts.h"
@@ -25,18 +26,6 @@ jet::Cursor& itemTable() {
     return *model::modelContext.itemData.cursor;
 }
 
-// Five lines: name with its hot key, English name, price, function, recipe.
-std::string goodsHint(const jet::Cursor& items) {
-    const std::string key = jet::toText(items.field("ItemSKey"));
-    std::string hint = jet::toText(items.field("ItenNameCN"));
-    hint += key == "-" ? " " : "(" + key + ")";
-    hint += "\r" + jet::toText(items.field("ItemNameEN"));
-    hint += "\r\xEF\xBF\xA5" + std::to_string(jet::toInteger(items.field("ItemPrice")));
-    hint += "\r" + jet::toText(items.field("ItemFunction"));
-    hint += "\r" + jet::toText(items.field("ItemBuilt"));
-    return hint;
-}
-
 }  // namespace
 
 void TForm1::bbtnShopXClick(QObject* Sender) {
@@ -54,7 +43,7 @@ void TForm1::bbtnShopXClick(QObject* Sender) {
                 goods->loadFromFile(
                     dataPath("\\Data\\Image\\Item\\" + std::to_string(serial) + ".jpg"));
                 goods->show();
-                ui::setHint(goods, u8(goodsHint(items)));
+                ui::setHint(goods, u8(model::goodsHint(items)));
                 ui::setShowHint(goods, true);
                 goods->setAccessibleName(
                     ui::access::goods(u8(jet::toText(items.field("ItenNameCN"))),

@@ -10,6 +10,7 @@
 #include "tools/vexadata/BuildData.h"
 #include "tools/vexadata/BuildDb.h"
 #include "tools/vexadata/Dump.h"
+#include "tools/vexadata/ExportWeb.h"
 #include "tools/vexadata/Optimize.h"
 #include "tools/vexadata/Stats.h"
 
@@ -25,6 +26,7 @@ const char* const kUsage =
     " [--no-password]\n"
     "  vexadata build-data --from DIR --out DIR [--contact-sheet FILE.png]\n"
     "  vexadata dump FILE OUTDIR\n"
+    "  vexadata export-web [--data DIR] --out DIR\n"
     "  vexadata stats [--data DIR] --build CODE [--levels 1-25] [--format csv|json]\n"
     "  vexadata optimize [--data DIR] --hero N --level L --goal FIGURE [options]\n"
     "  vexadata --help | --version\n";
@@ -37,6 +39,7 @@ const char* const kHelp =
     "  build-db    the data store (Access, Jet 4) from the hero and item tables\n"
     "  build-data  a complete DIR/Data: data store, pictures, spell texts\n"
     "  dump        every table of a data store as OUTDIR/TABLE.csv\n"
+    "  export-web  the tables as JSON and the pictures, for the web edition's page\n"
     "  stats       the growth table (levels 1 to 25) of a build code, as CSV or JSON\n"
     "  optimize    the best builds of up to six items for a goal and a budget\n"
     "\n"
@@ -74,6 +77,9 @@ int main(int argc, char** argv) {
     }
     if (command == "dump") {
         return vexadata::runDump(args);
+    }
+    if (command == "export-web") {
+        return vexadata::runExportWeb(args);
     }
     if (command == "stats") {
         return vexadata::runStats(args);

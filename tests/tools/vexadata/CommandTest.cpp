@@ -168,9 +168,42 @@ TEST_F(VexadataCommand, BadInputFailsWithFileLineAndColumnAndWritesNothing) {
     }
 }
 
+TEST_F(VexadataCommand, ExportWebWritesTheTablesAsJsonAndCopiesThePictures) {
+    const fs::path data = dir_ / "Data";
+    fs::create_directories(data);
+    ASSERT_EQ(vexadata(buildArgs((data / "hsdata.mdb").string())).status, 0);
+    writeText(data / "Image" / "Hero" / "1" / "1.jpg", "picture bytes");
+    const Result exported = vexadata("export-web --data " + quoted(data.string()) + " --out " +
+                                     quoted((dir_ / "web").string()));
+    ASSERT_EQ(exported.status, 0) << exported.out;
+
+    // Every stored value as the page reads it: NULL, Yes/No, integers, the shortest
+    // digits of each real, texts with quotes and line breaks escaped.
+    EXPECT_EQ(readText(dir_ / "web" / "ItemData.json"),
+              "{\"name\":\"ItemData\",\"columns\":[{\"name\":\"ItemSN\",\"type\":\"long\"},"
+              "{\"name\":\"ItemAvailable\",\"type\":\"bool\"},{\"name\":\"ItenNameCN\",\"type\":"
+              "\"text\"},{\"name\":\"ItemPrice\",\"type\":\"long\"},{\"name\":\"ItemFunction\","
+              "\"type\":\"memo\"},{\"name\":\"ItemArmorAdd\",\"type\":\"double\"}],\"rows\":[\n"
+              "[7,true,\"铁剑\",450,\"攻击力+10, 护甲+1\",0.001],\n"
+              "[8,false,\"盾\",null,\"\",-0]\n]}\n");
+    const std::string heroes = readText(dir_ / "web" / "HeroData.json");
+    EXPECT_NE(heroes.find("[1,true,\"霜语术士\",\"她在雪庵长大，\\\"冰\\\"会低语。\\n第二段。\","
+                          "0.30000000000000004,0.1,null,\"\"]"),
+              std::string::npos)
+        << heroes;
+    EXPECT_EQ(readText(dir_ / "web" / "Image" / "Hero" / "1" / "1.jpg"), "picture bytes");
+
+    EXPECT_EQ(vexadata("export-web --data " + quoted(data.string())).status, 2);
+    EXPECT_EQ(vexadata("export-web --data " + quoted((dir_ / "none").string()) + " --out " +
+                       quoted((dir_ / "web2").string()))
+                  .status,
+              1);
+    EXPECT_FALSE(fs::exists(dir_ / "web2" / "HeroData.json"));
+}
+
 TEST_F(VexadataCommand, UsageErrors) {
     for (const char* args : {"", "frobnicate", "build-db --heroes h.csv", "build-db --colour red",
-                             "dump only-one-argument", "build-data --from"}) {
+                             "dump only-one-argument", "build-data --from", "export-web --out"}) {
         EXPECT_EQ(vexadata(args).status, 2) << args;
     }
     EXPECT_EQ(vexadata("dump " + quoted((dir_ / "missing.mdb").string()) + " " +

@@ -1,0 +1,37 @@
+// Bundles the page's TypeScript into OUT/app.js and copies the static files into
+// OUT, the site folder that scripts/web.sh fills.
+//   node web/build.mjs OUT
+import { build } from 'esbuild';
+import { createHash } from 'node:crypto';
+import { cpSync, readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const out = process.argv[2];
+if (!out) {
+  console.error('usage: node web/build.mjs OUT');
+  process.exit(2);
+}
+await build({
+  entryPoints: [path.join(here, 'src', 'main.ts')],
+  bundle: true,
+  format: 'esm',
+  target: 'es2020',
+  minify: true,
+  sourcemap: true,
+  outfile: path.join(out, 'app.js'),
+  logLevel: 'warning',
+});
+cpSync(path.join(here, 'static'), out, { recursive: true });
+
+// The service worker's version: a digest of the files it stores at install, so that
+// a new build replaces what a visitor stored.
+const digest = createHash('sha256');
+for (const file of ['index.html', 'app.js', 'style.css', 'vexa-core.js', 'vexa-core.wasm',
+  'data/HeroData.json', 'data/ItemData.json']) {
+  digest.update(readFileSync(path.join(out, file)));
+}
+const worker = path.join(out, 'sw.js');
+writeFileSync(worker, readFileSync(worker, 'utf8')
+  .replace('__VEXA_SITE_VERSION__', digest.digest('hex').slice(0, 16)));
