@@ -270,7 +270,8 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
         case ScriptActionKind::Optimize:
             window->showTab(WorkbenchWindow::Tab::Optimizer);
             try {
-                window->optimizerTab()->runAndWait(optimizer::text::scriptedSearch(action.text));
+                window->optimizerTab()->runAndWait(
+                    optimizer::text::scriptedSearch(action.text, &window->optimizerTab()->items()));
             } catch (const std::exception& error) {
                 why = error.what();
                 return false;

@@ -388,6 +388,7 @@ void WorkbenchWindow::refresh() {
     showComparison();
     showRanking();
     showSaved();
+    optimizerTab_->showContext();
 }
 
 void WorkbenchWindow::showFigures() {

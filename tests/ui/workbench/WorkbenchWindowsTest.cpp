@@ -644,6 +644,17 @@ TEST_F(Workbench, TheOptimizerIsTheLastTabAndLoadsTheChosenBuild) {
     EXPECT_EQ(tabs->indexOf(tab), tabs->count() - 1);
     EXPECT_EQ(tabs->tabText(tabs->count() - 1), ui::OptimizerTab::title());
 
+    // The tab names the hero and level it searches, and follows the main window.
+    const auto* context = tab->findChild<QLabel*>(QStringLiteral("OptimizerContext"));
+    EXPECT_TRUE(context->text().contains(QStringLiteral("(39号英雄) 等级 9")))
+        << context->text().toStdString();
+    ui::loadBuild(*form_, {39, 10, {98, 0, 105}, {0, 4, 0, 0, 10, 0}});
+    host.refreshNow();
+    EXPECT_TRUE(context->text().contains(QStringLiteral("(39号英雄) 等级 10")))
+        << context->text().toStdString();
+    ui::loadBuild(*form_, start);
+    host.refreshNow();
+
     // The search starts from the main window's hero, level and extras.
     tab->runAndWait(optimizer::text::scriptedSearch("ehp budget=3000 top=2"));
     ASSERT_TRUE(tab->lastReport());
