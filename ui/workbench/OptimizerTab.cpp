@@ -212,7 +212,7 @@ void OptimizerTab::launch(const optimizer::Problem& problem, std::optional<doubl
     });
 }
 
-void OptimizerTab::runAndWait(const optimizer::text::SearchParts& search) {
+ActionResult OptimizerTab::runAndWait(const optimizer::text::SearchParts& search) {
     picker_->setChosen(search.constraints.keep, search.constraints.exclude);
     launch(optimizer::text::problemOf(search, currentBuild_()), search.timeLimit);
     worker_.join();
@@ -224,9 +224,7 @@ void OptimizerTab::runAndWait(const optimizer::text::SearchParts& search) {
         }
     }
     finish();
-    if (!error.empty()) {
-        throw std::runtime_error(error);
-    }
+    return error.empty() ? ActionResult::done() : ActionResult::refused(error);
 }
 
 void OptimizerTab::showContext() {

@@ -13,6 +13,7 @@
 #include "model/optimizer/ProblemText.h"
 #include "model/optimizer/ResultReport.h"
 #include "platform/jet/Table.h"
+#include "ui/workbench/ActionResult.h"
 
 class QCheckBox;
 class QComboBox;
@@ -52,9 +53,8 @@ class OptimizerTab : public QWidget {
 
     // For the scripted mode: searches for `search` on the current build and waits
     // for the end, at most its time limit; the results show in the tab and in
-    // lastReport(). Throws
-    // std::invalid_argument or std::runtime_error with the message the tab shows.
-    void runAndWait(const optimizer::text::SearchParts& search);
+    // lastReport(). A search the data refuses is refused with the message the tab shows.
+    ActionResult runAndWait(const optimizer::text::SearchParts& search);
     const std::optional<optimizer::Report>& lastReport() const { return report_; }
     bool searching() const { return worker_.joinable(); }
 

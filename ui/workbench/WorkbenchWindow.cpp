@@ -67,13 +67,13 @@ QTableView* makeView(QWidget* parent, QAbstractItemModel* model) {
     return view;
 }
 
-// Writes an export whole or not at all: nothing when it is written, otherwise why not.
-std::optional<std::string> writeExport(const QString& path, std::string_view bytes) {
+// Writes an export whole or not at all.
+ActionResult writeExport(const QString& path, std::string_view bytes) {
     const platform::WriteResult written = platform::writeFileAtomically(path.toStdString(), bytes);
     if (written) {
-        return std::nullopt;
+        return ActionResult::done();
     }
-    return "无法写入 " + path.toStdString() + ": " + written.reason();
+    return ActionResult::refused("无法写入 " + path.toStdString() + ": " + written.reason());
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
     optimizerTab_ = new OptimizerTab(heroes_, items_, links_.currentBuild);
     optimizerTab_->setObjectName(QStringLiteral("WorkbenchOptimizer"));
     connect(optimizerTab_, &OptimizerTab::buildChosen, this, [this](const builds::Build& build) {
-        if (!loadChecked(build)) {
+        if (loadChecked(build)) {
             report(u8("已载入优化结果 " + builds::encodeBuildCode(build)));
         }
     });
@@ -518,19 +518,19 @@ void WorkbenchWindow::showCurrentCode() {
     codeEdit_->setText(u8(builds::encodeBuildCode(build_)));
 }
 
-std::optional<std::string> WorkbenchWindow::pin() {
+ActionResult WorkbenchWindow::pin() {
     if (pins_.size() >= kMaxPins) {
         return refuse("最多只能固定 " + std::to_string(kMaxPins) + " 个构建");
     }
     pins_.push_back(links_.currentBuild());
     refresh();
     report(QStringLiteral("已固定为固定%1").arg(pins_.size()));
-    return std::nullopt;
+    return ActionResult::done();
 }
 
-std::optional<std::string> WorkbenchWindow::unpin(std::size_t number) {
-    if (std::optional<std::string> error = checkPin(number)) {
-        return error;
+ActionResult WorkbenchWindow::unpin(std::size_t number) {
+    if (ActionResult there = checkPin(number); !there) {
+        return there;
     }
     pins_.erase(pins_.begin() + static_cast<std::ptrdiff_t>(number - 1));
     // The baseline follows its pin; gone, the current build takes its place.
@@ -541,7 +541,7 @@ std::optional<std::string> WorkbenchWindow::unpin(std::size_t number) {
     }
     refresh();
     report(QStringLiteral("已取消固定%1").arg(number));
-    return std::nullopt;
+    return ActionResult::done();
 }
 
 void WorkbenchWindow::setRankFigure(builds::Figure figure) {
@@ -591,33 +591,33 @@ std::string WorkbenchWindow::itemName(std::int32_t serial) const {
     return builds::itemName(items_, serial);
 }
 
-std::optional<std::string> WorkbenchWindow::copySummary() {
+ActionResult WorkbenchWindow::copySummary() {
     if (!base_) {
         return refuse("没有可复制的构建");
     }
     QGuiApplication::clipboard()->setText(u8(display::buildSummary(
         *base_, build_, items_, currentRow_, display::userDecimalSeparator())));
     report(QStringLiteral("已复制构建说明"));
-    return std::nullopt;
+    return ActionResult::done();
 }
 
-std::optional<std::string> WorkbenchWindow::exportCsv(const QString& path) {
+ActionResult WorkbenchWindow::exportCsv(const QString& path) {
     if (!base_) {
-        return "无法写入 " + path.toStdString();
+        return ActionResult::refused("无法写入 " + path.toStdString());
     }
     return writeExport(path, display::growthCsv(*base_, build_, items_, targetArmour_));
 }
 
-std::optional<std::string> WorkbenchWindow::exportChart(const QString& path) {
+ActionResult WorkbenchWindow::exportChart(const QString& path) {
     if (chartView_ == nullptr) {
-        return chartMissing_.toStdString();
+        return ActionResult::refused(chartMissing_.toStdString());
     }
     // Drawn apart at one size, whatever the view's, with the hero and build as title.
     const QPixmap picture = chartView_->render(chartPicture(), kChartExportSize);
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-        return "无法生成图表 " + path.toStdString();
+        return ActionResult::refused("无法生成图表 " + path.toStdString());
     }
     return writeExport(path,
                        std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
@@ -660,16 +660,16 @@ QString WorkbenchWindow::askExportPath(ExportKind kind) {
 void WorkbenchWindow::exportCsvAsked() {
     const QString path = askExportPath(ExportKind::Csv);
     if (!path.isEmpty()) {
-        const std::optional<std::string> refusal = exportCsv(path);
-        report(refusal ? u8(*refusal) : QStringLiteral("已导出 ") + path);
+        const ActionResult exported = exportCsv(path);
+        report(exported ? QStringLiteral("已导出 ") + path : u8(exported.reason()));
     }
 }
 
 void WorkbenchWindow::exportChartAsked() {
     const QString path = askExportPath(ExportKind::Chart);
     if (!path.isEmpty()) {
-        const std::optional<std::string> refusal = exportChart(path);
-        report(refusal ? u8(*refusal) : QStringLiteral("已导出 ") + path);
+        const ActionResult exported = exportChart(path);
+        report(exported ? QStringLiteral("已导出 ") + path : u8(exported.reason()));
     }
 }
 

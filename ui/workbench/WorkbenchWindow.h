@@ -15,6 +15,7 @@
 #include "model/BuildFigures.h"
 #include "model/ItemRanking.h"
 #include "platform/jet/Table.h"
+#include "ui/workbench/ActionResult.h"
 #include "ui/workbench/SavedBuilds.h"
 
 class QCheckBox;
@@ -69,10 +70,10 @@ class WorkbenchWindow : public QWidget {
     void refresh();
 
     // The pin buttons, for the scripted mode as well: each reports in the status line
-    // why it did nothing and returns that reason. Pins the current build (at most
+    // what it did or why it did nothing, and returns that refusal. Pins the current build (at most
     // four); removes pin `number` (1 to 4).
-    std::optional<std::string> pin();
-    std::optional<std::string> unpin(std::size_t number);
+    ActionResult pin();
+    ActionResult unpin(std::size_t number);
     void setRankFigure(builds::Figure figure);
     // The ranking shows only the items found by `text` (RankingSearch); an empty text
     // shows them all.
@@ -100,32 +101,32 @@ class WorkbenchWindow : public QWidget {
 
     // The buttons of the saved builds and of the pins, for the scripted mode as well.
     // Each reports in the status line what it did, or why it did nothing, and returns
-    // that reason when it did nothing. Names lose the blanks and invisible characters
+    // that refusal. Names lose the blanks and invisible characters
     // around them (cleanBuildName); pins are numbered 1 to 4.
-    std::optional<std::string> saveBuild(const std::string& name);
-    std::optional<std::string> loadSavedBuild(const std::string& name);
+    ActionResult saveBuild(const std::string& name);
+    ActionResult loadSavedBuild(const std::string& name);
     // The entry "上次的构建": the last build of the previous run.
-    std::optional<std::string> loadLastBuild();
-    std::optional<std::string> renameSavedBuild(const std::string& from, const std::string& to);
-    std::optional<std::string> deleteSavedBuild(const std::string& name);
+    ActionResult loadLastBuild();
+    ActionResult renameSavedBuild(const std::string& from, const std::string& to);
+    ActionResult deleteSavedBuild(const std::string& name);
     // Shows the saved builds again after another process changed them, and the notice
     // of reading them, if any.
     void showSavedBuilds(const std::optional<std::string>& notice);
     // Brings back the saved build the last delete removed or the last save replaced
     // (the button «撤销»).
-    std::optional<std::string> undoSavedChange();
+    ActionResult undoSavedChange();
     // An empty name saves the pin under its own name: "固定N CODE".
-    std::optional<std::string> savePin(std::size_t number, const std::string& name);
+    ActionResult savePin(std::size_t number, const std::string& name);
     // Puts the build in words on the clipboard (display::buildSummary).
-    std::optional<std::string> copySummary();
+    ActionResult copySummary();
     // Puts the pin's code on the clipboard.
-    std::optional<std::string> copyPin(std::size_t number);
-    std::optional<std::string> loadPin(std::size_t number);
+    ActionResult copyPin(std::size_t number);
+    ActionResult loadPin(std::size_t number);
 
     // Exports of the growth table and of its chart, each file written whole or not at
-    // all; nothing when it is written, otherwise why not.
-    std::optional<std::string> exportCsv(const QString& path);
-    std::optional<std::string> exportChart(const QString& path);
+    // all; refused with the reason when it is not written.
+    ActionResult exportCsv(const QString& path);
+    ActionResult exportChart(const QString& path);
     // Where the export dialog proposes to write: the export folder, and a name that
     // says what the file holds (the hero, the level and, for the chart, its figures).
     enum class ExportKind { Csv, Chart };
@@ -181,14 +182,13 @@ class WorkbenchWindow : public QWidget {
     std::optional<std::string> savedCode(const std::string& name) const;
     // What undoSavedChange brings back; none leaves nothing to undo.
     void keepForUndo(std::optional<NamedBuild> before);
-    std::optional<std::string> loadCode(const std::string& code, const std::string& what);
-    std::optional<std::string> loadChecked(const builds::Build& build);
+    ActionResult loadCode(const std::string& code, const std::string& what);
+    ActionResult loadChecked(const builds::Build& build);
     // A pin by its number, or the reason there is none.
-    std::optional<std::string> checkPin(std::size_t number);
+    ActionResult checkPin(std::size_t number);
     // Reports the outcome of a change of the saved builds and shows the list again.
-    std::optional<std::string> savedChanged(std::optional<std::string> error,
-                                            const std::string& done);
-    std::optional<std::string> refuse(const std::string& why);
+    ActionResult savedChanged(ActionResult result, const std::string& done);
+    ActionResult refuse(const std::string& why);
     QString askExportPath(ExportKind kind);
     void exportCsvAsked();
     void exportChartAsked();

@@ -517,8 +517,8 @@ TEST_F(Workbench, ADeletedOrOverwrittenSavedBuildCanBeBroughtBack) {
     const builds::Build second{17, 3, {1, 2}, {}};
     ui::loadBuild(*form_, first);
     host.refreshNow();
-    ASSERT_EQ(window->saveBuild("坦克"), std::nullopt);
-    ASSERT_EQ(window->saveBuild("输出"), std::nullopt);
+    ASSERT_EQ(window->saveBuild("坦克"), ui::ActionResult::done());
+    ASSERT_EQ(window->saveBuild("输出"), ui::ActionResult::done());
     EXPECT_FALSE(undo->isEnabled()) << "a new name replaces nothing";
     const auto codes = [&] {
         ui::SavedBuilds onDisk(path);
@@ -534,7 +534,7 @@ TEST_F(Workbench, ADeletedOrOverwrittenSavedBuildCanBeBroughtBack) {
     // Overwritten, then brought back through the button.
     ui::loadBuild(*form_, second);
     host.refreshNow();
-    ASSERT_EQ(window->saveBuild("坦克"), std::nullopt);
+    ASSERT_EQ(window->saveBuild("坦克"), ui::ActionResult::done());
     EXPECT_EQ(text(window->statusText()), "已覆盖 坦克 (可撤销)");
     EXPECT_EQ(codes().at("坦克"), builds::encodeBuildCode(second));
     ASSERT_TRUE(undo->isEnabled());
@@ -544,9 +544,9 @@ TEST_F(Workbench, ADeletedOrOverwrittenSavedBuildCanBeBroughtBack) {
     EXPECT_FALSE(undo->isEnabled());
 
     // Deleted, then brought back.
-    ASSERT_EQ(window->deleteSavedBuild("输出"), std::nullopt);
+    ASSERT_EQ(window->deleteSavedBuild("输出"), ui::ActionResult::done());
     EXPECT_EQ(codes().count("输出"), 0u);
-    ASSERT_EQ(window->undoSavedChange(), std::nullopt);
+    ASSERT_EQ(window->undoSavedChange(), ui::ActionResult::done());
     EXPECT_EQ(codes(), before);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
@@ -559,10 +559,10 @@ TEST_F(Workbench, PinsAreLabelledAndTheDifferencesTakeTheChosenBaseline) {
     ASSERT_NE(compare, nullptr);
     ui::loadBuild(*form_, builds::Build{39, 9, {98, 0, 105}, {}});
     host.refreshNow();
-    ASSERT_FALSE(window->pin());
+    ASSERT_TRUE(window->pin());
     ui::loadBuild(*form_, builds::Build{39, 14, {98}, {}});
     host.refreshNow();
-    ASSERT_FALSE(window->pin());
+    ASSERT_TRUE(window->pin());
     ui::loadBuild(*form_, builds::Build{39, 20, {}, {}});
     host.refreshNow();
 
@@ -602,7 +602,7 @@ TEST_F(Workbench, PinsAreLabelledAndTheDifferencesTakeTheChosenBaseline) {
     EXPECT_EQ(text(model->index(hpRow, 3).data().toString()),
               builds::figureChangeText(builds::Figure::HitPoints, 0, separator));
     // A baseline pin that goes away gives way to the current build.
-    ASSERT_FALSE(window->unpin(1));
+    ASSERT_TRUE(window->unpin(1));
     EXPECT_EQ(window->baseline(), 0u);
 }
 
@@ -767,12 +767,12 @@ TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
 
     // The same through the calls the scripted mode makes.
     ui::loadBuild(*form_, second);
-    EXPECT_FALSE(window->saveBuild("second"));
-    EXPECT_FALSE(window->renameSavedBuild("second", "第二"));
-    EXPECT_FALSE(window->loadSavedBuild("重甲 坦克"));
+    EXPECT_TRUE(window->saveBuild("second"));
+    EXPECT_TRUE(window->renameSavedBuild("second", "第二"));
+    EXPECT_TRUE(window->loadSavedBuild("重甲 坦克"));
     EXPECT_EQ(ui::currentBuild(), first);
     EXPECT_EQ(window->build(), first);
-    EXPECT_FALSE(window->deleteSavedBuild("重甲 坦克"));
+    EXPECT_TRUE(window->deleteSavedBuild("重甲 坦克"));
     EXPECT_EQ(savedNames(*window), std::vector<std::string>{"第二"});
     list->setCurrentRow(0);
     button(*window, "WorkbenchDeleteBuild")->click();
@@ -780,18 +780,18 @@ TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
     EXPECT_EQ(list->count(), 0);
 
     // Pins: saved under their own name or one given, copied, loaded.
-    ASSERT_FALSE(window->pin());
+    ASSERT_TRUE(window->pin());
     ui::loadBuild(*form_, second);
-    ASSERT_FALSE(window->pin());
-    EXPECT_FALSE(window->savePin(1, {}));
-    EXPECT_FALSE(window->savePin(2, " 两件 "));
+    ASSERT_TRUE(window->pin());
+    EXPECT_TRUE(window->savePin(1, {}));
+    EXPECT_TRUE(window->savePin(2, " 两件 "));
     const std::string firstCode = builds::encodeBuildCode(first);
     EXPECT_EQ(savedNames(*window), (std::vector<std::string>{"固定1 " + firstCode, "两件"}));
     EXPECT_EQ(window->savedBuilds().builds()[1].code, builds::encodeBuildCode(second));
-    EXPECT_FALSE(window->copyPin(1));
+    EXPECT_TRUE(window->copyPin(1));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), firstCode);
     EXPECT_EQ(window->statusText().toStdString(), "已复制 " + firstCode);
-    EXPECT_FALSE(window->loadPin(1));
+    EXPECT_TRUE(window->loadPin(1));
     EXPECT_EQ(ui::currentBuild(), first);
     EXPECT_EQ(window->pins().size(), 2u);
 
@@ -824,7 +824,7 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
     const std::string cannotWrite =
         "已存构建文件无法读取,不会写入它: cannot read " + path.toStdString() + ": it is a folder";
     const builds::Build kept{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
-    using Action = std::function<std::optional<std::string>(ui::WorkbenchWindow&)>;
+    using Action = std::function<ui::ActionResult(ui::WorkbenchWindow&)>;
     const struct {
         const char* what;
         bool blocked;  // whether the file can no longer be written
@@ -848,7 +848,7 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         {"pin a fifth build", false,
          [](auto& w) {
              for (int n = 0; n < 3; ++n) {
-                 EXPECT_FALSE(w.pin());
+                 EXPECT_TRUE(w.pin());
              }
              return w.pin();
          },
@@ -865,8 +865,8 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         SCOPED_TRACE(c.what);
         QFile::remove(path);
         ui::WorkbenchHost host(*form_, {path.toStdString(), false});
-        ASSERT_FALSE(host.savedBuilds().save("a", "VX1-H1-L1-I-E-C0001"));
-        ASSERT_FALSE(host.savedBuilds().save("b", "VX1-H2-L1-I-E-C0002"));
+        ASSERT_TRUE(host.savedBuilds().save("a", "VX1-H1-L1-I-E-C0001"));
+        ASSERT_TRUE(host.savedBuilds().save("b", "VX1-H2-L1-I-E-C0002"));
         if (c.blocked) {
             // While a folder stands where the file goes, no write can put a file there.
             ASSERT_TRUE(QFile::remove(path));
@@ -875,10 +875,10 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         ui::loadBuild(*form_, kept);
         ui::WorkbenchWindow* window = host.openWorkbench();
         ASSERT_NE(window, nullptr);
-        ASSERT_FALSE(window->pin());
-        const std::optional<std::string> refusal = c.action(*window);
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(*refusal, c.says);
+        ASSERT_TRUE(window->pin());
+        const ui::ActionResult refusal = c.action(*window);
+        ASSERT_FALSE(refusal);
+        EXPECT_EQ(refusal.reason(), c.says);
         EXPECT_EQ(window->statusText().toStdString(), c.says);
         EXPECT_EQ(savedNames(*window), (std::vector<std::string>{"a", "b"}));
         EXPECT_EQ(ui::currentBuild(), kept);
@@ -913,7 +913,7 @@ TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
     ui::WorkbenchWindow* window = host.openWorkbench();
     ASSERT_NE(window, nullptr);
     window->setTargetArmour(5.0);
-    ASSERT_FALSE(window->pin());
+    ASSERT_TRUE(window->pin());
     Q_EMIT form_->bbtnHeroLvl2->clickedBy(form_->bbtnHeroLvl2);
     host.refreshNow();
     auto* figures = window->findChild<QTableView*>("WorkbenchFigures");
@@ -1012,7 +1012,7 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->build(), build);
     QTemporaryDir out;
-    ASSERT_EQ(window->exportCsv(out.filePath("plain.csv")), std::nullopt);
+    ASSERT_EQ(window->exportCsv(out.filePath("plain.csv")), ui::ActionResult::done());
     const QByteArray csv = fileBytes(out.filePath("plain.csv"));
     {
         test_support::DecimalCommaLocale german;
@@ -1020,7 +1020,7 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
             GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
         }
         window->refresh();
-        ASSERT_EQ(window->exportCsv(out.filePath("german.csv")), std::nullopt);
+        ASSERT_EQ(window->exportCsv(out.filePath("german.csv")), ui::ActionResult::done());
     }
     EXPECT_EQ(fileBytes(out.filePath("german.csv")), csv);
 
@@ -1078,7 +1078,7 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
             QCoreApplication::processEvents();
         }
         const QString path = out.filePath(onShow ? "shown.png" : "hidden.png");
-        ASSERT_EQ(window->exportChart(path), std::nullopt);
+        ASSERT_EQ(window->exportChart(path), ui::ActionResult::done());
         EXPECT_TRUE(fileBytes(path).startsWith("\x89PNG\r\n\x1a\n"));
         QImage image;
         ASSERT_TRUE(image.load(path, "PNG"));
@@ -1137,15 +1137,15 @@ TEST_F(Workbench, AnOpenWorkbenchFollowsTheChangesOfAnotherProcess) {
             30000);
     };
     ui::SavedBuilds other(path.toStdString());
-    ASSERT_FALSE(other.save("a", "VX1-H1-L1-I-E-C0001"));
+    ASSERT_TRUE(other.save("a", "VX1-H1-L1-I-E-C0001"));
     EXPECT_TRUE(shows({"a"}));
-    ASSERT_FALSE(other.save("b", "VX1-H2-L1-I-E-C0002"));
+    ASSERT_TRUE(other.save("b", "VX1-H2-L1-I-E-C0002"));
     EXPECT_TRUE(shows({"a", "b"}));
-    ASSERT_FALSE(other.rename("a", "c"));
+    ASSERT_TRUE(other.rename("a", "c"));
     EXPECT_TRUE(shows({"c", "b"}));
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(shows({}));
-    ASSERT_FALSE(other.save("d", "VX1-H3-L1-I-E-C0003"));
+    ASSERT_TRUE(other.save("d", "VX1-H3-L1-I-E-C0003"));
     EXPECT_TRUE(shows({"d"}));
 
     {
@@ -1160,10 +1160,10 @@ TEST_F(Workbench, AnOpenWorkbenchFollowsTheChangesOfAnotherProcess) {
         << window->statusText().toStdString();
     EXPECT_EQ(savedNames(*window), std::vector<std::string>{"d"});
     EXPECT_TRUE(QFile::exists(path));
-    const std::optional<std::string> refusal = window->saveBuild("e");
-    ASSERT_TRUE(refusal);
-    EXPECT_NE(refusal->find("已改名保留为"), std::string::npos) << *refusal;
-    EXPECT_FALSE(window->saveBuild("e"));
+    const ui::ActionResult refusal = window->saveBuild("e");
+    ASSERT_FALSE(refusal);
+    EXPECT_NE(refusal.reason().find("已改名保留为"), std::string::npos) << refusal;
+    EXPECT_TRUE(window->saveBuild("e"));
     EXPECT_EQ(savedNames(*window), std::vector<std::string>{"e"});
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
