@@ -105,6 +105,7 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
         }
     });
     tabs_->addTab(optimizerTab_, OptimizerTab::title());
+    connect(tabs_, &QTabWidget::currentChanged, this, &WorkbenchWindow::fitViews);
     layout->addWidget(tabs_);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("WorkbenchStatus"));
@@ -383,22 +384,37 @@ void WorkbenchWindow::refresh() {
         return;
     }
     showCurrentCode();
-    showFigures();
-    showGrowth();
-    showComparison();
+    figuresModel_->reset(sheetFormat(), {}, 0);
+    growthModel_->reset(sheetFormat());
+    resetComparison();
     showRanking();
     showSaved();
     optimizerTab_->showContext();
+    // The tables are fitted and the chart drawn when their tab shows: a click in the
+    // main window pays for the tab in sight alone.
+    viewsStale_.fill(true);
+    fitViews(tabs_->currentIndex());
 }
 
-void WorkbenchWindow::showFigures() {
-    figuresModel_->reset(sheetFormat(), {}, 0);
-    figuresTable_->resizeColumnsToContents();
-}
-
-void WorkbenchWindow::showGrowth() {
-    growthModel_->reset(sheetFormat());
-    showChart();
+void WorkbenchWindow::fitViews(int tab) {
+    const auto index = static_cast<std::size_t>(tab);
+    if (index >= viewsStale_.size() || !viewsStale_[index]) {
+        return;
+    }
+    viewsStale_[index] = false;
+    switch (static_cast<Tab>(tab)) {
+        case Tab::Figures:
+            figuresTable_->resizeColumnsToContents();
+            break;
+        case Tab::Growth:
+            showChart();
+            break;
+        case Tab::Compare:
+            compareTable_->resizeColumnsToContents();
+            break;
+        default:
+            break;
+    }
 }
 
 SheetFormat WorkbenchWindow::sheetFormat() const {
@@ -460,12 +476,16 @@ ChartPicture WorkbenchWindow::chartPicture() const {
     return picture;
 }
 
-void WorkbenchWindow::showComparison() {
+void WorkbenchWindow::resetComparison() {
     QStringList labels;
     for (std::size_t p = 0; p < pins_.size(); ++p) {
         labels << pinLabel(p);
     }
     compareModel_->reset(sheetFormat(), labels, baseline_);
+}
+
+void WorkbenchWindow::showComparison() {
+    resetComparison();
     compareTable_->resizeColumnsToContents();
 }
 

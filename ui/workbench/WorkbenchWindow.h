@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -164,11 +165,13 @@ class WorkbenchWindow : public QWidget {
     QWidget* makeRankingTab();
     QWidget* makeSavedTab();
 
-    void showFigures();
-    void showGrowth();
+    // Fits the tables of tab `tab` to their contents and draws its chart, when the
+    // build changed since they were last fitted.
+    void fitViews(int tab);
     void showChart();
     // The chart of the ticked figures over the level.
     ChartPicture chartPicture() const;
+    void resetComparison();
     void showComparison();
     SheetFormat sheetFormat() const;
     // The heading of a pin: its number, hero, level and items.
@@ -216,6 +219,8 @@ class WorkbenchWindow : public QWidget {
     std::size_t replaceSlot_ = 5;
     std::size_t baseline_ = 0;  // the build the differences are taken from: 0 current, N pin N
     bool remembersPosition_ = false;
+    // The tabs whose tables and chart have not followed the last refresh, by Tab.
+    std::array<bool, 6> viewsStale_{};
     // The item pictures of the ranking, read once.
     QHash<std::int32_t, QIcon> itemIcons_;
 

@@ -1064,12 +1064,21 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
     ASSERT_NE(window, nullptr);
     auto* view = window->findChild<QChartView*>("WorkbenchChart");
     ASSERT_NE(view, nullptr);
+    // The chart is drawn when its tab shows, and follows the build from then on.
+    window->showTab(ui::WorkbenchWindow::Tab::Growth);
     ASSERT_FALSE(view->chart()->series().isEmpty());
     EXPECT_EQ(text(view->chart()->title()),
               objHero.strHeroTitlCN + " 9级  " + builds::encodeBuildCode(window->build()));
     const auto* series = qobject_cast<const QLineSeries*>(view->chart()->series().front());
     ASSERT_NE(series, nullptr);
     const QColor line = series->color();
+    window->showTab(ui::WorkbenchWindow::Tab::Figures);
+    ui::loadBuild(*form_, builds::Build{39, 10, {98, 0, 105}, {0, 4, 0, 0, 10, 0}});
+    host.refreshNow();
+    window->showTab(ui::WorkbenchWindow::Tab::Growth);
+    EXPECT_EQ(text(view->chart()->title()),
+              objHero.strHeroTitlCN + " 10级  " + builds::encodeBuildCode(window->build()));
+    window->showTab(ui::WorkbenchWindow::Tab::Figures);
     QTemporaryDir out;
     for (const bool onShow : {false, true}) {
         SCOPED_TRACE(onShow ? "growth tab on show" : "another tab on show");
