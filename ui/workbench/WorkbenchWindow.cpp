@@ -18,7 +18,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -175,9 +177,15 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
     growthModel_ = new GrowthModel(growthRows_, this);
     growthTable_ = makeView(page, growthModel_);
     growthTable_->setObjectName(QStringLiteral("WorkbenchGrowth"));
-    layout->addWidget(growthTable_, 1);
-
-    auto* chartRow = new QHBoxLayout;
+    // The table above the chart, the line between them where the player puts it: at
+    // first the table shows every level, and the chart the room left.
+    auto* split = new QSplitter(Qt::Vertical, page);
+    split->setObjectName(QStringLiteral("WorkbenchGrowthSplit"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(growthTable_);
+    auto* chartArea = new QWidget(split);
+    auto* chartRow = new QHBoxLayout(chartArea);
+    chartRow->setContentsMargins(0, 0, 0, 0);
     chartChoice_ = new QListWidget;
     chartChoice_->setObjectName(QStringLiteral("WorkbenchChartChoice"));
     for (const builds::FigureInfo& info : builds::allFigures()) {
@@ -200,11 +208,12 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
     choiceColumn->addWidget(chartChoice_, 1);
     choiceColumn->addWidget(chartRelative_);
     chartChoice_->setMaximumWidth(180);
+    chartChoice_->setMinimumHeight(48);
     chartRow->addLayout(choiceColumn);
     QString why;
     chartView_ = makeGrowthChartView(page, why);
     if (chartView_ != nullptr) {
-        chartView_->setMinimumHeight(320);
+        chartView_->setMinimumHeight(80);
         chartRow->addWidget(chartView_, 1);
     } else {
         chartMissing_ = QStringLiteral("无法载入图表模块: ") + why;
@@ -212,7 +221,16 @@ QWidget* WorkbenchWindow::makeGrowthTab() {
         missing->setWordWrap(true);
         chartRow->addWidget(missing, 1);
     }
-    layout->addLayout(chartRow, 2);
+    split->addWidget(chartArea);
+    const int allLevels = growthTable_->horizontalHeader()->sizeHint().height() +
+                          (builds::kMaxLevel - builds::kMinLevel + 1) *
+                              growthTable_->verticalHeader()->defaultSectionSize() +
+                          2 * growthTable_->frameWidth() +
+                          growthTable_->horizontalScrollBar()->sizeHint().height();
+    split->setSizes({allLevels, 1});
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
 
     auto* buttons = new QHBoxLayout;
     auto* csv = new QPushButton(QStringLiteral("导出CSV..."));

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -190,6 +191,32 @@ TEST_F(Workbench, GrowthRowAtEachLevelIsTheMainWindowsPanelAtThatLevel) {
         }
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// On a window of the size it opens at, the growth table shows every level without
+// scrolling, and each caption, elided where narrow, says itself whole in its tooltip.
+TEST_F(Workbench, TheGrowthTableShowsEveryLevelAndWholeCaptions) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    window->resize(1000, 760);
+    window->showTab(ui::WorkbenchWindow::Tab::Growth);
+    QCoreApplication::processEvents();
+    auto* table = window->findChild<QTableView*>("WorkbenchGrowth");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 25);
+    EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(table->rowViewportPosition(24) + table->rowHeight(24), table->viewport()->height());
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        EXPECT_EQ(table->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole),
+                  table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole))
+            << column;
+    }
+    EXPECT_EQ(table->horizontalHeader()->textElideMode(), Qt::ElideRight);
+    // The chart keeps a place below.
+    auto* chart = window->findChild<QWidget*>("WorkbenchChart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_GT(chart->height(), 0);
 }
 
 TEST_F(Workbench, RankingIsWhatBuyingEachItemInTheMainWindowGives) {
