@@ -13,6 +13,7 @@
 #include "platform/JsonText.h"
 #include "ui/script/StateJsonWriter.h"
 #include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/GrowthTab.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/WorkbenchHost.h"
@@ -263,9 +264,11 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
             copied_.push_back(QGuiApplication::clipboard()->text().toStdString());
             return true;
         case ScriptActionKind::ExportCsv:
-            return succeeded(window->exportCsv(QString::fromStdString(action.text)), why);
+            return succeeded(window->growthTab()->exportCsv(QString::fromStdString(action.text)),
+                             why);
         case ScriptActionKind::ExportChart:
-            return succeeded(window->exportChart(QString::fromStdString(action.text)), why);
+            return succeeded(window->growthTab()->exportChart(QString::fromStdString(action.text)),
+                             why);
         case ScriptActionKind::Optimize:
             window->showTab(WorkbenchWindow::Tab::Optimizer);
             try {

@@ -31,11 +31,9 @@ class QTableView;
 
 namespace ui {
 
-struct ChartPicture;
 struct SheetFormat;
-class GrowthChartView;
 class CompareModel;
-class GrowthModel;
+class GrowthTab;
 class OptimizerTab;
 class RankingModel;
 class RankingSearch;
@@ -60,8 +58,6 @@ class WorkbenchWindow : public QWidget {
     Q_OBJECT
   public:
     static constexpr std::size_t kMaxPins = 4;
-    // The size of an exported chart.
-    static constexpr QSize kChartExportSize{1000, 600};
 
     WorkbenchWindow(const jet::Table& heroes, const jet::Table& items, WorkbenchLinks links,
                     SavedBuilds& saved, std::string previousLast, QWidget* parent = nullptr);
@@ -124,15 +120,6 @@ class WorkbenchWindow : public QWidget {
     ActionResult copyPin(std::size_t number);
     ActionResult loadPin(std::size_t number);
 
-    // Exports of the growth table and of its chart, each file written whole or not at
-    // all; refused with the reason when it is not written.
-    ActionResult exportCsv(const QString& path);
-    ActionResult exportChart(const QString& path);
-    // Where the export dialog proposes to write: the export folder, and a name that
-    // says what the file holds (the hero, the level and, for the chart, its figures).
-    enum class ExportKind { Csv, Chart };
-    QString suggestedExportPath(ExportKind kind) const;
-
     const builds::Build& build() const { return build_; }
     const std::vector<builds::Build>& pins() const { return pins_; }
     const display::SheetRow& currentRow() const { return currentRow_; }
@@ -145,6 +132,7 @@ class WorkbenchWindow : public QWidget {
     // The build shown as "上次的构建"; empty when there is none.
     const std::string& previousLast() const { return previousLast_; }
     OptimizerTab* optimizerTab() const { return optimizerTab_; }
+    GrowthTab* growthTab() const { return growthTab_; }
     QString statusText() const;
     // The item's name in the shops.
     std::string itemName(std::int32_t serial) const;
@@ -160,7 +148,6 @@ class WorkbenchWindow : public QWidget {
 
   private:
     QWidget* makeFiguresTab();
-    QWidget* makeGrowthTab();
     QWidget* makeCompareTab();
     QWidget* makeRankingTab();
     QWidget* makeSavedTab();
@@ -168,9 +155,6 @@ class WorkbenchWindow : public QWidget {
     // Fits the tables of tab `tab` to their contents and draws its chart, when the
     // build changed since they were last fitted.
     void fitViews(int tab);
-    void showChart();
-    // The chart of the ticked figures over the level.
-    ChartPicture chartPicture() const;
     void resetComparison();
     void showComparison();
     SheetFormat sheetFormat() const;
@@ -192,9 +176,6 @@ class WorkbenchWindow : public QWidget {
     // Reports the outcome of a change of the saved builds and shows the list again.
     ActionResult savedChanged(ActionResult result, const std::string& done);
     ActionResult refuse(const std::string& why);
-    QString askExportPath(ExportKind kind);
-    void exportCsvAsked();
-    void exportChartAsked();
     const QIcon& itemIcon(std::int32_t serial);
     // The ranking's double click: buys the item in the main window.
     void buyRanked(std::int32_t serial);
@@ -229,12 +210,7 @@ class WorkbenchWindow : public QWidget {
     QDoubleSpinBox* targetArmourEdit_ = nullptr;
     CompareModel* figuresModel_ = nullptr;
     QTableView* figuresTable_ = nullptr;
-    GrowthModel* growthModel_ = nullptr;
-    QTableView* growthTable_ = nullptr;
-    QListWidget* chartChoice_ = nullptr;
-    QCheckBox* chartRelative_ = nullptr;    // each figure relative to its value at level 1
-    GrowthChartView* chartView_ = nullptr;  // null when its module cannot be loaded
-    QString chartMissing_;                  // then why
+    GrowthTab* growthTab_ = nullptr;
     CompareModel* compareModel_ = nullptr;
     QTableView* compareTable_ = nullptr;
     QComboBox* baselineBox_ = nullptr;

@@ -58,6 +58,7 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
 #include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/GrowthTab.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/SheetModels.h"
@@ -641,9 +642,10 @@ TEST_F(Workbench, ExportDialogsProposeTheDocumentsFolderAndSayWhatTheFileHolds) 
     const std::string documents =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     const std::string hero = objHero.strHeroTitlCN;
-    EXPECT_EQ(text(window->suggestedExportPath(ui::WorkbenchWindow::ExportKind::Csv)),
+    EXPECT_EQ(text(window->growthTab()->suggestedExportPath(ui::GrowthTab::ExportKind::Csv)),
               documents + "/VexaSim/成长表-" + hero + "-12级.csv");
-    const QString chart = window->suggestedExportPath(ui::WorkbenchWindow::ExportKind::Chart);
+    const QString chart =
+        window->growthTab()->suggestedExportPath(ui::GrowthTab::ExportKind::Chart);
     EXPECT_TRUE(
         chart.startsWith(QString::fromStdString(documents + "/VexaSim/成长图-" + hero + "-12级-")))
         << text(chart);
@@ -1039,7 +1041,7 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->build(), build);
     QTemporaryDir out;
-    ASSERT_EQ(window->exportCsv(out.filePath("plain.csv")), ui::ActionResult::done());
+    ASSERT_EQ(window->growthTab()->exportCsv(out.filePath("plain.csv")), ui::ActionResult::done());
     const QByteArray csv = fileBytes(out.filePath("plain.csv"));
     {
         test_support::DecimalCommaLocale german;
@@ -1047,7 +1049,8 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
             GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
         }
         window->refresh();
-        ASSERT_EQ(window->exportCsv(out.filePath("german.csv")), ui::ActionResult::done());
+        ASSERT_EQ(window->growthTab()->exportCsv(out.filePath("german.csv")),
+                  ui::ActionResult::done());
     }
     EXPECT_EQ(fileBytes(out.filePath("german.csv")), csv);
 
@@ -1114,12 +1117,12 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
             QCoreApplication::processEvents();
         }
         const QString path = out.filePath(onShow ? "shown.png" : "hidden.png");
-        ASSERT_EQ(window->exportChart(path), ui::ActionResult::done());
+        ASSERT_EQ(window->growthTab()->exportChart(path), ui::ActionResult::done());
         EXPECT_TRUE(fileBytes(path).startsWith("\x89PNG\r\n\x1a\n"));
         QImage image;
         ASSERT_TRUE(image.load(path, "PNG"));
         // One size, whatever the view's.
-        EXPECT_EQ(image.size(), ui::WorkbenchWindow::kChartExportSize);
+        EXPECT_EQ(image.size(), ui::GrowthTab::kChartExportSize);
         // More than a ground: the line of the first ticked figure in its colour.
         QSet<QRgb> colours;
         bool lineSeen = false;
@@ -1138,11 +1141,11 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
     // A file that cannot be written is refused with the reason, and an earlier export
     // where a new one cannot go stays as it was.
     const QString missing = out.filePath("no/such/folder/chart.png");
-    EXPECT_EQ(window->exportChart(missing),
+    EXPECT_EQ(window->growthTab()->exportChart(missing),
               "无法写入 " + missing.toStdString() + ": No such file or directory");
     const QString blocked = out.filePath("blocked.png");
     ASSERT_TRUE(QDir(out.path()).mkpath("blocked.png/inside"));
-    EXPECT_EQ(window->exportChart(blocked),
+    EXPECT_EQ(window->growthTab()->exportChart(blocked),
               "无法写入 " + blocked.toStdString() + ": Is a directory");
     EXPECT_TRUE(QFileInfo::exists(blocked + "/inside"));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{"hidden.png", "shown.png"}));
