@@ -24,20 +24,13 @@
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "platform/AtomicFile.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/workbench/GrowthChart.h"
 #include "ui/workbench/SheetModels.h"
 
 namespace ui {
 
 namespace {
-
-QString u8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString u8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Writes an export whole or not at all.
 ActionResult writeExport(const QString& path, std::string_view bytes) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "ui/widgets/ControlProps.h"
 #include "ui/workbench/ItemSearch.h"
 
 namespace ui {
@@ -17,10 +18,6 @@ namespace ui {
 namespace {
 
 constexpr int kSerialRole = Qt::UserRole;
-
-QString u8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QStringList wordsOf(const builds::CatalogItem& item) {
     QStringList words{QStringLiteral("商店%1").arg(item.shop)};

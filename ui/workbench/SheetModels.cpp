@@ -8,14 +8,11 @@
 #include <QColor>
 
 #include "model/BuildFigures.h"
+#include "ui/widgets/ControlProps.h"
 
 namespace ui {
 
 namespace {
-
-QString u8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString directionText(builds::Better better) {
     switch (better) {

@@ -13,18 +13,11 @@
 #include <variant>
 
 #include "model/BuildCode.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
 namespace ui {
-
-namespace {
-
-QString u8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 QWidget* WorkbenchWindow::makeSavedTab() {
     auto* page = new QWidget;

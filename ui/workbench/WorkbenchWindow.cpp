@@ -22,6 +22,7 @@
 #include "model/BuildCode.h"
 #include "model/TargetArmour.h"
 #include "platform/jet/Value.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/workbench/BuildShortcuts.h"
 #include "ui/workbench/GrowthTab.h"
 #include "ui/workbench/OptimizerTab.h"
@@ -33,14 +34,6 @@
 namespace ui {
 
 namespace {
-
-QString u8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString u8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The figures tab is the comparison without pins.
 const std::vector<display::SheetRow> kNoPins;
