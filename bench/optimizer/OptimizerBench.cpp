@@ -163,7 +163,7 @@ std::vector<Search> damageAndToughnessSearches(int count, unsigned seed) {
 std::vector<Search> untidySearches(unsigned seed) {
     std::mt19937 random(seed);
     std::vector<std::string> goals;
-    for (const auto& info : builds::allFigures()) {
+    for (const auto& info : builds::goalFigures()) {
         goals.emplace_back(info.key);
     }
     goals.push_back("dps=40,ehp=1");

@@ -55,7 +55,8 @@ void RankAllItems(benchmark::State& state) {
 BENCHMARK(RankAllItems)->Unit(benchmark::kMicrosecond);
 
 // What follows a click in the main window: every table of the open workbench
-// recomputed and redrawn into its widgets, with two builds pinned.
+// recomputed, with two builds pinned, and the tab on show (the argument: 0 the current
+// build, 1 the growth table and chart, 2 the comparison) fitted and drawn.
 void WorkbenchRefresh(benchmark::State& state) {
     QTemporaryDir folder;
     ui::SavedBuilds saved(folder.filePath("builds.json").toStdString());
@@ -77,6 +78,7 @@ void WorkbenchRefresh(benchmark::State& state) {
     window.pin();
     build.level = 13;
     window.pin();
+    window.showTab(static_cast<ui::WorkbenchWindow::Tab>(state.range(0)));
     int level = 1;
     for (auto _ : state) {
         build.level = level;  // the click: a level button
@@ -84,7 +86,7 @@ void WorkbenchRefresh(benchmark::State& state) {
         level = level % 25 + 1;
     }
 }
-BENCHMARK(WorkbenchRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorkbenchRefresh)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

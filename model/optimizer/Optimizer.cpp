@@ -28,6 +28,8 @@ constexpr int kMaxTop = 100;
 // it weighs those left again.
 constexpr std::chrono::milliseconds kWeighProgressAfter{500};
 constexpr std::chrono::milliseconds kWeighProgressAgainAfter{2000};
+// The least number of tasks finished last whose cost calibrates the estimates.
+constexpr std::size_t kProgressWindow = 64;
 
 // A build in the making: its items in the order chosen and its item sums, exact where
 // it was computed, otherwise a box around them.
@@ -525,6 +527,8 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     }
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
+    // What each task cost: the builds it considered, plus 1; 0 until it is finished.
+    std::vector<std::atomic<std::uint64_t>> costOf(tasks.size());
     const auto work = [&](Worker& worker) {
         worker.start();
         while (!worker.stopping()) {
@@ -532,6 +536,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
             if (task >= tasks.size()) {
                 return;
             }
+            const std::uint64_t before = worker.considered();
             const auto [a, b] = tasks[task];
             const Node& parent = singles[a].node;
             const int slots = setup.freeSlots - 1;
@@ -543,36 +548,64 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
                     worker.explore(child, setup.unique ? b + 1 : b, setup.freeSlots - 2);
                 }
             }
+            costOf[task].store(worker.considered() - before + 1, std::memory_order_relaxed);
             done.fetch_add(1);
         }
     };
-    // The share of the tasks done, each weighed by an estimate of its work once the
-    // search has run long enough for progress to matter; the tasks left are weighed
-    // again now and then, as the threshold of the results rises.
+    // The share of the work done: the builds considered so far against those and the
+    // ones the tasks not started will consider. Those are each task's estimate of its
+    // work (once the search has run long enough for progress to matter, weighed again
+    // now and then as the threshold of the results rises; 1 before) times what the
+    // estimates of the tasks finished last came to: the tasks go from the best items
+    // to the worst, and neighbours cost alike.
     Worker estimator(setup, items, top, stop, control.cancel);
     std::vector<double> workOf(tasks.size(), 1.0);
     std::optional<std::chrono::steady_clock::time_point> weighed;
     const auto searchStart = std::chrono::steady_clock::now();
     const auto fraction = [&] {
-        const std::size_t finished = std::min(done.load(), tasks.size());
+        const std::size_t started = std::min(next.load(), tasks.size());
         const auto now = std::chrono::steady_clock::now();
         if (now - searchStart >= kWeighProgressAfter &&
             (!weighed || now - *weighed >= kWeighProgressAgainAfter)) {
+            // The first weighing takes the tasks finished too, whose costs calibrate the
+            // estimates; later ones keep the estimate a task had when it started.
+            const std::size_t from = weighed ? started : 0;
             if (!weighed) {
                 estimator.start();
             }
-            for (std::size_t t = finished; t < tasks.size(); ++t) {
+            for (std::size_t t = from; t < tasks.size(); ++t) {
                 workOf[t] = estimator.estimatedWork(singles[tasks[t].first].node, tasks[t].second);
             }
             weighed = now;
         }
-        double finishedWork = 0.0;
-        double allWork = 0.0;
-        for (std::size_t t = 0; t < tasks.size(); ++t) {
-            allWork += workOf[t];
-            finishedWork += t < finished ? workOf[t] : 0.0;
+        double cost = 0.0;
+        double estimated = 0.0;
+        std::size_t seen = 0;
+        const std::size_t window = std::max(kProgressWindow, started / 8);
+        for (std::size_t t = started; t-- > 0 && seen < window;) {
+            // A task the estimate takes for cut off at once (1) calibrates nothing: the
+            // bounds of its items need not fall in order, and a few of them run long.
+            const std::uint64_t c = costOf[t].load(std::memory_order_relaxed);
+            if (c != 0 && (workOf[t] > 1.0 || !weighed)) {
+                cost += static_cast<double>(c);
+                estimated += workOf[t];
+                ++seen;
+            }
         }
-        return tasks.empty() ? 1.0 : finishedWork / allWork;
+        if (seen == 0) {
+            return tasks.empty() ? 1.0
+                                 : static_cast<double>(std::min(done.load(), tasks.size())) /
+                                       static_cast<double>(tasks.size());
+        }
+        double doneWork = static_cast<double>(started);
+        for (const auto& worker : workers) {
+            doneWork += static_cast<double>(worker->considered());
+        }
+        double leftWork = 0.0;
+        for (std::size_t t = started; t < tasks.size(); ++t) {
+            leftWork += workOf[t];
+        }
+        return doneWork / (doneWork + leftWork * cost / estimated);
     };
     Result result;
     result.timedOut = runWorkers(workers, work, control, stop, fraction, deadline);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/jet/Value.h"
+
 namespace optimizer::text {
 
 namespace {
@@ -112,6 +114,47 @@ std::vector<std::int32_t> serials(std::string_view text, std::string_view what) 
     return out;
 }
 
+std::vector<std::int32_t> itemSerials(std::string_view text, std::string_view what,
+                                      const jet::Table* items) {
+    std::vector<std::int32_t> out;
+    if (text.empty()) {
+        return out;
+    }
+    const auto serialColumn = items ? items->columnIndex("ItemSN") : std::nullopt;
+    const auto nameColumn = items ? items->columnIndex("ItenNameCN") : std::nullopt;
+    for (const std::string_view part : parts(text)) {
+        if (part.empty() ||
+            std::string_view("+-0123456789").find(part.front()) != std::string_view::npos) {
+            out.push_back(static_cast<std::int32_t>(whole(part, what, 1, INT32_MAX)));
+            continue;
+        }
+        if (!items) {
+            continue;  // a name, looked up when the tables are there
+        }
+        std::vector<std::int32_t> named;
+        for (const std::vector<jet::Value>& row : items->rows()) {
+            if (serialColumn && nameColumn && jet::toText(row[*nameColumn]) == part) {
+                named.push_back(static_cast<std::int32_t>(jet::toInteger(row[*serialColumn])));
+            }
+        }
+        if (named.empty()) {
+            throw std::invalid_argument(std::string(what) + " must be an item's serial number or " +
+                                        "name, and no item is named \"" + std::string(part) + "\"");
+        }
+        if (named.size() > 1) {
+            std::string list;
+            for (const std::int32_t serial : named) {
+                list += (list.empty() ? "" : ", ") + std::to_string(serial);
+            }
+            throw std::invalid_argument("several items are named \"" + std::string(part) + "\" (" +
+                                        list + "): give " + std::string(what) +
+                                        " by its serial number");
+        }
+        out.push_back(named.front());
+    }
+    return out;
+}
+
 std::array<std::int32_t, builds::kExtraCount> extras(std::string_view text) {
     const auto values = parts(text);
     if (values.size() != builds::kExtraCount) {
@@ -155,7 +198,8 @@ Goal goal(const std::optional<std::string>& figure, const std::optional<std::str
     return weighted;
 }
 
-SearchParts searchParts(const SearchTexts& texts, std::string_view topName) {
+SearchParts searchParts(const SearchTexts& texts, std::string_view topName,
+                        const jet::Table* items) {
     SearchParts parts;
     parts.goal = goal(texts.figure, texts.weights);
     if (texts.targetArmour) {
@@ -164,8 +208,9 @@ SearchParts searchParts(const SearchTexts& texts, std::string_view topName) {
     if (texts.budget) {
         parts.constraints.budget = whole(*texts.budget, "the budget", 0, INT32_MAX);
     }
-    parts.constraints.keep = serials(texts.keep.value_or(""), "each kept item");
-    parts.constraints.exclude = serials(texts.exclude.value_or(""), "each excluded item");
+    parts.constraints.keep = itemSerials(texts.keep.value_or(""), "each kept item", items);
+    parts.constraints.exclude =
+        itemSerials(texts.exclude.value_or(""), "each excluded item", items);
     parts.constraints.unique = texts.unique;
     parts.constraints.availableOnly = !texts.allItems;
     parts.top = static_cast<int>(whole(texts.top.value_or("5"), topName, 1, 100));
@@ -200,7 +245,7 @@ void setOption(SearchTexts& texts, std::string_view name, const std::string& val
     }
 }
 
-SearchParts scriptedSearch(std::string_view text) {
+SearchParts scriptedSearch(std::string_view text, const jet::Table* items) {
     const std::vector<std::string> all = words(text);
     if (all.empty()) {
         throw std::invalid_argument("optimize needs a goal: optimize GOAL [key=value ...]");
@@ -225,7 +270,7 @@ SearchParts scriptedSearch(std::string_view text) {
             throw std::invalid_argument("unknown key \"" + key + "\" after optimize");
         }
     }
-    return searchParts(texts, "top");
+    return searchParts(texts, "top", items);
 }
 
 Problem problemOf(const SearchParts& parts, const builds::Build& current) {

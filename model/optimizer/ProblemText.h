@@ -10,6 +10,7 @@
 #include "model/Build.h"
 #include "model/optimizer/Goal.h"
 #include "model/optimizer/Problem.h"
+#include "platform/jet/Table.h"
 
 // The parts of a search as the command line and the scripted mode write them. Each
 // parser throws std::invalid_argument with a message for the user that names `what`.
@@ -25,6 +26,12 @@ double real(std::string_view text, std::string_view what);
 
 // Item serial numbers separated by commas: "98,102"; an empty text is no item.
 std::vector<std::int32_t> serials(std::string_view text, std::string_view what);
+
+// Items separated by commas, each a serial number or the name of one item of `items`
+// (ItenNameCN, exactly): "98,微光圣徽". Without `items` (a check of the words before
+// the tables are open) a name is not looked up and adds nothing to the list.
+std::vector<std::int32_t> itemSerials(std::string_view text, std::string_view what,
+                                      const jet::Table* items);
 
 // The six extras separated by commas, in the order strength, agility, intelligence,
 // armour, percentage of base damage, flat damage: "0,0,0,0,0,0".
@@ -64,8 +71,9 @@ struct SearchParts {
 // Reads `texts` in the order of SearchTexts, so the first bad part is the one
 // reported; the number of results is 5 and the time limit kDefaultTimeLimit unless
 // given, and the messages call the number `topName` ("--top" on the command line,
-// "top" in a script).
-SearchParts searchParts(const SearchTexts& texts, std::string_view topName);
+// "top" in a script). The kept and excluded items are read by itemSerials on `items`.
+SearchParts searchParts(const SearchTexts& texts, std::string_view topName,
+                        const jet::Table* items = nullptr);
 
 // The options of SearchTexts by the name both callers give them: "budget" is
 // `--budget 5000` on the command line and `budget=5000` in a script, "unique" is
@@ -81,8 +89,8 @@ void setOption(SearchTexts& texts, std::string_view name, const std::string& val
 // The scripted action `optimize GOAL [key=value ...]`, the text after "optimize":
 // GOAL is a figure key ("ehp") or "weighted" (the weights alone), then the options
 // as key=value and the flags as words:
-// `optimize ehp budget=5000 top=3 unique keep=98,102 exclude=1,2 weights=dps=40`.
-SearchParts scriptedSearch(std::string_view text);
+// `optimize ehp budget=5000 top=3 unique keep=98,微光圣徽 exclude=1,2 weights=dps=40`.
+SearchParts scriptedSearch(std::string_view text, const jet::Table* items = nullptr);
 
 // The search for `parts` on the hero, level and extras of `current` (its slots are
 // not read).

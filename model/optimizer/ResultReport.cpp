@@ -57,14 +57,14 @@ std::string constraintsText(const Problem& problem) {
 }  // namespace
 
 Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
-                const Result& result) {
+                const Result& result, const std::optional<builds::Build>& compared) {
     Report report{problem, result, {}};
     const CHero hero = builds::readHero(heroes, problem.start.heroSN);
     builds::Build start = problem.start;
     start.slots = {};
     std::copy(problem.constraints.keep.begin(), problem.constraints.keep.end(),
               start.slots.begin());
-    const builds::BuildStats before = builds::evaluate(hero, start, items);
+    const builds::BuildStats before = builds::evaluate(hero, compared.value_or(start), items);
     for (const Candidate& candidate : result.best) {
         ReportedBuild reported{candidate, {}, {}};
         for (const std::int32_t serial : candidate.build.slots) {

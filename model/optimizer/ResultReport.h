@@ -10,8 +10,7 @@
 
 namespace optimizer {
 
-// One figure of a build found, beside its value for the build the search started
-// from (the kept items alone).
+// One figure of a build found, beside its value for the build it is compared with.
 struct FigureChange {
     builds::Figure figure;
     std::optional<extended::Real> value;
@@ -33,9 +32,11 @@ struct Report {
 };
 
 // The report of `result`, with the item names of the data (ItenNameCN) and every
-// figure computed by the recalculation chain.
+// figure computed by the recalculation chain, compared with the build `compared` (the
+// player's current build in the workbench) or, without it, with the build the search
+// started from (the kept items alone).
 Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
-                const Result& result);
+                const Result& result, const std::optional<builds::Build>& compared = {});
 
 // The report as text for people, one block per build with its build code.
 std::string reportText(const Report& report);

@@ -355,6 +355,24 @@ TEST(WorkbenchScript, WorkbenchActionsNeedTheOpenWorkbench) {
     EXPECT_EQ(unknown.exitCode, 2);
 }
 
+TEST(OptimizeScript, KeepsItemsByNameAndMeasuresChangesFromTheCurrentBuild) {
+    AppFolder folder;
+    // Item 98 is 晨星战旗; an unknown name is the data's refusal: reported, and the
+    // script goes on.
+    const VexasimRun run = runVexasim(
+        folder,
+        kClickedByHand + "workbench\noptimize hp keep=没有这件\noptimize hp top=1 keep=晨星战旗\n");
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains("no item is named \"没有这件\""))
+        << run.standardError.toStdString();
+    const QJsonObject best =
+        run.state.value("optimizer").toObject().value("builds").toArray()[0].toObject();
+    EXPECT_TRUE(best.value("slots").toArray().contains(98));
+    const QJsonObject hp = best.value("figures").toObject().value("hp").toObject();
+    EXPECT_DOUBLE_EQ(hp.value("value").toDouble() - hp.value("change").toDouble(),
+                     figure(workbenchOf(run).value("figures").toObject(), "hp"));
+}
+
 TEST(OptimizeScript, TheBestBuildsAreWhatTheirCodesGiveInTheWorkbench) {
     AppFolder folder;
     const VexasimRun before = runVexasim(folder, kClickedByHand + "workbench\n");

@@ -29,9 +29,10 @@ namespace text = optimizer::text;
 constexpr const char* kUsage =
     "usage: vexadata optimize [--data DIR] --hero N --level L --goal FIGURE\n"
     "         [--weights FIGURE=WEIGHT,...] [--target-armour A] [--budget GOLD]\n"
-    "         [--keep LIST] [--exclude LIST] [--unique] [--all-items] [--top K]\n"
+    "         [--keep ITEMS] [--exclude ITEMS] [--unique] [--all-items] [--top K]\n"
     "         [--extras S,A,I,ARMOUR,PERCENT,FLAT] [--threads N] [--time-limit SECONDS]\n"
     "         [--format text|json]\n"
+    "  ITEMS: serial numbers or item names separated by commas\n"
     "  FIGURE: ehp, dps, dps-target, hp, mana, damage, armour, attack-speed, move-speed,"
     " hp-regen, mp-regen\n";
 
@@ -43,7 +44,9 @@ struct Arguments {
     optimizer::Problem problem;
 };
 
-Arguments parse(const std::vector<std::string>& args) {
+// The arguments; the kept and excluded items given by name are looked up in `items`,
+// and left out where there is no table yet (the first reading, for the data folder).
+Arguments parse(const std::vector<std::string>& args, const jet::Table* items) {
     // The command's own options; the search's options are those of text::SearchTexts.
     static const std::set<std::string> kOwn = {"--data",   "--hero",    "--level", "--goal",
                                                "--extras", "--threads", "--format"};
@@ -87,7 +90,7 @@ Arguments parse(const std::vector<std::string>& args) {
     current.level = static_cast<std::int32_t>(text::whole(
         value("--level").value_or("1"), "the level", builds::kMinLevel, builds::kMaxLevel));
     search.figure = value("--goal");
-    const text::SearchParts parts = text::searchParts(search, "--top");
+    const text::SearchParts parts = text::searchParts(search, "--top", items);
     if (const auto extras = value("--extras")) {
         current.extras = text::extras(*extras);
     }
@@ -122,7 +125,7 @@ int runOptimize(const std::vector<std::string>& args) {
     }
     Arguments arguments;
     try {
-        arguments = parse(args);
+        arguments = parse(args, nullptr);
     } catch (const std::invalid_argument& error) {
         std::cerr << "vexadata optimize: " << error.what() << '\n' << kUsage;
         return 2;
@@ -145,6 +148,12 @@ int runOptimize(const std::vector<std::string>& args) {
         std::cerr << "vexadata optimize: the data store has no " << kHeroTable << " or "
                   << kItemTable << " table\n";
         return 1;
+    }
+    try {
+        arguments = parse(args, items);
+    } catch (const std::invalid_argument& error) {
+        std::cerr << "vexadata optimize: " << error.what() << '\n';
+        return 2;
     }
     try {
         optimizer::Control control;

@@ -13,6 +13,7 @@
 #include "platform/JsonText.h"
 #include "ui/script/StateJsonWriter.h"
 #include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/GrowthTab.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/WorkbenchHost.h"
@@ -97,12 +98,11 @@ void writeDifferences(JsonWriter& json, const display::SheetRow& pin,
 
 // The outcome of a workbench button: true when it acted, otherwise false with its
 // report in `why`.
-bool succeeded(const std::optional<std::string>& refusal, std::string& why) {
-    if (refusal) {
-        why = *refusal;
-        return false;
+bool succeeded(const ActionResult& result, std::string& why) {
+    if (!result) {
+        why = result.reason();
     }
-    return true;
+    return result.ok();
 }
 
 // The saved builds as the tab of saved builds lists them: "上次的构建" (null when there
@@ -264,18 +264,21 @@ bool WorkbenchScript::perform(const ScriptAction& action, std::string& why) {
             copied_.push_back(QGuiApplication::clipboard()->text().toStdString());
             return true;
         case ScriptActionKind::ExportCsv:
-            return succeeded(window->exportCsv(QString::fromStdString(action.text)), why);
+            return succeeded(window->growthTab()->exportCsv(QString::fromStdString(action.text)),
+                             why);
         case ScriptActionKind::ExportChart:
-            return succeeded(window->exportChart(QString::fromStdString(action.text)), why);
+            return succeeded(window->growthTab()->exportChart(QString::fromStdString(action.text)),
+                             why);
         case ScriptActionKind::Optimize:
             window->showTab(WorkbenchWindow::Tab::Optimizer);
             try {
-                window->optimizerTab()->runAndWait(optimizer::text::scriptedSearch(action.text));
-            } catch (const std::exception& error) {
+                return succeeded(window->optimizerTab()->runAndWait(optimizer::text::scriptedSearch(
+                                     action.text, &window->optimizerTab()->items())),
+                                 why);
+            } catch (const std::invalid_argument& error) {  // an item name the data lacks
                 why = error.what();
                 return false;
             }
-            return true;
         default:
             return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <QString>
 
@@ -36,6 +37,9 @@ inline QString u8(const std::string& text) {
 }
 inline QString u8(const char* text) {
     return QString::fromUtf8(text);
+}
+inline QString u8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace ui

@@ -29,10 +29,24 @@ void explainPoints(QLineSeries* series) {
                      });
 }
 
-// The chart of `picture`, for a view to own.
+// The title, the value axis and the marker of the current level of `picture`.
+void setScale(QChart* chart, QValueAxis* yAxis, QLineSeries* marker, const ChartPicture& picture) {
+    chart->setTitle(picture.title);
+    yAxis->setRange(picture.low, picture.high);
+    yAxis->setTickAnchor(picture.low);
+    yAxis->setTickInterval(picture.step);
+    yAxis->setLabelFormat(picture.step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
+    yAxis->setTitleText(picture.valueTitle);
+    marker->setName(QStringLiteral("当前等级 %1").arg(picture.currentLevel));
+    marker->replace(
+        {QPointF(picture.currentLevel, picture.low), QPointF(picture.currentLevel, picture.high)});
+    marker->setVisible(picture.currentLevel != 0);
+}
+
+// The chart of `picture`, for a view to own: its lines first, then the marker of the
+// current level.
 QChart* makeChart(const ChartPicture& picture) {
     auto* chart = new QChart;
-    chart->setTitle(picture.title);
     auto* xAxis = new QValueAxis;
     xAxis->setRange(picture.firstLevel, picture.lastLevel);
     xAxis->setLabelFormat(QStringLiteral("%d"));
@@ -41,12 +55,7 @@ QChart* makeChart(const ChartPicture& picture) {
     xAxis->setTickInterval(5);
     xAxis->setTitleText(QStringLiteral("等级"));
     auto* yAxis = new QValueAxis;
-    yAxis->setRange(picture.low, picture.high);
     yAxis->setTickType(QValueAxis::TicksDynamic);
-    yAxis->setTickAnchor(picture.low);
-    yAxis->setTickInterval(picture.step);
-    yAxis->setLabelFormat(picture.step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
-    yAxis->setTitleText(picture.valueTitle);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     for (const ChartLine& line : picture.lines) {
@@ -58,17 +67,34 @@ QChart* makeChart(const ChartPicture& picture) {
         series->attachAxis(yAxis);
         explainPoints(series);
     }
-    if (picture.currentLevel != 0) {
-        auto* marker = new QLineSeries;
-        marker->setName(QStringLiteral("当前等级 %1").arg(picture.currentLevel));
-        marker->append(picture.currentLevel, picture.low);
-        marker->append(picture.currentLevel, picture.high);
-        marker->setPen(QPen(Qt::gray, 1, Qt::DashLine));
-        chart->addSeries(marker);
-        marker->attachAxis(xAxis);
-        marker->attachAxis(yAxis);
-    }
+    auto* marker = new QLineSeries;
+    marker->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    chart->addSeries(marker);
+    marker->attachAxis(xAxis);
+    marker->attachAxis(yAxis);
+    setScale(chart, yAxis, marker, picture);
     return chart;
+}
+
+// Shows `picture` in `chart` made by makeChart when it holds the same lines: their
+// points change, nothing is made again. False when the lines differ.
+bool updateChart(QChart* chart, const ChartPicture& picture) {
+    const QList<QAbstractSeries*> series = chart->series();
+    const QList<QAbstractAxis*> yAxes = chart->axes(Qt::Vertical);
+    if (series.size() != picture.lines.size() + 1 || yAxes.size() != 1) {
+        return false;
+    }
+    for (qsizetype i = 0; i < picture.lines.size(); ++i) {
+        if (series[i]->name() != picture.lines[i].name) {
+            return false;
+        }
+    }
+    for (qsizetype i = 0; i < picture.lines.size(); ++i) {
+        static_cast<QLineSeries*>(series[i])->replace(picture.lines[i].points);
+    }
+    setScale(chart, static_cast<QValueAxis*>(yAxes.front()),
+             static_cast<QLineSeries*>(series.back()), picture);
+    return true;
 }
 
 class ChartsGrowthView final : public GrowthChartView {
@@ -83,6 +109,9 @@ class ChartsGrowthView final : public GrowthChartView {
     }
 
     void showChart(const ChartPicture& picture) override {
+        if (updateChart(view_->chart(), picture)) {
+            return;
+        }
         QChart* old = view_->chart();
         view_->setChart(makeChart(picture));
         delete old;

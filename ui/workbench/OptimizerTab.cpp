@@ -18,8 +18,11 @@
 
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
+#include "model/BuildEvaluation.h"
+#include "model/ItemCatalog.h"
 #include "model/optimizer/Optimizer.h"
 #include "model/optimizer/ProblemText.h"
+#include "ui/workbench/ItemPicker.h"
 
 namespace ui {
 
@@ -64,9 +67,10 @@ void OptimizerTab::build() {
     budget_->setRange(0, 1000000);
     budget_->setValue(5000);
     budget_->setSuffix(QStringLiteral(" 金"));
-    keep_ = new QLineEdit(this);
-    keep_->setPlaceholderText(QStringLiteral("98,102"));
-    exclude_ = new QLineEdit(this);
+    context_ = new QLabel(this);
+    context_->setObjectName(QStringLiteral("OptimizerContext"));
+    context_->setTextFormat(Qt::PlainText);
+    picker_ = new ItemPicker(this);
     unique_ = new QCheckBox(QStringLiteral("每件物品至多一件"), this);
     allItems_ = new QCheckBox(QStringLiteral("包括商店不出售的物品"), this);
     top_ = new QSpinBox(this);
@@ -77,12 +81,12 @@ void OptimizerTab::build() {
     budgetRow->addWidget(budgetOn_);
     budgetRow->addWidget(budget_, 1);
     auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("搜索"), context_);
     form->addRow(QStringLiteral("目标"), goal_);
     form->addRow(QStringLiteral("权重"), weights_);
     form->addRow(QStringLiteral("目标护甲"), targetArmour_);
     form->addRow(QStringLiteral("金钱"), budgetRow);
-    form->addRow(QStringLiteral("保留物品"), keep_);
-    form->addRow(QStringLiteral("排除物品"), exclude_);
+    form->addRow(QStringLiteral("物品"), picker_);
     form->addRow(QString(), unique_);
     form->addRow(QString(), allItems_);
     form->addRow(QStringLiteral("配装数"), top_);
@@ -95,6 +99,7 @@ void OptimizerTab::build() {
     progress_->setRange(0, 1000);
     progress_->setTextVisible(false);
     status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("OptimizerStatus"));
     status_->setTextFormat(Qt::PlainText);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(start_);
@@ -103,9 +108,11 @@ void OptimizerTab::build() {
     buttons->addWidget(load_);
 
     results_ = new QTableWidget(0, 6, this);
-    results_->setHorizontalHeaderLabels({QStringLiteral("名次"), QStringLiteral("目标值"),
-                                         QStringLiteral("价格"), QStringLiteral("物品"),
-                                         QStringLiteral("构建代码"), QStringLiteral("变化")});
+    results_->setHorizontalHeaderLabels(
+        {QStringLiteral("名次"), QStringLiteral("目标值"), QStringLiteral("价格"),
+         QStringLiteral("物品"), QStringLiteral("构建代码"), QStringLiteral("较当前构建的变化")});
+    results_->horizontalHeaderItem(5)->setToolTip(
+        QStringLiteral("与工作台当前构建(主窗口中的英雄、等级和物品)相比"));
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -139,8 +146,15 @@ optimizer::text::SearchParts OptimizerTab::searchFromControls() const {
     if (budgetOn_->isChecked()) {
         texts.budget = std::to_string(budget_->value());
     }
-    texts.keep = keep_->text().trimmed().toStdString();
-    texts.exclude = exclude_->text().trimmed().toStdString();
+    const auto list = [](const std::vector<std::int32_t>& serials) {
+        std::string text;
+        for (const std::int32_t serial : serials) {
+            text += (text.empty() ? "" : ",") + std::to_string(serial);
+        }
+        return text;
+    };
+    texts.keep = list(picker_->kept());
+    texts.exclude = list(picker_->excluded());
     texts.top = std::to_string(top_->value());
     texts.unique = unique_->isChecked();
     texts.allItems = allItems_->isChecked();
@@ -170,7 +184,7 @@ void OptimizerTab::launch(const optimizer::Problem& problem, std::optional<doubl
     cancel_button_->setEnabled(true);
     progress_->setValue(0);
     status_->setText(QStringLiteral("正在搜索……"));
-    worker_ = std::thread([this, problem, timeLimit] {
+    worker_ = std::thread([this, problem, timeLimit, compared = currentBuild_()] {
         Outcome outcome;
         try {
             optimizer::Control control;
@@ -185,7 +199,7 @@ void OptimizerTab::launch(const optimizer::Problem& problem, std::optional<doubl
                     Qt::QueuedConnection);
             };
             const optimizer::Result result = optimizer::optimize(heroes_, items_, problem, control);
-            outcome.report = optimizer::reportOf(heroes_, items_, problem, result);
+            outcome.report = optimizer::reportOf(heroes_, items_, problem, result, compared);
         } catch (const std::exception& error) {
             outcome.error = error.what();
         }
@@ -198,7 +212,8 @@ void OptimizerTab::launch(const optimizer::Problem& problem, std::optional<doubl
     });
 }
 
-void OptimizerTab::runAndWait(const optimizer::text::SearchParts& search) {
+ActionResult OptimizerTab::runAndWait(const optimizer::text::SearchParts& search) {
+    picker_->setChosen(search.constraints.keep, search.constraints.exclude);
     launch(optimizer::text::problemOf(search, currentBuild_()), search.timeLimit);
     worker_.join();
     std::string error;
@@ -209,8 +224,47 @@ void OptimizerTab::runAndWait(const optimizer::text::SearchParts& search) {
         }
     }
     finish();
-    if (!error.empty()) {
-        throw std::runtime_error(error);
+    return error.empty() ? ActionResult::done() : ActionResult::refused(error);
+}
+
+void OptimizerTab::showContext() {
+    const builds::Build current = currentBuild_();
+    if (current.heroSN != namedHero_) {
+        try {
+            heroName_ =
+                QString::fromStdString(builds::readHero(heroes_, current.heroSN).strHeroNameCN);
+        } catch (const std::exception&) {
+            heroName_.clear();
+        }
+        namedHero_ = current.heroSN;
+    }
+    context_->setText(QStringLiteral("%1(%2号英雄) 等级 %3，当前的额外属性")
+                          .arg(heroName_)
+                          .arg(current.heroSN)
+                          .arg(current.level));
+    if (isVisible()) {
+        showCatalog();
+    }
+}
+
+void OptimizerTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showContext();
+}
+
+void OptimizerTab::showCatalog() {
+    builds::Build measured = currentBuild_();
+    measured.slots = {};
+    if (catalogBuild_ == measured) {
+        return;
+    }
+    try {
+        picker_->setCatalog(
+            builds::itemCatalog(builds::readHero(heroes_, measured.heroSN), measured, items_));
+        catalogBuild_ = measured;
+    } catch (const std::exception&) {
+        picker_->setCatalog({});  // a hero the data cannot compute offers no items
+        catalogBuild_.reset();
     }
 }
 

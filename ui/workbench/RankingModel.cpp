@@ -3,16 +3,12 @@
 #include <limits>
 
 #include "display/NumberText.h"
+#include "model/ItemCatalog.h"
+#include "ui/workbench/ItemSearch.h"
 
 namespace ui {
 
 namespace {
-
-constexpr std::int32_t kShopSize = 12;
-
-std::int32_t shopOf(std::int32_t serial) {
-    return (serial - 1) / kShopSize + 1;
-}
 
 // Where a cell has no number, it sorts below all others.
 QVariant sortValue(const std::optional<extended::Real>& value) {
@@ -61,7 +57,7 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const {
                 case Serial:
                     return QString::number(gain.serial);
                 case Shop:
-                    return QStringLiteral("商店%1").arg(shopOf(gain.serial));
+                    return QStringLiteral("商店%1").arg(builds::shopOf(gain.serial));
                 case Price:
                     return QString::number(gain.price);
                 default:
@@ -79,7 +75,7 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const {
                 case Serial:
                     return gain.serial;
                 case Shop:
-                    return shopOf(gain.serial) * 1000 + gain.serial;
+                    return builds::shopOf(gain.serial) * 1000 + gain.serial;
                 case Price:
                     return gain.price;
                 default:
@@ -118,21 +114,9 @@ void RankingSearch::setSearch(const QString& text) {
 }
 
 bool RankingSearch::filterAcceptsRow(int row, const QModelIndex&) const {
-    if (search_.isEmpty()) {
-        return true;
-    }
-    bool isNumber = false;
-    const int number =
-        (search_.startsWith(QLatin1Char('#')) ? search_.mid(1) : search_).toInt(&isNumber);
-    if (isNumber) {
-        return ranking_->serialAt(row) == number;
-    }
-    for (const int column : {RankingModel::Name, RankingModel::Shop}) {
-        if (ranking_->index(row, column).data().toString().contains(search_, Qt::CaseInsensitive)) {
-            return true;
-        }
-    }
-    return false;
+    return itemMatches(search_, ranking_->serialAt(row),
+                       ranking_->index(row, RankingModel::Name).data().toString(),
+                       {ranking_->index(row, RankingModel::Shop).data().toString()});
 }
 
 }  // namespace ui

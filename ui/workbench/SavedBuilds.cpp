@@ -229,36 +229,37 @@ std::optional<qsizetype> SavedBuilds::listedAs(const std::string& name) const {
 }
 
 template <typename Change>
-std::optional<std::string> SavedBuilds::change(Change apply) {
+ActionResult SavedBuilds::change(Change apply) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     const platform::FileLock lock(path_ + ".lock");
     if (!lock.locked()) {
-        return "无法锁定已存构建文件 " + path_ + ".lock,未改动: " +
-               (lock.error() == EWOULDBLOCK ? std::string("另一个程序一直占用它")
-                                            : std::string(std::strerror(lock.error())));
+        return ActionResult::refused("无法锁定已存构建文件 " + path_ + ".lock,未改动: " +
+                                     (lock.error() == EWOULDBLOCK
+                                          ? std::string("另一个程序一直占用它")
+                                          : std::string(std::strerror(lock.error()))));
     }
     const ReadOutcome fresh = read();
     if (fresh.setAside) {
         // Nothing is written before the player has seen what happened to the file.
-        return *fresh.notice + ",这次的改动未保存";
+        return ActionResult::refused(*fresh.notice + ",这次的改动未保存");
     }
     if (readOnly_) {
-        return *readOnly_;
+        return ActionResult::refused(*readOnly_);
     }
     QJsonObject root = document_;
     QJsonArray entries = root.value("builds").toArray();
-    if (std::optional<std::string> refusal = apply(root, entries)) {
-        return refusal;
+    if (ActionResult applied = apply(root, entries); !applied) {
+        return applied;
     }
     root.insert("builds", entries);
     if (root == document_) {
-        return std::nullopt;
+        return ActionResult::done();
     }
     return write(root);
 }
 
-std::optional<std::string> SavedBuilds::write(QJsonObject root) {
+ActionResult SavedBuilds::write(QJsonObject root) {
     root.insert("format", kFormat);
     root.insert("version", kVersion);
     if (!root.contains("last")) {
@@ -267,25 +268,26 @@ std::optional<std::string> SavedBuilds::write(QJsonObject root) {
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
     // A larger file would be refused when it is read.
     if (static_cast<std::uint64_t>(bytes.size()) > platform::kMaxSavedBuildsBytes) {
-        return "已存构建文件将超过 " + std::to_string(platform::kMaxSavedBuildsBytes >> 20) +
-               " MiB,超出可读取的大小,未改动";
+        return ActionResult::refused("已存构建文件将超过 " +
+                                     std::to_string(platform::kMaxSavedBuildsBytes >> 20) +
+                                     " MiB,超出可读取的大小,未改动");
     }
     const platform::WriteResult written = platform::writeFileAtomically(
         path_, std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     if (!written) {
-        return "无法写入已存构建文件 " + path_ + ": " + written.reason();
+        return ActionResult::refused("无法写入已存构建文件 " + path_ + ": " + written.reason());
     }
     list(root);
     identity_ = identityNow();
-    return std::nullopt;
+    return ActionResult::done();
 }
 
-std::optional<std::string> SavedBuilds::save(const std::string& name, const std::string& code) {
+ActionResult SavedBuilds::save(const std::string& name, const std::string& code) {
     const std::string clean = cleanBuildName(name);
     if (std::optional<std::string> problem = buildNameProblem(clean)) {
-        return problem;
+        return ActionResult::refused(*problem);
     }
-    return change([&](QJsonObject&, QJsonArray& entries) -> std::optional<std::string> {
+    return change([&](QJsonObject&, QJsonArray& entries) -> ActionResult {
         if (const std::optional<qsizetype> listed = listedAs(clean)) {
             const qsizetype index = entries_[static_cast<std::size_t>(*listed)];
             QJsonObject entry = entries[index].toObject();
@@ -294,51 +296,51 @@ std::optional<std::string> SavedBuilds::save(const std::string& name, const std:
         } else {
             entries.append(QJsonObject{{"name", q(clean)}, {"code", q(code)}});
         }
-        return std::nullopt;
+        return ActionResult::done();
     });
 }
 
-std::optional<std::string> SavedBuilds::rename(const std::string& from, const std::string& to) {
+ActionResult SavedBuilds::rename(const std::string& from, const std::string& to) {
     const std::string source = cleanBuildName(from);
     const std::string target = cleanBuildName(to);
-    return change([&](QJsonObject&, QJsonArray& entries) -> std::optional<std::string> {
+    return change([&](QJsonObject&, QJsonArray& entries) -> ActionResult {
         const std::optional<qsizetype> listed = listedAs(source);
         if (!listed) {
-            return missingName(source);
+            return ActionResult::refused(missingName(source));
         }
         if (target == source) {
-            return std::nullopt;
+            return ActionResult::done();
         }
         if (std::optional<std::string> problem = buildNameProblem(target)) {
-            return problem;
+            return ActionResult::refused(*problem);
         }
         if (listedAs(target)) {
-            return "已有名为 " + target + " 的构建";
+            return ActionResult::refused("已有名为 " + target + " 的构建");
         }
         const qsizetype index = entries_[static_cast<std::size_t>(*listed)];
         QJsonObject entry = entries[index].toObject();
         entry.insert("name", q(target));
         entries[index] = entry;
-        return std::nullopt;
+        return ActionResult::done();
     });
 }
 
-std::optional<std::string> SavedBuilds::remove(const std::string& name) {
+ActionResult SavedBuilds::remove(const std::string& name) {
     const std::string clean = cleanBuildName(name);
-    return change([&](QJsonObject&, QJsonArray& entries) -> std::optional<std::string> {
+    return change([&](QJsonObject&, QJsonArray& entries) -> ActionResult {
         const std::optional<qsizetype> listed = listedAs(clean);
         if (!listed) {
-            return missingName(clean);
+            return ActionResult::refused(missingName(clean));
         }
         entries.removeAt(entries_[static_cast<std::size_t>(*listed)]);
-        return std::nullopt;
+        return ActionResult::done();
     });
 }
 
-std::optional<std::string> SavedBuilds::setLastBuild(const std::string& code) {
-    return change([&](QJsonObject& root, QJsonArray&) -> std::optional<std::string> {
+ActionResult SavedBuilds::setLastBuild(const std::string& code) {
+    return change([&](QJsonObject& root, QJsonArray&) -> ActionResult {
         root.insert("last", q(code));
-        return std::nullopt;
+        return ActionResult::done();
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 
+#include "ui/workbench/ActionResult.h"
 #include "ui/workbench/SavedBuildNames.h"
 
 namespace ui {
@@ -54,13 +55,13 @@ class SavedBuilds {
     const NamedBuild* find(const std::string& name) const;
 
     // Each change is written at once; when it is refused or its write fails the file
-    // stays as it was and a one-line reason is returned. Names are cleaned
+    // stays as it was and the result says why. Names are cleaned
     // (cleanBuildName) and must be valid (buildNameProblem). A new name replaces a
     // build of that name; renaming a build to its own name changes nothing.
-    std::optional<std::string> save(const std::string& name, const std::string& code);
-    std::optional<std::string> rename(const std::string& from, const std::string& to);
-    std::optional<std::string> remove(const std::string& name);
-    std::optional<std::string> setLastBuild(const std::string& code);
+    ActionResult save(const std::string& name, const std::string& code);
+    ActionResult rename(const std::string& from, const std::string& to);
+    ActionResult remove(const std::string& name);
+    ActionResult setLastBuild(const std::string& code);
 
     // $XDG_CONFIG_HOME/vexasim/builds.json, or ~/.config/vexasim/builds.json.
     static std::string defaultPath();
@@ -90,8 +91,8 @@ class SavedBuilds {
     // Takes the lock, reads the file, lets `apply` change the document (its members
     // and its "builds") or refuse, and writes it when it changed.
     template <typename Change>
-    std::optional<std::string> change(Change apply);
-    std::optional<std::string> write(QJsonObject root);
+    ActionResult change(Change apply);
+    ActionResult write(QJsonObject root);
     Identity identityNow() const;
     // The place in builds_ of the build of a cleaned name.
     std::optional<qsizetype> listedAs(const std::string& name) const;

@@ -1,18 +1,18 @@
 #include "ui/workbench/SheetModels.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 #include <limits>
 
 #include <QColor>
 
 #include "model/BuildFigures.h"
+#include "ui/widgets/ControlProps.h"
 
 namespace ui {
 
 namespace {
-
-QString u8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString directionText(builds::Better better) {
     switch (better) {
@@ -177,6 +177,18 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
     const QString base =
         baseline_ == 0 ? QStringLiteral("当前") : QStringLiteral("固定%1").arg(baseline_);
     return QStringLiteral("差值%1(固定-%2)").arg(pin + 1).arg(base);
+}
+
+QTableView* makeSheetView(QWidget* parent, QAbstractItemModel* model) {
+    auto* view = new QTableView(parent);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->verticalHeader()->setVisible(false);
+    // Rows of one line of text: the 25 levels fit the window.
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    return view;
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+class QTableView;
+
 #include "display/BuildSheet.h"
 #include "model/BuildFigures.h"
 
@@ -71,5 +73,9 @@ class CompareModel : public QAbstractTableModel {
     QStringList pinLabels_;
     std::size_t baseline_ = 0;
 };
+
+// A read-only table view of `model` whose rows are one line of text, so that the 25
+// levels fit the window, and whose captions are elided where narrow.
+QTableView* makeSheetView(QWidget* parent, QAbstractItemModel* model);
 
 }  // namespace ui

@@ -13,18 +13,11 @@
 #include <variant>
 
 #include "model/BuildCode.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
 namespace ui {
-
-namespace {
-
-QString u8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 QWidget* WorkbenchWindow::makeSavedTab() {
     auto* page = new QWidget;
@@ -74,16 +67,16 @@ void WorkbenchWindow::keepForUndo(std::optional<NamedBuild> before) {
     undoButton_->setToolTip(undo_ ? u8("恢复 " + undo_->name + "  " + undo_->code) : QString());
 }
 
-std::optional<std::string> WorkbenchWindow::undoSavedChange() {
+ActionResult WorkbenchWindow::undoSavedChange() {
     if (!undo_) {
         return refuse("没有可撤销的删除或覆盖");
     }
     const NamedBuild before = *undo_;
-    std::optional<std::string> error = saved_.save(before.name, before.code);
-    if (!error) {
+    ActionResult saved = saved_.save(before.name, before.code);
+    if (saved) {
         keepForUndo(std::nullopt);
     }
-    return savedChanged(std::move(error), "已恢复 " + before.name);
+    return savedChanged(std::move(saved), "已恢复 " + before.name);
 }
 
 void WorkbenchWindow::showSaved() {
@@ -121,9 +114,9 @@ void WorkbenchWindow::loadSelectedSaved() {
     }
 }
 
-std::optional<std::string> WorkbenchWindow::refuse(const std::string& why) {
+ActionResult WorkbenchWindow::refuse(const std::string& why) {
     report(u8(why));
-    return why;
+    return ActionResult::refused(why);
 }
 
 void WorkbenchWindow::showSavedBuilds(const std::optional<std::string>& notice) {
@@ -133,29 +126,28 @@ void WorkbenchWindow::showSavedBuilds(const std::optional<std::string>& notice) 
     }
 }
 
-std::optional<std::string> WorkbenchWindow::savedChanged(std::optional<std::string> error,
-                                                         const std::string& done) {
+ActionResult WorkbenchWindow::savedChanged(ActionResult result, const std::string& done) {
     showSaved();
-    report(u8(error ? *error : done));
-    return error;
+    report(u8(result ? done : result.reason()));
+    return result;
 }
 
-std::optional<std::string> WorkbenchWindow::saveBuild(const std::string& name) {
+ActionResult WorkbenchWindow::saveBuild(const std::string& name) {
     const std::string trimmed = cleanBuildName(name);
     if (trimmed.empty()) {
         return refuse("请先输入名称");
     }
     const std::string code = builds::encodeBuildCode(build_);
     const std::optional<std::string> replaced = savedCode(trimmed);
-    std::optional<std::string> error = saved_.save(trimmed, code);
-    if (!error && replaced && *replaced != code) {
+    ActionResult saved = saved_.save(trimmed, code);
+    if (saved && replaced && *replaced != code) {
         keepForUndo(NamedBuild{trimmed, *replaced});
-        return savedChanged(std::move(error), "已覆盖 " + trimmed + " (可撤销)");
+        return savedChanged(std::move(saved), "已覆盖 " + trimmed + " (可撤销)");
     }
-    return savedChanged(std::move(error), "已保存 " + trimmed);
+    return savedChanged(std::move(saved), "已保存 " + trimmed);
 }
 
-std::optional<std::string> WorkbenchWindow::loadSavedBuild(const std::string& name) {
+ActionResult WorkbenchWindow::loadSavedBuild(const std::string& name) {
     const NamedBuild* found = saved_.find(name);
     if (found == nullptr) {
         return refuse("没有名为 " + shownBuildName(cleanBuildName(name)) + " 的构建");
@@ -163,27 +155,26 @@ std::optional<std::string> WorkbenchWindow::loadSavedBuild(const std::string& na
     return loadCode(found->code, found->name);
 }
 
-std::optional<std::string> WorkbenchWindow::loadLastBuild() {
+ActionResult WorkbenchWindow::loadLastBuild() {
     if (previousLast_.empty()) {
         return refuse("没有" + std::string(kLastBuildName));
     }
     return loadCode(previousLast_, std::string(kLastBuildName));
 }
 
-std::optional<std::string> WorkbenchWindow::loadCode(const std::string& code,
-                                                     const std::string& what) {
+ActionResult WorkbenchWindow::loadCode(const std::string& code, const std::string& what) {
     const std::variant<builds::Build, builds::CodeError> decoded = builds::decodeBuildCode(code);
     if (const auto* error = std::get_if<builds::CodeError>(&decoded)) {
         return refuse(what + ": " + builds::problemText(*error));
     }
-    if (std::optional<std::string> error = loadChecked(std::get<builds::Build>(decoded))) {
-        return error;
+    if (ActionResult loaded = loadChecked(std::get<builds::Build>(decoded)); !loaded) {
+        return loaded;
     }
     report(u8("已载入 " + what));
-    return std::nullopt;
+    return ActionResult::done();
 }
 
-std::optional<std::string> WorkbenchWindow::loadChecked(const builds::Build& build) {
+ActionResult WorkbenchWindow::loadChecked(const builds::Build& build) {
     // An item the shops do not sell is loaded like any other; a hero the taverns do not
     // show, or an item the data lacks, is not.
     if (const std::optional<builds::CodeError> error =
@@ -191,11 +182,10 @@ std::optional<std::string> WorkbenchWindow::loadChecked(const builds::Build& bui
         return refuse(builds::problemText(*error));
     }
     links_.loadBuild(build);
-    return std::nullopt;
+    return ActionResult::done();
 }
 
-std::optional<std::string> WorkbenchWindow::renameSavedBuild(const std::string& from,
-                                                             const std::string& to) {
+ActionResult WorkbenchWindow::renameSavedBuild(const std::string& from, const std::string& to) {
     const std::string trimmed = cleanBuildName(to);
     if (from.empty() || trimmed.empty()) {
         return refuse("请选择一个已存构建并输入新名称");
@@ -203,29 +193,29 @@ std::optional<std::string> WorkbenchWindow::renameSavedBuild(const std::string& 
     return savedChanged(saved_.rename(from, trimmed), "已重命名为 " + trimmed);
 }
 
-std::optional<std::string> WorkbenchWindow::deleteSavedBuild(const std::string& name) {
+ActionResult WorkbenchWindow::deleteSavedBuild(const std::string& name) {
     if (name.empty()) {
         return refuse("请选择一个已存构建");
     }
     const std::optional<std::string> code = savedCode(name);
-    std::optional<std::string> error = saved_.remove(name);
-    if (!error && code) {
+    ActionResult removed = saved_.remove(name);
+    if (removed && code) {
         keepForUndo(NamedBuild{name, *code});
-        return savedChanged(std::move(error), "已删除 " + name + " (可撤销)");
+        return savedChanged(std::move(removed), "已删除 " + name + " (可撤销)");
     }
-    return savedChanged(std::move(error), "已删除 " + name);
+    return savedChanged(std::move(removed), "已删除 " + name);
 }
 
-std::optional<std::string> WorkbenchWindow::checkPin(std::size_t number) {
+ActionResult WorkbenchWindow::checkPin(std::size_t number) {
     if (number < 1 || number > pins_.size()) {
         return refuse("没有固定" + std::to_string(number));
     }
-    return std::nullopt;
+    return ActionResult::done();
 }
 
-std::optional<std::string> WorkbenchWindow::savePin(std::size_t number, const std::string& name) {
-    if (std::optional<std::string> error = checkPin(number)) {
-        return error;
+ActionResult WorkbenchWindow::savePin(std::size_t number, const std::string& name) {
+    if (ActionResult there = checkPin(number); !there) {
+        return there;
     }
     const std::string code = builds::encodeBuildCode(pins_[number - 1]);
     const std::string trimmed = cleanBuildName(name);
@@ -234,26 +224,26 @@ std::optional<std::string> WorkbenchWindow::savePin(std::size_t number, const st
     return savedChanged(saved_.save(chosen, code), "已保存 " + chosen);
 }
 
-std::optional<std::string> WorkbenchWindow::copyPin(std::size_t number) {
-    if (std::optional<std::string> error = checkPin(number)) {
-        return error;
+ActionResult WorkbenchWindow::copyPin(std::size_t number) {
+    if (ActionResult there = checkPin(number); !there) {
+        return there;
     }
     const QString code = u8(builds::encodeBuildCode(pins_[number - 1]));
     QGuiApplication::clipboard()->setText(code);
     report(QStringLiteral("已复制 ") + code);
-    return std::nullopt;
+    return ActionResult::done();
 }
 
-std::optional<std::string> WorkbenchWindow::loadPin(std::size_t number) {
-    if (std::optional<std::string> error = checkPin(number)) {
-        return error;
+ActionResult WorkbenchWindow::loadPin(std::size_t number) {
+    if (ActionResult there = checkPin(number); !there) {
+        return there;
     }
     const builds::Build pinned = pins_[number - 1];
-    if (std::optional<std::string> error = loadChecked(pinned)) {
-        return error;
+    if (ActionResult loaded = loadChecked(pinned); !loaded) {
+        return loaded;
     }
     report(u8("已载入固定" + std::to_string(number)));
-    return std::nullopt;
+    return ActionResult::done();
 }
 
 }  // namespace ui

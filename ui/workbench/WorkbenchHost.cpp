@@ -13,20 +13,13 @@
 #include "ui/DataStoreAccess.h"
 #include "ui/ExportFolder.h"
 #include "ui/Form1.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/workbench/BuildShortcuts.h"
 #include "ui/workbench/BuildTransfer.h"
 #include "ui/workbench/WindowPlacement.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
 namespace ui {
-
-namespace {
-
-QString u8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
 
 WorkbenchHost::WorkbenchHost(TForm1& form, Options options)
     : form_(form),

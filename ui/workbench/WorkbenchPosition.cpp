@@ -45,9 +45,9 @@ QByteArray readWorkbenchGeometry() {
                : QByteArray::fromBase64(value.toString().toLatin1());
 }
 
-std::optional<std::string> writeWorkbenchGeometry(const QByteArray& geometry) {
+ActionResult writeWorkbenchGeometry(const QByteArray& geometry) {
     if (!settingsFileUsable()) {
-        return "无法使用 " + settingsPath() + ": 它不是普通文件";
+        return ActionResult::refused("无法使用 " + settingsPath() + ": 它不是普通文件");
     }
     const std::string path = settingsPath();
     std::error_code ignored;
@@ -56,9 +56,9 @@ std::optional<std::string> writeWorkbenchGeometry(const QByteArray& geometry) {
     const platform::WriteResult written = platform::writeFileAtomically(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) {
-        return "无法写入 " + path + ": " + written.reason();
+        return ActionResult::refused("无法写入 " + path + ": " + written.reason());
     }
-    return std::nullopt;
+    return ActionResult::done();
 }
 
 }  // namespace ui

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include <QByteArray>
+
+#include "ui/workbench/ActionResult.h"
 
 namespace ui {
 
@@ -17,7 +16,7 @@ namespace ui {
 QByteArray readWorkbenchGeometry();
 
 // Writes the geometry whole or not at all, through the program's one writer of
-// files; nothing when it is written, otherwise why not.
-std::optional<std::string> writeWorkbenchGeometry(const QByteArray& geometry);
+// files; refused with the reason when it is not written.
+ActionResult writeWorkbenchGeometry(const QByteArray& geometry);
 
 }  // namespace ui

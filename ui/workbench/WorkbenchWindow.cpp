@@ -1,23 +1,15 @@
 #include "ui/workbench/WorkbenchWindow.h"
 
-#include <QBuffer>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -26,14 +18,13 @@
 #include <cstring>
 
 #include "display/BuildSummary.h"
-#include "display/ChartScale.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "model/TargetArmour.h"
-#include "platform/AtomicFile.h"
 #include "platform/jet/Value.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/workbench/BuildShortcuts.h"
-#include "ui/workbench/GrowthChart.h"
+#include "ui/workbench/GrowthTab.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/RankingModel.h"
 #include "ui/workbench/SavedBuilds.h"
@@ -44,37 +35,8 @@ namespace ui {
 
 namespace {
 
-QString u8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString u8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The figures tab is the comparison without pins.
 const std::vector<display::SheetRow> kNoPins;
-
-QTableView* makeView(QWidget* parent, QAbstractItemModel* model) {
-    auto* view = new QTableView(parent);
-    view->setModel(model);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->verticalHeader()->setVisible(false);
-    // Rows of one line of text: the 25 levels fit the window.
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->horizontalHeader()->setTextElideMode(Qt::ElideRight);
-    return view;
-}
-
-// Writes an export whole or not at all: nothing when it is written, otherwise why not.
-std::optional<std::string> writeExport(const QString& path, std::string_view bytes) {
-    const platform::WriteResult written = platform::writeFileAtomically(path.toStdString(), bytes);
-    if (written) {
-        return std::nullopt;
-    }
-    return "无法写入 " + path.toStdString() + ": " + written.reason();
-}
 
 }  // namespace
 
@@ -93,18 +55,21 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("WorkbenchTabs"));
     tabs_->addTab(makeFiguresTab(), QStringLiteral("当前构建"));
-    tabs_->addTab(makeGrowthTab(), QStringLiteral("成长"));
+    growthTab_ = new GrowthTab(
+        items_, growthRows_, {links_.exportFolder, [this](const QString& text) { report(text); }});
+    tabs_->addTab(growthTab_, QStringLiteral("成长"));
     tabs_->addTab(makeCompareTab(), QStringLiteral("对比"));
     tabs_->addTab(makeRankingTab(), QStringLiteral("物品排行"));
     tabs_->addTab(makeSavedTab(), QStringLiteral("已存构建"));
     optimizerTab_ = new OptimizerTab(heroes_, items_, links_.currentBuild);
     optimizerTab_->setObjectName(QStringLiteral("WorkbenchOptimizer"));
     connect(optimizerTab_, &OptimizerTab::buildChosen, this, [this](const builds::Build& build) {
-        if (!loadChecked(build)) {
+        if (loadChecked(build)) {
             report(u8("已载入优化结果 " + builds::encodeBuildCode(build)));
         }
     });
     tabs_->addTab(optimizerTab_, OptimizerTab::title());
+    connect(tabs_, &QTabWidget::currentChanged, this, &WorkbenchWindow::fitViews);
     layout->addWidget(tabs_);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("WorkbenchStatus"));
@@ -161,67 +126,10 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     layout->addLayout(armourRow);
 
     figuresModel_ = new CompareModel(currentRow_, kNoPins, this);
-    figuresTable_ = makeView(page, figuresModel_);
+    figuresTable_ = makeSheetView(page, figuresModel_);
     figuresTable_->verticalHeader()->setVisible(true);
     figuresTable_->setObjectName(QStringLiteral("WorkbenchFigures"));
     layout->addWidget(figuresTable_, 1);
-    return page;
-}
-
-QWidget* WorkbenchWindow::makeGrowthTab() {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    growthModel_ = new GrowthModel(growthRows_, this);
-    growthTable_ = makeView(page, growthModel_);
-    growthTable_->setObjectName(QStringLiteral("WorkbenchGrowth"));
-    layout->addWidget(growthTable_, 1);
-
-    auto* chartRow = new QHBoxLayout;
-    chartChoice_ = new QListWidget;
-    chartChoice_->setObjectName(QStringLiteral("WorkbenchChartChoice"));
-    for (const builds::FigureInfo& info : builds::allFigures()) {
-        if (info.figure == builds::Figure::Level) {
-            continue;
-        }
-        auto* entry = new QListWidgetItem(u8(info.caption), chartChoice_);
-        entry->setData(Qt::UserRole, static_cast<int>(info.figure));
-        const bool ticked =
-            info.figure == builds::Figure::EffectiveHp || info.figure == builds::Figure::Dps;
-        entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    }
-    connect(chartChoice_, &QListWidget::itemChanged, this, [this] { showChart(); });
-    chartRelative_ = new QCheckBox(QStringLiteral("按等级1 = 100 比较"));
-    chartRelative_->setObjectName(QStringLiteral("WorkbenchChartRelative"));
-    chartRelative_->setToolTip(
-        QStringLiteral("每个项目除以它在等级1的数值: 大小不同的项目可放在一起看"));
-    connect(chartRelative_, &QCheckBox::toggled, this, [this] { showChart(); });
-    auto* choiceColumn = new QVBoxLayout;
-    choiceColumn->addWidget(chartChoice_, 1);
-    choiceColumn->addWidget(chartRelative_);
-    chartChoice_->setMaximumWidth(180);
-    chartRow->addLayout(choiceColumn);
-    QString why;
-    chartView_ = makeGrowthChartView(page, why);
-    if (chartView_ != nullptr) {
-        chartView_->setMinimumHeight(320);
-        chartRow->addWidget(chartView_, 1);
-    } else {
-        chartMissing_ = QStringLiteral("无法载入图表模块: ") + why;
-        auto* missing = new QLabel(chartMissing_);
-        missing->setWordWrap(true);
-        chartRow->addWidget(missing, 1);
-    }
-    layout->addLayout(chartRow, 2);
-
-    auto* buttons = new QHBoxLayout;
-    auto* csv = new QPushButton(QStringLiteral("导出CSV..."));
-    auto* png = new QPushButton(QStringLiteral("导出图表PNG..."));
-    connect(csv, &QPushButton::clicked, this, [this] { exportCsvAsked(); });
-    connect(png, &QPushButton::clicked, this, [this] { exportChartAsked(); });
-    buttons->addWidget(csv);
-    buttons->addWidget(png);
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
     return page;
 }
 
@@ -229,7 +137,7 @@ QWidget* WorkbenchWindow::makeCompareTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     compareModel_ = new CompareModel(currentRow_, pinRows_, this);
-    compareTable_ = makeView(page, compareModel_);
+    compareTable_ = makeSheetView(page, compareModel_);
     compareTable_->verticalHeader()->setVisible(true);
     compareTable_->setObjectName(QStringLiteral("WorkbenchCompare"));
     layout->addWidget(compareTable_, 1);
@@ -383,88 +291,53 @@ void WorkbenchWindow::refresh() {
         return;
     }
     showCurrentCode();
-    showFigures();
-    showGrowth();
-    showComparison();
+    figuresModel_->reset(sheetFormat(), {}, 0);
+    growthTab_->reset(base_, build_, targetArmour_);
+    resetComparison();
     showRanking();
     showSaved();
+    optimizerTab_->showContext();
+    // The tables are fitted and the chart drawn when their tab shows: a click in the
+    // main window pays for the tab in sight alone.
+    viewsStale_.fill(true);
+    fitViews(tabs_->currentIndex());
 }
 
-void WorkbenchWindow::showFigures() {
-    figuresModel_->reset(sheetFormat(), {}, 0);
-    figuresTable_->resizeColumnsToContents();
-}
-
-void WorkbenchWindow::showGrowth() {
-    growthModel_->reset(sheetFormat());
-    showChart();
+void WorkbenchWindow::fitViews(int tab) {
+    const auto index = static_cast<std::size_t>(tab);
+    if (index >= viewsStale_.size() || !viewsStale_[index]) {
+        return;
+    }
+    viewsStale_[index] = false;
+    switch (static_cast<Tab>(tab)) {
+        case Tab::Figures:
+            figuresTable_->resizeColumnsToContents();
+            break;
+        case Tab::Growth:
+            growthTab_->showChart();
+            break;
+        case Tab::Compare:
+            compareTable_->resizeColumnsToContents();
+            break;
+        default:
+            break;
+    }
 }
 
 SheetFormat WorkbenchWindow::sheetFormat() const {
     return {display::userDecimalSeparator()};
 }
 
-void WorkbenchWindow::showChart() {
-    if (chartView_ != nullptr) {
-        chartView_->showChart(chartPicture());
-    }
-}
-
-ChartPicture WorkbenchWindow::chartPicture() const {
-    ChartPicture picture;
-    picture.title = QStringLiteral("成长(等级 1-25)");
-    if (base_) {
-        picture.title = QStringLiteral("%1 %2级  %3")
-                            .arg(u8(base_->strHeroTitlCN))
-                            .arg(build_.level)
-                            .arg(u8(builds::encodeBuildCode(build_)));
-    }
-    picture.firstLevel = builds::kMinLevel;
-    picture.lastLevel = builds::kMaxLevel;
-    picture.currentLevel = build_.level;
-    const bool relative = chartRelative_->isChecked();
-    picture.valueTitle = relative ? QStringLiteral("等级1 = 100") : QString();
-    double low = 0.0;
-    double high = relative ? 100.0 : 1.0;
-    for (int i = 0; i < chartChoice_->count(); ++i) {
-        const QListWidgetItem* entry = chartChoice_->item(i);
-        if (entry->checkState() != Qt::Checked) {
-            continue;
-        }
-        const auto figure = static_cast<builds::Figure>(entry->data(Qt::UserRole).toInt());
-        ChartLine line{entry->text(), {}};
-        // Relative to level 1, figures of any size share the axis; a figure without a
-        // value at level 1 (or of 0 there) is left out of that view.
-        std::optional<extended::Real> first;
-        if (relative && !growthRows_.empty()) {
-            first = display::cellValue(growthRows_.front(), figure);
-            if (!first || *first == 0) {
-                continue;
-            }
-        }
-        for (const display::SheetRow& row : growthRows_) {
-            if (const std::optional<extended::Real> value = display::cellValue(row, figure)) {
-                const double y = static_cast<double>(relative ? *value / *first * 100 : *value);
-                line.points.append(QPointF(row.level, y));
-                low = std::min(low, y);
-                high = std::max(high, y);
-            }
-        }
-        picture.lines.append(std::move(line));
-    }
-    const display::AxisScale scale = display::niceScale(low, high);
-    picture.low = scale.low;
-    picture.high = scale.high;
-    picture.step = scale.step;
-    return picture;
-}
-
-void WorkbenchWindow::showComparison() {
+void WorkbenchWindow::resetComparison() {
     QStringList labels;
     for (std::size_t p = 0; p < pins_.size(); ++p) {
         labels << pinLabel(p);
     }
     compareModel_->reset(sheetFormat(), labels, baseline_);
+}
+
+void WorkbenchWindow::showComparison() {
+    resetComparison();
     compareTable_->resizeColumnsToContents();
 }
 
@@ -517,19 +390,19 @@ void WorkbenchWindow::showCurrentCode() {
     codeEdit_->setText(u8(builds::encodeBuildCode(build_)));
 }
 
-std::optional<std::string> WorkbenchWindow::pin() {
+ActionResult WorkbenchWindow::pin() {
     if (pins_.size() >= kMaxPins) {
         return refuse("最多只能固定 " + std::to_string(kMaxPins) + " 个构建");
     }
     pins_.push_back(links_.currentBuild());
     refresh();
     report(QStringLiteral("已固定为固定%1").arg(pins_.size()));
-    return std::nullopt;
+    return ActionResult::done();
 }
 
-std::optional<std::string> WorkbenchWindow::unpin(std::size_t number) {
-    if (std::optional<std::string> error = checkPin(number)) {
-        return error;
+ActionResult WorkbenchWindow::unpin(std::size_t number) {
+    if (ActionResult there = checkPin(number); !there) {
+        return there;
     }
     pins_.erase(pins_.begin() + static_cast<std::ptrdiff_t>(number - 1));
     // The baseline follows its pin; gone, the current build takes its place.
@@ -540,7 +413,7 @@ std::optional<std::string> WorkbenchWindow::unpin(std::size_t number) {
     }
     refresh();
     report(QStringLiteral("已取消固定%1").arg(number));
-    return std::nullopt;
+    return ActionResult::done();
 }
 
 void WorkbenchWindow::setRankFigure(builds::Figure figure) {
@@ -590,86 +463,14 @@ std::string WorkbenchWindow::itemName(std::int32_t serial) const {
     return builds::itemName(items_, serial);
 }
 
-std::optional<std::string> WorkbenchWindow::copySummary() {
+ActionResult WorkbenchWindow::copySummary() {
     if (!base_) {
         return refuse("没有可复制的构建");
     }
     QGuiApplication::clipboard()->setText(u8(display::buildSummary(
         *base_, build_, items_, currentRow_, display::userDecimalSeparator())));
     report(QStringLiteral("已复制构建说明"));
-    return std::nullopt;
-}
-
-std::optional<std::string> WorkbenchWindow::exportCsv(const QString& path) {
-    if (!base_) {
-        return "无法写入 " + path.toStdString();
-    }
-    return writeExport(path, display::growthCsv(*base_, build_, items_, targetArmour_));
-}
-
-std::optional<std::string> WorkbenchWindow::exportChart(const QString& path) {
-    if (chartView_ == nullptr) {
-        return chartMissing_.toStdString();
-    }
-    // Drawn apart at one size, whatever the view's, with the hero and build as title.
-    const QPixmap picture = chartView_->render(chartPicture(), kChartExportSize);
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-        return "无法生成图表 " + path.toStdString();
-    }
-    return writeExport(path,
-                       std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
-}
-
-QString WorkbenchWindow::suggestedExportPath(ExportKind kind) const {
-    QString name = kind == ExportKind::Csv ? QStringLiteral("成长表") : QStringLiteral("成长图");
-    if (base_) {
-        name += QLatin1Char('-') + u8(base_->strHeroTitlCN);
-    }
-    name += QStringLiteral("-%1级").arg(build_.level);
-    if (kind == ExportKind::Chart) {
-        QStringList charted;
-        for (int i = 0; i < chartChoice_->count(); ++i) {
-            if (chartChoice_->item(i)->checkState() == Qt::Checked) {
-                charted << chartChoice_->item(i)->text();
-            }
-        }
-        if (!charted.isEmpty()) {
-            name += QLatin1Char('-') + charted.join(QLatin1Char('+'));
-        }
-    }
-    // A name from the data store never reaches into another folder.
-    static const QRegularExpression unusable(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    name.replace(unusable, QStringLiteral("_"));
-    name += kind == ExportKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".png");
-    return QDir(links_.exportFolder()).filePath(name);
-}
-
-QString WorkbenchWindow::askExportPath(ExportKind kind) {
-    const QString suggested = suggestedExportPath(kind);
-    QDir().mkpath(QFileInfo(suggested).path());
-    return kind == ExportKind::Csv
-               ? QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), suggested,
-                                              QStringLiteral("CSV (*.csv)"))
-               : QFileDialog::getSaveFileName(this, QStringLiteral("导出图表"), suggested,
-                                              QStringLiteral("PNG (*.png)"));
-}
-
-void WorkbenchWindow::exportCsvAsked() {
-    const QString path = askExportPath(ExportKind::Csv);
-    if (!path.isEmpty()) {
-        const std::optional<std::string> refusal = exportCsv(path);
-        report(refusal ? u8(*refusal) : QStringLiteral("已导出 ") + path);
-    }
-}
-
-void WorkbenchWindow::exportChartAsked() {
-    const QString path = askExportPath(ExportKind::Chart);
-    if (!path.isEmpty()) {
-        const std::optional<std::string> refusal = exportChart(path);
-        report(refusal ? u8(*refusal) : QStringLiteral("已导出 ") + path);
-    }
+    return ActionResult::done();
 }
 
 void WorkbenchWindow::setRemembersPosition(bool remembers) {

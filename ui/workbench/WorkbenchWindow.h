@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "model/BuildFigures.h"
 #include "model/ItemRanking.h"
 #include "platform/jet/Table.h"
+#include "ui/workbench/ActionResult.h"
 #include "ui/workbench/SavedBuilds.h"
 
 class QCheckBox;
@@ -29,11 +31,9 @@ class QTableView;
 
 namespace ui {
 
-struct ChartPicture;
 struct SheetFormat;
-class GrowthChartView;
 class CompareModel;
-class GrowthModel;
+class GrowthTab;
 class OptimizerTab;
 class RankingModel;
 class RankingSearch;
@@ -58,8 +58,6 @@ class WorkbenchWindow : public QWidget {
     Q_OBJECT
   public:
     static constexpr std::size_t kMaxPins = 4;
-    // The size of an exported chart.
-    static constexpr QSize kChartExportSize{1000, 600};
 
     WorkbenchWindow(const jet::Table& heroes, const jet::Table& items, WorkbenchLinks links,
                     SavedBuilds& saved, std::string previousLast, QWidget* parent = nullptr);
@@ -69,10 +67,10 @@ class WorkbenchWindow : public QWidget {
     void refresh();
 
     // The pin buttons, for the scripted mode as well: each reports in the status line
-    // why it did nothing and returns that reason. Pins the current build (at most
+    // what it did or why it did nothing, and returns that refusal. Pins the current build (at most
     // four); removes pin `number` (1 to 4).
-    std::optional<std::string> pin();
-    std::optional<std::string> unpin(std::size_t number);
+    ActionResult pin();
+    ActionResult unpin(std::size_t number);
     void setRankFigure(builds::Figure figure);
     // The ranking shows only the items found by `text` (RankingSearch); an empty text
     // shows them all.
@@ -100,36 +98,27 @@ class WorkbenchWindow : public QWidget {
 
     // The buttons of the saved builds and of the pins, for the scripted mode as well.
     // Each reports in the status line what it did, or why it did nothing, and returns
-    // that reason when it did nothing. Names lose the blanks and invisible characters
+    // that refusal. Names lose the blanks and invisible characters
     // around them (cleanBuildName); pins are numbered 1 to 4.
-    std::optional<std::string> saveBuild(const std::string& name);
-    std::optional<std::string> loadSavedBuild(const std::string& name);
+    ActionResult saveBuild(const std::string& name);
+    ActionResult loadSavedBuild(const std::string& name);
     // The entry "上次的构建": the last build of the previous run.
-    std::optional<std::string> loadLastBuild();
-    std::optional<std::string> renameSavedBuild(const std::string& from, const std::string& to);
-    std::optional<std::string> deleteSavedBuild(const std::string& name);
+    ActionResult loadLastBuild();
+    ActionResult renameSavedBuild(const std::string& from, const std::string& to);
+    ActionResult deleteSavedBuild(const std::string& name);
     // Shows the saved builds again after another process changed them, and the notice
     // of reading them, if any.
     void showSavedBuilds(const std::optional<std::string>& notice);
     // Brings back the saved build the last delete removed or the last save replaced
     // (the button «撤销»).
-    std::optional<std::string> undoSavedChange();
+    ActionResult undoSavedChange();
     // An empty name saves the pin under its own name: "固定N CODE".
-    std::optional<std::string> savePin(std::size_t number, const std::string& name);
+    ActionResult savePin(std::size_t number, const std::string& name);
     // Puts the build in words on the clipboard (display::buildSummary).
-    std::optional<std::string> copySummary();
+    ActionResult copySummary();
     // Puts the pin's code on the clipboard.
-    std::optional<std::string> copyPin(std::size_t number);
-    std::optional<std::string> loadPin(std::size_t number);
-
-    // Exports of the growth table and of its chart, each file written whole or not at
-    // all; nothing when it is written, otherwise why not.
-    std::optional<std::string> exportCsv(const QString& path);
-    std::optional<std::string> exportChart(const QString& path);
-    // Where the export dialog proposes to write: the export folder, and a name that
-    // says what the file holds (the hero, the level and, for the chart, its figures).
-    enum class ExportKind { Csv, Chart };
-    QString suggestedExportPath(ExportKind kind) const;
+    ActionResult copyPin(std::size_t number);
+    ActionResult loadPin(std::size_t number);
 
     const builds::Build& build() const { return build_; }
     const std::vector<builds::Build>& pins() const { return pins_; }
@@ -143,6 +132,7 @@ class WorkbenchWindow : public QWidget {
     // The build shown as "上次的构建"; empty when there is none.
     const std::string& previousLast() const { return previousLast_; }
     OptimizerTab* optimizerTab() const { return optimizerTab_; }
+    GrowthTab* growthTab() const { return growthTab_; }
     QString statusText() const;
     // The item's name in the shops.
     std::string itemName(std::int32_t serial) const;
@@ -158,16 +148,14 @@ class WorkbenchWindow : public QWidget {
 
   private:
     QWidget* makeFiguresTab();
-    QWidget* makeGrowthTab();
     QWidget* makeCompareTab();
     QWidget* makeRankingTab();
     QWidget* makeSavedTab();
 
-    void showFigures();
-    void showGrowth();
-    void showChart();
-    // The chart of the ticked figures over the level.
-    ChartPicture chartPicture() const;
+    // Fits the tables of tab `tab` to their contents and draws its chart, when the
+    // build changed since they were last fitted.
+    void fitViews(int tab);
+    void resetComparison();
     void showComparison();
     SheetFormat sheetFormat() const;
     // The heading of a pin: its number, hero, level and items.
@@ -181,17 +169,13 @@ class WorkbenchWindow : public QWidget {
     std::optional<std::string> savedCode(const std::string& name) const;
     // What undoSavedChange brings back; none leaves nothing to undo.
     void keepForUndo(std::optional<NamedBuild> before);
-    std::optional<std::string> loadCode(const std::string& code, const std::string& what);
-    std::optional<std::string> loadChecked(const builds::Build& build);
+    ActionResult loadCode(const std::string& code, const std::string& what);
+    ActionResult loadChecked(const builds::Build& build);
     // A pin by its number, or the reason there is none.
-    std::optional<std::string> checkPin(std::size_t number);
+    ActionResult checkPin(std::size_t number);
     // Reports the outcome of a change of the saved builds and shows the list again.
-    std::optional<std::string> savedChanged(std::optional<std::string> error,
-                                            const std::string& done);
-    std::optional<std::string> refuse(const std::string& why);
-    QString askExportPath(ExportKind kind);
-    void exportCsvAsked();
-    void exportChartAsked();
+    ActionResult savedChanged(ActionResult result, const std::string& done);
+    ActionResult refuse(const std::string& why);
     const QIcon& itemIcon(std::int32_t serial);
     // The ranking's double click: buys the item in the main window.
     void buyRanked(std::int32_t serial);
@@ -216,6 +200,8 @@ class WorkbenchWindow : public QWidget {
     std::size_t replaceSlot_ = 5;
     std::size_t baseline_ = 0;  // the build the differences are taken from: 0 current, N pin N
     bool remembersPosition_ = false;
+    // The tabs whose tables and chart have not followed the last refresh, by Tab.
+    std::array<bool, 6> viewsStale_{};
     // The item pictures of the ranking, read once.
     QHash<std::int32_t, QIcon> itemIcons_;
 
@@ -224,12 +210,7 @@ class WorkbenchWindow : public QWidget {
     QDoubleSpinBox* targetArmourEdit_ = nullptr;
     CompareModel* figuresModel_ = nullptr;
     QTableView* figuresTable_ = nullptr;
-    GrowthModel* growthModel_ = nullptr;
-    QTableView* growthTable_ = nullptr;
-    QListWidget* chartChoice_ = nullptr;
-    QCheckBox* chartRelative_ = nullptr;    // each figure relative to its value at level 1
-    GrowthChartView* chartView_ = nullptr;  // null when its module cannot be loaded
-    QString chartMissing_;                  // then why
+    GrowthTab* growthTab_ = nullptr;
     CompareModel* compareModel_ = nullptr;
     QTableView* compareTable_ = nullptr;
     QComboBox* baselineBox_ = nullptr;

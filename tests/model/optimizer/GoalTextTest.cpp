@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "model/optimizer/ProblemText.h"
+#include "tests/support/SampleStoreTables.h"
 
 namespace {
 
@@ -125,7 +126,8 @@ TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
         {[](text::SearchTexts& t) { t.keep = "98,,1"; }, "top",
          "each kept item must be a whole number from 1 to 2147483647, not \"\""},
         {[](text::SearchTexts& t) { t.exclude = "x"; }, "top",
-         "each excluded item must be a whole number from 1 to 2147483647, not \"x\""},
+         "each excluded item must be an item's serial number or name, and no item is named "
+         "\"x\""},
         {[](text::SearchTexts& t) { t.top = "0"; }, "top",
          "top must be a whole number from 1 to 100, not \"0\""},
         {[](text::SearchTexts& t) { t.top = "101"; }, "--top",
@@ -150,7 +152,7 @@ TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
         texts.figure = "ehp";
         c.change(texts);
         try {
-            text::searchParts(texts, c.topName);
+            text::searchParts(texts, c.topName, &test_support::sampleItems());
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const std::invalid_argument& error) {
             EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << error.what();
@@ -202,6 +204,33 @@ TEST(GoalTextTest, ProblemOfTakesTheHeroLevelAndExtrasButNotTheSlots) {
     EXPECT_EQ(problem.constraints.keep, (std::vector<std::int32_t>{98}));
     EXPECT_EQ(problem.constraints.budget, 6000);
     EXPECT_EQ(problem.top, 3);
+}
+
+TEST(GoalTextTest, TakesKeptAndExcludedItemsByNameOrSerialNumber) {
+    const jet::Table& items = test_support::sampleItems();
+    // 微光圣徽 is item 102, 命运纺锤 item 120, which the shops do not sell.
+    const text::SearchParts parts =
+        text::scriptedSearch("dps keep=98,微光圣徽 exclude=命运纺锤,1", &items);
+    EXPECT_EQ(parts.constraints.keep, (std::vector<std::int32_t>{98, 102}));
+    EXPECT_EQ(parts.constraints.exclude, (std::vector<std::int32_t>{120, 1}));
+    // Before the tables are open, the names are checked as words alone.
+    EXPECT_EQ(text::scriptedSearch("dps keep=98,微光圣徽").constraints.keep,
+              (std::vector<std::int32_t>{98}));
+    struct Bad {
+        const char* list;
+        const char* message;
+    };
+    for (const Bad& bad : {Bad{"98,没有这件", "no item is named \"没有这件\""},
+                           Bad{"98,,102", "not \"\""}, Bad{"-1", "not \"-1\""}}) {
+        try {
+            text::itemSerials(bad.list, "each kept item", &items);
+            ADD_FAILURE() << bad.list;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(bad.message), std::string::npos)
+                << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind("each kept item", 0), 0u) << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -484,6 +484,39 @@ TEST(OptimizerTest, ATimeLimitEndsTheSearchWithTheBestFoundNotProven) {
     EXPECT_FALSE(finished.timedOut);
 }
 
+// The progress is a share from 0 to 1 before and after the tasks are weighed by their
+// estimated work (half a second in), and 1 at the end of a proven search.
+TEST(OptimizerTest, ReportsProgressAsAShareAndEndsAtOne) {
+    Problem problem;
+    problem.start.heroSN = 39;
+    problem.start.level = 18;
+    problem.constraints.budget = 30000;
+    problem.constraints.availableOnly = false;
+    for (const auto& [goal, timeLimit] :
+         {std::pair{std::string("ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10"), 0.8},
+          std::pair{std::string("hp"), 3600.0}}) {
+        SCOPED_TRACE(goal);
+        problem.goal = goalOf(goal);
+        std::vector<double> shares;
+        optimizer::Control control;
+        control.timeLimit = timeLimit;
+        control.progress = [&](const optimizer::Progress& progress) {
+            shares.push_back(progress.fraction);
+        };
+        const optimizer::Result result =
+            optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
+        ASSERT_FALSE(shares.empty());
+        for (const double share : shares) {
+            EXPECT_TRUE(share >= 0.0 && share <= 1.0) << share;
+        }
+        if (result.proven) {
+            EXPECT_EQ(shares.back(), 1.0);
+        } else {
+            EXPECT_LT(shares.back(), 1.0);
+        }
+    }
+}
+
 TEST(OptimizerTest, RefusesProblemsItCannotSearch) {
     struct Bad {
         std::string name;

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "target-armour 1,5", "target-armour five", "save-build", "export-csv",
                       "workbench now", "copy-build x", "optimize", "optimize beauty",
                       "optimize ehp budget=lots", "optimize ehp top=0", "optimize ehp fast",
-                      "optimize ehp colour=red", "optimize weighted", "optimize ehp keep=1,x",
+                      "optimize ehp colour=red", "optimize weighted", "optimize ehp keep=1,,2",
                       "load-build", "load-build \"unclosed", "load-build \"\"", "save-build \"a\"b",
                       "delete-build", "load-last-build now", "rename-build", "rename-build a",
                       "rename-build \"a b\"", "rename-build \"a b c", "rename-build a \"b",

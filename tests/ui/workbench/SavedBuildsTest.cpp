@@ -43,15 +43,15 @@ class SavedBuildsFile : public ::testing::Test {
 TEST_F(SavedBuildsFile, SavesRenamesDeletesAndReadsBack) {
     ui::SavedBuilds saved(path());
     EXPECT_FALSE(saved.load());
-    EXPECT_FALSE(saved.save("坦克", "VX1-H1-L1-I-E-C0001"));
-    EXPECT_FALSE(saved.save("dps", "VX1-H2-L1-I-E-C0002"));
-    EXPECT_FALSE(saved.rename("dps", "刺客"));
-    EXPECT_TRUE(saved.rename("nobody", "x"));
-    EXPECT_TRUE(saved.rename("坦克", "刺客"));   // the name is taken
-    EXPECT_FALSE(saved.rename("刺客", "刺客"));  // its own name: nothing to do
-    EXPECT_FALSE(saved.save("temp", "VX1-H3-L1-I-E-C0003"));
-    EXPECT_FALSE(saved.remove("temp"));
-    EXPECT_FALSE(saved.setLastBuild("VX1-H4-L1-I-E-C0004"));
+    EXPECT_TRUE(saved.save("坦克", "VX1-H1-L1-I-E-C0001"));
+    EXPECT_TRUE(saved.save("dps", "VX1-H2-L1-I-E-C0002"));
+    EXPECT_TRUE(saved.rename("dps", "刺客"));
+    EXPECT_FALSE(saved.rename("nobody", "x"));
+    EXPECT_FALSE(saved.rename("坦克", "刺客"));  // the name is taken
+    EXPECT_TRUE(saved.rename("刺客", "刺客"));   // its own name: nothing to do
+    EXPECT_TRUE(saved.save("temp", "VX1-H3-L1-I-E-C0003"));
+    EXPECT_TRUE(saved.remove("temp"));
+    EXPECT_TRUE(saved.setLastBuild("VX1-H4-L1-I-E-C0004"));
 
     ui::SavedBuilds again(path());
     EXPECT_FALSE(again.load());
@@ -66,7 +66,7 @@ TEST_F(SavedBuildsFile, SavesRenamesDeletesAndReadsBack) {
 // build may take it, by saving or by renaming.
 TEST_F(SavedBuildsFile, TheLastBuildsNameIsKeptForIt) {
     ui::SavedBuilds saved(path());
-    ASSERT_FALSE(saved.save("坦克", "VX1-H1-L1-I-E-C0001"));
+    ASSERT_TRUE(saved.save("坦克", "VX1-H1-L1-I-E-C0001"));
     const QByteArray before = bytes();
     EXPECT_EQ(saved.save("上次的构建", "VX1-H2-L1-I-E-C0002"), "上次的构建 是保留的名称");
     EXPECT_EQ(saved.rename("坦克", "上次的构建"), "上次的构建 是保留的名称");
@@ -98,7 +98,7 @@ TEST_F(SavedBuildsFile, ADamagedOrForeignFileIsSetAsideNeverOverwritten) {
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), content);
         // A new file takes the old name; the set-aside one stays.
-        EXPECT_FALSE(saved.save("new", "VX1-H1-L1-I-E-C0001"));
+        EXPECT_TRUE(saved.save("new", "VX1-H1-L1-I-E-C0001"));
         EXPECT_EQ(filesBeside().size(), 2u);
     }
 }
@@ -106,15 +106,15 @@ TEST_F(SavedBuildsFile, ADamagedOrForeignFileIsSetAsideNeverOverwritten) {
 TEST_F(SavedBuildsFile, AFailedWriteLosesNoSavedBuild) {
     ui::SavedBuilds saved(path());
     ASSERT_FALSE(saved.load());
-    ASSERT_FALSE(saved.save("one", "VX1-H1-L1-I-E-C0001"));
+    ASSERT_TRUE(saved.save("one", "VX1-H1-L1-I-E-C0001"));
     const QByteArray before = bytes();
     // While a folder stands where the file goes, no write can put a file there.
     const QString kept = dir_.filePath("kept.json");
     ASSERT_TRUE(QFile::rename(QString::fromStdString(path()), kept));
     ASSERT_TRUE(QDir(dir_.path()).mkpath("builds.json/inside"));
-    EXPECT_TRUE(saved.save("two", "VX1-H2-L1-I-E-C0002"));
-    EXPECT_TRUE(saved.remove("one"));
-    EXPECT_TRUE(saved.rename("one", "uno"));
+    EXPECT_FALSE(saved.save("two", "VX1-H2-L1-I-E-C0002"));
+    EXPECT_FALSE(saved.remove("one"));
+    EXPECT_FALSE(saved.rename("one", "uno"));
     ASSERT_EQ(saved.builds().size(), 1u);
     EXPECT_EQ(saved.builds()[0].name, "one");
     ASSERT_TRUE(QDir(QString::fromStdString(path())).removeRecursively());
@@ -136,14 +136,14 @@ TEST_F(SavedBuildsFile, AnythingButAnOrdinaryFileIsLeftAlone) {
         test_support::makeHostile(path(), c.kind);
         ui::SavedBuilds saved(path());
         EXPECT_TRUE(saved.load());
-        EXPECT_TRUE(saved.save("one", "VX1-H1-L1-I-E-C0001"));
+        EXPECT_FALSE(saved.save("one", "VX1-H1-L1-I-E-C0001"));
         EXPECT_TRUE(saved.builds().empty());
         std::filesystem::remove_all(path());
     }
     write(QByteArray(static_cast<qsizetype>(platform::kMaxSavedBuildsBytes) + 1, ' '));
     ui::SavedBuilds saved(path());
     EXPECT_TRUE(saved.load());
-    EXPECT_TRUE(saved.save("one", "VX1-H1-L1-I-E-C0001"));
+    EXPECT_FALSE(saved.save("one", "VX1-H1-L1-I-E-C0001"));
     EXPECT_EQ(bytes().size(), static_cast<qsizetype>(platform::kMaxSavedBuildsBytes) + 1);
     EXPECT_EQ(filesBeside(), QStringList{"builds.json"});
 }
@@ -179,13 +179,13 @@ TEST_F(SavedBuildsFile, WhatAnotherProcessChangedMeanwhileStays) {
     ui::SavedBuilds theirs(path());
     ASSERT_FALSE(mine.load());
     ASSERT_FALSE(theirs.load());
-    ASSERT_FALSE(mine.save("a", "VX1-H1-L1-I-E-C0001"));
-    ASSERT_FALSE(theirs.save("b", "VX1-H2-L1-I-E-C0002"));  // theirs never saw "a"
-    ASSERT_FALSE(mine.rename("b", "b2"));                   // mine never saw "b"
-    ASSERT_FALSE(theirs.save("c", "VX1-H3-L1-I-E-C0003"));
-    ASSERT_FALSE(mine.remove("c"));
-    ASSERT_FALSE(theirs.setLastBuild("VX1-H4-L1-I-E-C0004"));
-    ASSERT_FALSE(mine.save("d", "VX1-H5-L1-I-E-C0005"));
+    ASSERT_TRUE(mine.save("a", "VX1-H1-L1-I-E-C0001"));
+    ASSERT_TRUE(theirs.save("b", "VX1-H2-L1-I-E-C0002"));  // theirs never saw "a"
+    ASSERT_TRUE(mine.rename("b", "b2"));                   // mine never saw "b"
+    ASSERT_TRUE(theirs.save("c", "VX1-H3-L1-I-E-C0003"));
+    ASSERT_TRUE(mine.remove("c"));
+    ASSERT_TRUE(theirs.setLastBuild("VX1-H4-L1-I-E-C0004"));
+    ASSERT_TRUE(mine.save("d", "VX1-H5-L1-I-E-C0005"));
     EXPECT_EQ(theirs.remove("c"), "没有名为 c 的构建");  // mine deleted it
 
     ui::SavedBuilds fresh(path());
@@ -210,12 +210,12 @@ TEST_F(SavedBuildsFile, AFileOfANewerVersionIsOnlyRead) {
     EXPECT_NE(report->find("较新版本"), std::string::npos) << *report;
     EXPECT_NE(report->find("版本 2"), std::string::npos) << *report;
     EXPECT_EQ(namesOf(saved), std::vector<std::string>{"a"});
-    const std::optional<std::string> refusals[] = {saved.save("b", "VX1-H2-L1-I-E-C0002"),
-                                                   saved.rename("a", "b"), saved.remove("a"),
-                                                   saved.setLastBuild("VX1-H2-L1-I-E-C0002")};
-    for (const std::optional<std::string>& refusal : refusals) {
-        ASSERT_TRUE(refusal);
-        EXPECT_NE(refusal->find("较新版本"), std::string::npos) << *refusal;
+    const ui::ActionResult refusals[] = {saved.save("b", "VX1-H2-L1-I-E-C0002"),
+                                         saved.rename("a", "b"), saved.remove("a"),
+                                         saved.setLastBuild("VX1-H2-L1-I-E-C0002")};
+    for (const ui::ActionResult& refusal : refusals) {
+        ASSERT_FALSE(refusal);
+        EXPECT_NE(refusal.reason().find("较新版本"), std::string::npos) << refusal;
     }
     EXPECT_EQ(bytes(), newer);
     EXPECT_EQ(filesBeside(), QStringList{"builds.json"});
@@ -256,9 +256,9 @@ TEST_F(SavedBuildsFile, WhatThisVersionDoesNotKnowStays) {
     write(document(root));
     ui::SavedBuilds saved(path());
     ASSERT_FALSE(saved.load());
-    ASSERT_FALSE(saved.save("c", "C"));
-    ASSERT_FALSE(saved.rename("b", "b2"));
-    ASSERT_FALSE(saved.save("a", "A2"));
+    ASSERT_TRUE(saved.save("c", "C"));
+    ASSERT_TRUE(saved.rename("b", "b2"));
+    ASSERT_TRUE(saved.save("a", "A2"));
 
     const QJsonObject after = fileObject(bytes());
     EXPECT_EQ(after.value("theme").toString(), "dark");
@@ -276,21 +276,21 @@ TEST_F(SavedBuildsFile, WhatThisVersionDoesNotKnowStays) {
 // stays as it was.
 TEST_F(SavedBuildsFile, NamesAreCleanedAndCheckedAlikeInEveryAction) {
     ui::SavedBuilds saved(path());
-    ASSERT_FALSE(saved.save(" \u200b坦克\u3000", "VX1-H1-L1-I-E-C0001"));
+    ASSERT_TRUE(saved.save(" \u200b坦克\u3000", "VX1-H1-L1-I-E-C0001"));
     EXPECT_EQ(namesOf(saved), std::vector<std::string>{"坦克"});
-    ASSERT_FALSE(saved.rename("坦克 ", "\ufeff法师\t"));
+    ASSERT_TRUE(saved.rename("坦克 ", "\ufeff法师\t"));
     EXPECT_EQ(namesOf(saved), std::vector<std::string>{"法师"});
-    ASSERT_FALSE(saved.save("\u00a0法师", "VX1-H2-L1-I-E-C0002"));
+    ASSERT_TRUE(saved.save("\u00a0法师", "VX1-H2-L1-I-E-C0002"));
     ASSERT_EQ(saved.builds().size(), 1u);
     EXPECT_EQ(saved.builds()[0].code, "VX1-H2-L1-I-E-C0002");
-    ASSERT_FALSE(saved.remove(" 法师 "));
+    ASSERT_TRUE(saved.remove(" 法师 "));
     EXPECT_TRUE(saved.builds().empty());
 
     std::string longest;
     for (std::size_t i = 0; i < ui::kMaxBuildNameLength; ++i) {
         longest += "法";
     }
-    ASSERT_FALSE(saved.save(longest, "VX1-H1-L1-I-E-C0001"));
+    ASSERT_TRUE(saved.save(longest, "VX1-H1-L1-I-E-C0001"));
     const QByteArray before = bytes();
     const struct {
         std::string name;
@@ -340,7 +340,7 @@ TEST_F(SavedBuildsFile, EntriesTheWindowWouldRefuseAreNotListedButKept) {
     EXPECT_EQ(saved.builds()[1].code, "6");
     EXPECT_EQ(saved.rename("a", "b"), "已有名为 b 的构建");
 
-    ASSERT_FALSE(saved.save("c", "8"));
+    ASSERT_TRUE(saved.save("c", "8"));
     const QJsonArray after = fileObject(bytes()).value("builds").toArray();
     ASSERT_EQ(after.size(), entries.size() + 1);
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -364,7 +364,7 @@ TEST_F(SavedBuildsFile, ASaveThatWouldPassTheReadLimitIsRefused) {
     EXPECT_EQ(saved.save("another", std::string(200, 'C')),
               "已存构建文件将超过 16 MiB,超出可读取的大小,未改动");
     EXPECT_EQ(bytes(), nearly);
-    EXPECT_FALSE(saved.save("b", "V"));  // what still fits is saved
+    EXPECT_TRUE(saved.save("b", "V"));  // what still fits is saved
     ui::SavedBuilds again(path());
     EXPECT_FALSE(again.load());
     EXPECT_EQ(namesOf(again), (std::vector<std::string>{"big", "b"}));

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -57,6 +58,7 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
 #include "ui/workbench/BuildTransfer.h"
+#include "ui/workbench/GrowthTab.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/SheetModels.h"
@@ -190,6 +192,32 @@ TEST_F(Workbench, GrowthRowAtEachLevelIsTheMainWindowsPanelAtThatLevel) {
         }
     }
     EXPECT_TRUE(messages_.texts.isEmpty());
+}
+
+// On a window of the size it opens at, the growth table shows every level without
+// scrolling, and each caption, elided where narrow, says itself whole in its tooltip.
+TEST_F(Workbench, TheGrowthTableShowsEveryLevelAndWholeCaptions) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    window->resize(1000, 760);
+    window->showTab(ui::WorkbenchWindow::Tab::Growth);
+    QCoreApplication::processEvents();
+    auto* table = window->findChild<QTableView*>("WorkbenchGrowth");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 25);
+    EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(table->rowViewportPosition(24) + table->rowHeight(24), table->viewport()->height());
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        EXPECT_EQ(table->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole),
+                  table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole))
+            << column;
+    }
+    EXPECT_EQ(table->horizontalHeader()->textElideMode(), Qt::ElideRight);
+    // The chart keeps a place below.
+    auto* chart = window->findChild<QWidget*>("WorkbenchChart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_GT(chart->height(), 0);
 }
 
 TEST_F(Workbench, RankingIsWhatBuyingEachItemInTheMainWindowGives) {
@@ -517,8 +545,8 @@ TEST_F(Workbench, ADeletedOrOverwrittenSavedBuildCanBeBroughtBack) {
     const builds::Build second{17, 3, {1, 2}, {}};
     ui::loadBuild(*form_, first);
     host.refreshNow();
-    ASSERT_EQ(window->saveBuild("坦克"), std::nullopt);
-    ASSERT_EQ(window->saveBuild("输出"), std::nullopt);
+    ASSERT_EQ(window->saveBuild("坦克"), ui::ActionResult::done());
+    ASSERT_EQ(window->saveBuild("输出"), ui::ActionResult::done());
     EXPECT_FALSE(undo->isEnabled()) << "a new name replaces nothing";
     const auto codes = [&] {
         ui::SavedBuilds onDisk(path);
@@ -534,7 +562,7 @@ TEST_F(Workbench, ADeletedOrOverwrittenSavedBuildCanBeBroughtBack) {
     // Overwritten, then brought back through the button.
     ui::loadBuild(*form_, second);
     host.refreshNow();
-    ASSERT_EQ(window->saveBuild("坦克"), std::nullopt);
+    ASSERT_EQ(window->saveBuild("坦克"), ui::ActionResult::done());
     EXPECT_EQ(text(window->statusText()), "已覆盖 坦克 (可撤销)");
     EXPECT_EQ(codes().at("坦克"), builds::encodeBuildCode(second));
     ASSERT_TRUE(undo->isEnabled());
@@ -544,9 +572,9 @@ TEST_F(Workbench, ADeletedOrOverwrittenSavedBuildCanBeBroughtBack) {
     EXPECT_FALSE(undo->isEnabled());
 
     // Deleted, then brought back.
-    ASSERT_EQ(window->deleteSavedBuild("输出"), std::nullopt);
+    ASSERT_EQ(window->deleteSavedBuild("输出"), ui::ActionResult::done());
     EXPECT_EQ(codes().count("输出"), 0u);
-    ASSERT_EQ(window->undoSavedChange(), std::nullopt);
+    ASSERT_EQ(window->undoSavedChange(), ui::ActionResult::done());
     EXPECT_EQ(codes(), before);
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
@@ -559,10 +587,10 @@ TEST_F(Workbench, PinsAreLabelledAndTheDifferencesTakeTheChosenBaseline) {
     ASSERT_NE(compare, nullptr);
     ui::loadBuild(*form_, builds::Build{39, 9, {98, 0, 105}, {}});
     host.refreshNow();
-    ASSERT_FALSE(window->pin());
+    ASSERT_TRUE(window->pin());
     ui::loadBuild(*form_, builds::Build{39, 14, {98}, {}});
     host.refreshNow();
-    ASSERT_FALSE(window->pin());
+    ASSERT_TRUE(window->pin());
     ui::loadBuild(*form_, builds::Build{39, 20, {}, {}});
     host.refreshNow();
 
@@ -602,7 +630,7 @@ TEST_F(Workbench, PinsAreLabelledAndTheDifferencesTakeTheChosenBaseline) {
     EXPECT_EQ(text(model->index(hpRow, 3).data().toString()),
               builds::figureChangeText(builds::Figure::HitPoints, 0, separator));
     // A baseline pin that goes away gives way to the current build.
-    ASSERT_FALSE(window->unpin(1));
+    ASSERT_TRUE(window->unpin(1));
     EXPECT_EQ(window->baseline(), 0u);
 }
 
@@ -614,9 +642,10 @@ TEST_F(Workbench, ExportDialogsProposeTheDocumentsFolderAndSayWhatTheFileHolds) 
     const std::string documents =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
     const std::string hero = objHero.strHeroTitlCN;
-    EXPECT_EQ(text(window->suggestedExportPath(ui::WorkbenchWindow::ExportKind::Csv)),
+    EXPECT_EQ(text(window->growthTab()->suggestedExportPath(ui::GrowthTab::ExportKind::Csv)),
               documents + "/VexaSim/成长表-" + hero + "-12级.csv");
-    const QString chart = window->suggestedExportPath(ui::WorkbenchWindow::ExportKind::Chart);
+    const QString chart =
+        window->growthTab()->suggestedExportPath(ui::GrowthTab::ExportKind::Chart);
     EXPECT_TRUE(
         chart.startsWith(QString::fromStdString(documents + "/VexaSim/成长图-" + hero + "-12级-")))
         << text(chart);
@@ -643,6 +672,17 @@ TEST_F(Workbench, TheOptimizerIsTheLastTabAndLoadsTheChosenBuild) {
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tabs->indexOf(tab), tabs->count() - 1);
     EXPECT_EQ(tabs->tabText(tabs->count() - 1), ui::OptimizerTab::title());
+
+    // The tab names the hero and level it searches, and follows the main window.
+    const auto* context = tab->findChild<QLabel*>(QStringLiteral("OptimizerContext"));
+    EXPECT_TRUE(context->text().contains(QStringLiteral("(39号英雄) 等级 9")))
+        << context->text().toStdString();
+    ui::loadBuild(*form_, {39, 10, {98, 0, 105}, {0, 4, 0, 0, 10, 0}});
+    host.refreshNow();
+    EXPECT_TRUE(context->text().contains(QStringLiteral("(39号英雄) 等级 10")))
+        << context->text().toStdString();
+    ui::loadBuild(*form_, start);
+    host.refreshNow();
 
     // The search starts from the main window's hero, level and extras.
     tab->runAndWait(optimizer::text::scriptedSearch("ehp budget=3000 top=2"));
@@ -756,12 +796,12 @@ TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
 
     // The same through the calls the scripted mode makes.
     ui::loadBuild(*form_, second);
-    EXPECT_FALSE(window->saveBuild("second"));
-    EXPECT_FALSE(window->renameSavedBuild("second", "第二"));
-    EXPECT_FALSE(window->loadSavedBuild("重甲 坦克"));
+    EXPECT_TRUE(window->saveBuild("second"));
+    EXPECT_TRUE(window->renameSavedBuild("second", "第二"));
+    EXPECT_TRUE(window->loadSavedBuild("重甲 坦克"));
     EXPECT_EQ(ui::currentBuild(), first);
     EXPECT_EQ(window->build(), first);
-    EXPECT_FALSE(window->deleteSavedBuild("重甲 坦克"));
+    EXPECT_TRUE(window->deleteSavedBuild("重甲 坦克"));
     EXPECT_EQ(savedNames(*window), std::vector<std::string>{"第二"});
     list->setCurrentRow(0);
     button(*window, "WorkbenchDeleteBuild")->click();
@@ -769,18 +809,18 @@ TEST_F(Workbench, SavedBuildsAndPinsGoThroughTheButtonsCode) {
     EXPECT_EQ(list->count(), 0);
 
     // Pins: saved under their own name or one given, copied, loaded.
-    ASSERT_FALSE(window->pin());
+    ASSERT_TRUE(window->pin());
     ui::loadBuild(*form_, second);
-    ASSERT_FALSE(window->pin());
-    EXPECT_FALSE(window->savePin(1, {}));
-    EXPECT_FALSE(window->savePin(2, " 两件 "));
+    ASSERT_TRUE(window->pin());
+    EXPECT_TRUE(window->savePin(1, {}));
+    EXPECT_TRUE(window->savePin(2, " 两件 "));
     const std::string firstCode = builds::encodeBuildCode(first);
     EXPECT_EQ(savedNames(*window), (std::vector<std::string>{"固定1 " + firstCode, "两件"}));
     EXPECT_EQ(window->savedBuilds().builds()[1].code, builds::encodeBuildCode(second));
-    EXPECT_FALSE(window->copyPin(1));
+    EXPECT_TRUE(window->copyPin(1));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), firstCode);
     EXPECT_EQ(window->statusText().toStdString(), "已复制 " + firstCode);
-    EXPECT_FALSE(window->loadPin(1));
+    EXPECT_TRUE(window->loadPin(1));
     EXPECT_EQ(ui::currentBuild(), first);
     EXPECT_EQ(window->pins().size(), 2u);
 
@@ -813,7 +853,7 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
     const std::string cannotWrite =
         "已存构建文件无法读取,不会写入它: cannot read " + path.toStdString() + ": it is a folder";
     const builds::Build kept{39, 9, {98, 0, 105}, {0, 4, 0, 0, 10, 0}};
-    using Action = std::function<std::optional<std::string>(ui::WorkbenchWindow&)>;
+    using Action = std::function<ui::ActionResult(ui::WorkbenchWindow&)>;
     const struct {
         const char* what;
         bool blocked;  // whether the file can no longer be written
@@ -837,7 +877,7 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         {"pin a fifth build", false,
          [](auto& w) {
              for (int n = 0; n < 3; ++n) {
-                 EXPECT_FALSE(w.pin());
+                 EXPECT_TRUE(w.pin());
              }
              return w.pin();
          },
@@ -854,8 +894,8 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         SCOPED_TRACE(c.what);
         QFile::remove(path);
         ui::WorkbenchHost host(*form_, {path.toStdString(), false});
-        ASSERT_FALSE(host.savedBuilds().save("a", "VX1-H1-L1-I-E-C0001"));
-        ASSERT_FALSE(host.savedBuilds().save("b", "VX1-H2-L1-I-E-C0002"));
+        ASSERT_TRUE(host.savedBuilds().save("a", "VX1-H1-L1-I-E-C0001"));
+        ASSERT_TRUE(host.savedBuilds().save("b", "VX1-H2-L1-I-E-C0002"));
         if (c.blocked) {
             // While a folder stands where the file goes, no write can put a file there.
             ASSERT_TRUE(QFile::remove(path));
@@ -864,10 +904,10 @@ TEST_F(Workbench, RefusedBuildActionsSayWhyAndChangeNothing) {
         ui::loadBuild(*form_, kept);
         ui::WorkbenchWindow* window = host.openWorkbench();
         ASSERT_NE(window, nullptr);
-        ASSERT_FALSE(window->pin());
-        const std::optional<std::string> refusal = c.action(*window);
-        ASSERT_TRUE(refusal);
-        EXPECT_EQ(*refusal, c.says);
+        ASSERT_TRUE(window->pin());
+        const ui::ActionResult refusal = c.action(*window);
+        ASSERT_FALSE(refusal);
+        EXPECT_EQ(refusal.reason(), c.says);
         EXPECT_EQ(window->statusText().toStdString(), c.says);
         EXPECT_EQ(savedNames(*window), (std::vector<std::string>{"a", "b"}));
         EXPECT_EQ(ui::currentBuild(), kept);
@@ -902,7 +942,7 @@ TEST_F(Workbench, DerivedFiguresExplainThemselvesWithTheCurrentNumbers) {
     ui::WorkbenchWindow* window = host.openWorkbench();
     ASSERT_NE(window, nullptr);
     window->setTargetArmour(5.0);
-    ASSERT_FALSE(window->pin());
+    ASSERT_TRUE(window->pin());
     Q_EMIT form_->bbtnHeroLvl2->clickedBy(form_->bbtnHeroLvl2);
     host.refreshNow();
     auto* figures = window->findChild<QTableView*>("WorkbenchFigures");
@@ -1001,7 +1041,7 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->build(), build);
     QTemporaryDir out;
-    ASSERT_EQ(window->exportCsv(out.filePath("plain.csv")), std::nullopt);
+    ASSERT_EQ(window->growthTab()->exportCsv(out.filePath("plain.csv")), ui::ActionResult::done());
     const QByteArray csv = fileBytes(out.filePath("plain.csv"));
     {
         test_support::DecimalCommaLocale german;
@@ -1009,7 +1049,8 @@ TEST_F(Workbench, ExportsTheGrowthTableAsTheSameUtf8CsvUnderEveryLocale) {
             GTEST_SKIP() << "the locale de_DE.UTF-8 is not generated on this system";
         }
         window->refresh();
-        ASSERT_EQ(window->exportCsv(out.filePath("german.csv")), std::nullopt);
+        ASSERT_EQ(window->growthTab()->exportCsv(out.filePath("german.csv")),
+                  ui::ActionResult::done());
     }
     EXPECT_EQ(fileBytes(out.filePath("german.csv")), csv);
 
@@ -1053,12 +1094,21 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
     ASSERT_NE(window, nullptr);
     auto* view = window->findChild<QChartView*>("WorkbenchChart");
     ASSERT_NE(view, nullptr);
+    // The chart is drawn when its tab shows, and follows the build from then on.
+    window->showTab(ui::WorkbenchWindow::Tab::Growth);
     ASSERT_FALSE(view->chart()->series().isEmpty());
     EXPECT_EQ(text(view->chart()->title()),
               objHero.strHeroTitlCN + " 9级  " + builds::encodeBuildCode(window->build()));
     const auto* series = qobject_cast<const QLineSeries*>(view->chart()->series().front());
     ASSERT_NE(series, nullptr);
     const QColor line = series->color();
+    window->showTab(ui::WorkbenchWindow::Tab::Figures);
+    ui::loadBuild(*form_, builds::Build{39, 10, {98, 0, 105}, {0, 4, 0, 0, 10, 0}});
+    host.refreshNow();
+    window->showTab(ui::WorkbenchWindow::Tab::Growth);
+    EXPECT_EQ(text(view->chart()->title()),
+              objHero.strHeroTitlCN + " 10级  " + builds::encodeBuildCode(window->build()));
+    window->showTab(ui::WorkbenchWindow::Tab::Figures);
     QTemporaryDir out;
     for (const bool onShow : {false, true}) {
         SCOPED_TRACE(onShow ? "growth tab on show" : "another tab on show");
@@ -1067,12 +1117,12 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
             QCoreApplication::processEvents();
         }
         const QString path = out.filePath(onShow ? "shown.png" : "hidden.png");
-        ASSERT_EQ(window->exportChart(path), std::nullopt);
+        ASSERT_EQ(window->growthTab()->exportChart(path), ui::ActionResult::done());
         EXPECT_TRUE(fileBytes(path).startsWith("\x89PNG\r\n\x1a\n"));
         QImage image;
         ASSERT_TRUE(image.load(path, "PNG"));
         // One size, whatever the view's.
-        EXPECT_EQ(image.size(), ui::WorkbenchWindow::kChartExportSize);
+        EXPECT_EQ(image.size(), ui::GrowthTab::kChartExportSize);
         // More than a ground: the line of the first ticked figure in its colour.
         QSet<QRgb> colours;
         bool lineSeen = false;
@@ -1091,11 +1141,11 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
     // A file that cannot be written is refused with the reason, and an earlier export
     // where a new one cannot go stays as it was.
     const QString missing = out.filePath("no/such/folder/chart.png");
-    EXPECT_EQ(window->exportChart(missing),
+    EXPECT_EQ(window->growthTab()->exportChart(missing),
               "无法写入 " + missing.toStdString() + ": No such file or directory");
     const QString blocked = out.filePath("blocked.png");
     ASSERT_TRUE(QDir(out.path()).mkpath("blocked.png/inside"));
-    EXPECT_EQ(window->exportChart(blocked),
+    EXPECT_EQ(window->growthTab()->exportChart(blocked),
               "无法写入 " + blocked.toStdString() + ": Is a directory");
     EXPECT_TRUE(QFileInfo::exists(blocked + "/inside"));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), (QStringList{"hidden.png", "shown.png"}));
@@ -1126,15 +1176,15 @@ TEST_F(Workbench, AnOpenWorkbenchFollowsTheChangesOfAnotherProcess) {
             30000);
     };
     ui::SavedBuilds other(path.toStdString());
-    ASSERT_FALSE(other.save("a", "VX1-H1-L1-I-E-C0001"));
+    ASSERT_TRUE(other.save("a", "VX1-H1-L1-I-E-C0001"));
     EXPECT_TRUE(shows({"a"}));
-    ASSERT_FALSE(other.save("b", "VX1-H2-L1-I-E-C0002"));
+    ASSERT_TRUE(other.save("b", "VX1-H2-L1-I-E-C0002"));
     EXPECT_TRUE(shows({"a", "b"}));
-    ASSERT_FALSE(other.rename("a", "c"));
+    ASSERT_TRUE(other.rename("a", "c"));
     EXPECT_TRUE(shows({"c", "b"}));
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(shows({}));
-    ASSERT_FALSE(other.save("d", "VX1-H3-L1-I-E-C0003"));
+    ASSERT_TRUE(other.save("d", "VX1-H3-L1-I-E-C0003"));
     EXPECT_TRUE(shows({"d"}));
 
     {
@@ -1149,10 +1199,10 @@ TEST_F(Workbench, AnOpenWorkbenchFollowsTheChangesOfAnotherProcess) {
         << window->statusText().toStdString();
     EXPECT_EQ(savedNames(*window), std::vector<std::string>{"d"});
     EXPECT_TRUE(QFile::exists(path));
-    const std::optional<std::string> refusal = window->saveBuild("e");
-    ASSERT_TRUE(refusal);
-    EXPECT_NE(refusal->find("已改名保留为"), std::string::npos) << *refusal;
-    EXPECT_FALSE(window->saveBuild("e"));
+    const ui::ActionResult refusal = window->saveBuild("e");
+    ASSERT_FALSE(refusal);
+    EXPECT_NE(refusal.reason().find("已改名保留为"), std::string::npos) << refusal;
+    EXPECT_TRUE(window->saveBuild("e"));
     EXPECT_EQ(savedNames(*window), std::vector<std::string>{"e"});
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
