@@ -1,5 +1,6 @@
 #include "display/StaticPanel.h"
 
+#include "display/Language.h"
 #include "model/CommonHero.h"
 
 namespace display {
@@ -10,7 +11,9 @@ using display::decimalText;
 using display::fixedText;
 using display::generalRealText;
 
-const char* const meleeText = "近战";
+std::string meleeText() {
+    return translate("StaticPanel", kMeleeText);
+}
 
 // Appends a field as one memo line, or as several when it holds line breaks.
 void appendLines(std::vector<std::string>& memo, std::string_view field) {
@@ -54,19 +57,22 @@ std::vector<std::string> memoLines(std::string_view field) {
 StaticPanel computeStaticPanel(const CHero& hero, std::string_view separator) {
     StaticPanel p;
     p.stxtHpMpCaption = decimalText(hero.intHeroHP0) + "/" + decimalText(hero.intHeroMP0);
-    p.tabSheet1Caption = hero.strHeroTitlCN;
-    p.stxtTitle1Caption = hero.strHeroTitlCN;
-    p.stxtTitle3Caption = hero.strHeroTitlCN;
-    p.stxtName2Caption = hero.strHeroNameCN;
-    p.stxtTitle1Hint = hero.strHeroTitlEN;
-    p.stxtName2Hint = hero.strHeroNameEN;
+    // The title and name in the interface's language; their hints give the other one.
+    const std::string& title = dataText(hero.strHeroTitlCN, hero.strHeroTitlEN);
+    const std::string& name = dataText(hero.strHeroNameCN, hero.strHeroNameEN);
+    p.tabSheet1Caption = title;
+    p.stxtTitle1Caption = title;
+    p.stxtTitle3Caption = title;
+    p.stxtName2Caption = name;
+    p.stxtTitle1Hint = &title == &hero.strHeroTitlCN ? hero.strHeroTitlEN : hero.strHeroTitlCN;
+    p.stxtName2Hint = &name == &hero.strHeroNameCN ? hero.strHeroNameEN : hero.strHeroNameCN;
     p.imgHeroFaceHint = hero.strHeroStory;
     p.stxtStre1Caption = decimalText(hero.intHeroStre0);
     p.stxtAgil1Caption = decimalText(hero.intHeroAgil0);
     p.stxtInte1Caption = decimalText(hero.intHeroInte0);
     p.stxtAtak1Caption = decimalText(hero.intHeroAtak0) + "-" + decimalText(hero.intHeroAtak1);
     p.stxtAtakRnge1Caption =
-        hero.intHeroAtakRnge == 0 ? meleeText : decimalText(hero.intHeroAtakRnge);
+        hero.intHeroAtakRnge == 0 ? meleeText() : decimalText(hero.intHeroAtakRnge);
     p.stxtArmr00Caption = fixedText("%2.1f", hero.sngHeroArmr0, separator);
     p.detail.stxtAtak2 = decimalText(hero.intHeroAtak0) + " - " + decimalText(hero.intHeroAtak1);
     p.detail.stxtStre2 =
@@ -79,7 +85,7 @@ StaticPanel computeStaticPanel(const CHero& hero, std::string_view separator) {
     p.detail.stxtMoveSped = decimalText(hero.intHeroMoveSped);
     p.detail.stxtAtakRnge2 = decimalText(hero.intHeroAtakRnge);
     p.detail.stxtMislSped =
-        hero.intHeroMislSped == 0 ? meleeText : decimalText(hero.intHeroMislSped);
+        hero.intHeroMislSped == 0 ? meleeText() : decimalText(hero.intHeroMislSped);
     p.detail.stxtAtakAnim = hero.strHeroAtakAnim;
     p.detail.stxtCastAnim = hero.strHeroCastAnim;
     p.detail.stxtAtakTime0 = fixedText("%3.2f", hero.sngHeroAtakTime, separator);

@@ -1,4 +1,5 @@
 // Shops and the six-slot inventory.
+#include "display/Language.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
@@ -14,9 +15,10 @@ using ui::u8;
 
 namespace {
 
-const char* const kShopMessage =
+const char* const kShopMessage = QT_TRANSLATE_NOOP(
+    "TForm1",
     "数据库错误，请检查data\\hsdata.mdb是否可用\r或者\r文件缺失，请检查\\Data\\Image\\Item\\\r"
-    "下是否丢失文件或者有文件损坏";
+    "下是否丢失文件或者有文件损坏");
 
 jet::Cursor& itemTable() {
     if (model::modelContext.itemData.cursor == nullptr) {
@@ -25,12 +27,24 @@ jet::Cursor& itemTable() {
     return *model::modelContext.itemData.cursor;
 }
 
-// Five lines: name with its hot key, English name, price, function, recipe.
+// The item's name in the interface's language, and in the other one.
+std::string goodsName(const jet::Cursor& items) {
+    return display::dataText(jet::toText(items.field("ItenNameCN")),
+                             jet::toText(items.field("ItemNameEN")));
+}
+std::string otherGoodsName(const jet::Cursor& items) {
+    const std::string chinese = jet::toText(items.field("ItenNameCN"));
+    const std::string english = jet::toText(items.field("ItemNameEN"));
+    return display::dataText(chinese, english) == chinese ? english : chinese;
+}
+
+// Five lines: name with its hot key, the name in the other language, price,
+// function, recipe.
 std::string goodsHint(const jet::Cursor& items) {
     const std::string key = jet::toText(items.field("ItemSKey"));
-    std::string hint = jet::toText(items.field("ItenNameCN"));
+    std::string hint = goodsName(items);
     hint += key == "-" ? " " : "(" + key + ")";
-    hint += "\r" + jet::toText(items.field("ItemNameEN"));
+    hint += "\r" + otherGoodsName(items);
     hint += "\r\xEF\xBF\xA5" + std::to_string(jet::toInteger(items.field("ItemPrice")));
     hint += "\r" + jet::toText(items.field("ItemFunction"));
     hint += "\r" + jet::toText(items.field("ItemBuilt"));
@@ -56,9 +70,8 @@ void TForm1::bbtnShopXClick(QObject* Sender) {
                 goods->show();
                 ui::setHint(goods, u8(goodsHint(items)));
                 ui::setShowHint(goods, true);
-                goods->setAccessibleName(
-                    ui::access::goods(u8(jet::toText(items.field("ItenNameCN"))),
-                                      jet::toInteger(items.field("ItemPrice"))));
+                goods->setAccessibleName(ui::access::goods(
+                    u8(goodsName(items)), jet::toInteger(items.field("ItemPrice"))));
             } else {
                 // A hidden goods picture keeps its picture and its hint.
                 goods->hide();
@@ -66,7 +79,7 @@ void TForm1::bbtnShopXClick(QObject* Sender) {
             }
         } catch (const std::exception&) {
             hideMainWindow();
-            showMessage(kShopMessage);
+            showMessage(tr(kShopMessage).toStdString());
             requestEnd();
         }
     }
