@@ -1,6 +1,7 @@
 // Every control of the main window at its place, with its texts, tags, fonts,
 // colours, hints and visibility as the window stands before its creation handler.
 #include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "display/Language.h"
 #include "resources/Resources.h"
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
@@ -496,6 +498,22 @@ void TForm1::buildAboutMenu() {
     pop1no4 = item("pop1no4", tr("->访问作者贴吧"));
     pop1no5 = item("pop1no5", tr("->访问Vexa官网"));
     pop1no6 = item("pop1no6", tr("->退出程序T.T"));
+    // The language entries come before the quit item, which stays the last.
+    N3 = new QAction(pop1);
+    N3->setSeparator(true);
+    N3->setObjectName(QStringLiteral("N3"));
+    auto* languages = new QActionGroup(pop1);
+    pop1LangZh = new QAction(QStringLiteral("中文 (Chinese)"), pop1);
+    pop1LangZh->setObjectName(QStringLiteral("pop1LangZh"));
+    pop1LangEn = new QAction(QStringLiteral("English (英文)"), pop1);
+    pop1LangEn->setObjectName(QStringLiteral("pop1LangEn"));
+    for (QAction* language : {pop1LangZh, pop1LangEn}) {
+        language->setCheckable(true);
+        languages->addAction(language);
+    }
+    pop1->insertActions(pop1no6, {N3, pop1LangZh, pop1LangEn});
+    (display::interfaceLanguage() == display::Language::English ? pop1LangEn : pop1LangZh)
+        ->setChecked(true);
 }
 
 template <class Handler>
@@ -548,4 +566,6 @@ void TForm1::connectHandlers() {
     onPlain(pop1no4, &QAction::triggered, &TForm1::pop1no4Click);
     onPlain(pop1no5, &QAction::triggered, &TForm1::pop1no5Click);
     onPlain(pop1no6, &QAction::triggered, &TForm1::pop1no6Click);
+    onPlain(pop1LangZh, &QAction::triggered, &TForm1::pop1LanguageClick);
+    onPlain(pop1LangEn, &QAction::triggered, &TForm1::pop1LanguageClick);
 }

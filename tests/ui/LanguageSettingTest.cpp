@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 #include <QByteArray>
 
+#include <QAction>
+#include <QLabel>
+
+#include "tests/support/DataFolderFixture.h"
 #include "tests/support/HostileFiles.h"
 #include "tests/support/TempDir.h"
 #include "ui/Language.h"
@@ -53,6 +57,46 @@ TEST_F(RememberedLanguage, SomethingElseInThePlaceOfTheFileIsNeverWrittenOver) {
         ASSERT_TRUE(refused.has_value());
         EXPECT_NE(refused->find(path), std::string::npos) << *refused;
     }
+}
+
+class AboutMenuLanguage : public DataFolderTest {
+  protected:
+    void SetUp() override {
+        DataFolderTest::SetUp();
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path()));
+    }
+    void TearDown() override {
+        qunsetenv("XDG_CONFIG_HOME");
+        DataFolderTest::TearDown();
+    }
+    TempDir config;
+};
+
+TEST_F(AboutMenuLanguage, AChoiceIsRememberedAndTakesEffectAtTheNextStart) {
+    TForm1& form = startForm();
+    form.pop1LangEn->trigger();
+    EXPECT_EQ(ui::rememberedLanguage(), Language::English);
+    EXPECT_TRUE(form.pop1LangEn->isChecked());
+    EXPECT_FALSE(form.pop1LangZh->isChecked());
+    EXPECT_EQ(text(form.statusPanels[0]->text()), "下次启动时界面将使用英文");
+    // The window itself still speaks Chinese.
+    EXPECT_EQ(text(form.pop1no6->text()), "->退出程序T.T");
+
+    form.statusPanels[0]->clear();
+    form.pop1LangZh->trigger();
+    EXPECT_EQ(ui::rememberedLanguage(), Language::Chinese);
+    EXPECT_TRUE(form.pop1LangZh->isChecked());
+    // Back to the language the window speaks: nothing changes at the next start.
+    EXPECT_EQ(text(form.statusPanels[0]->text()), "");
+}
+
+TEST_F(AboutMenuLanguage, AChoiceThatCannotBeWrittenSaysWhy) {
+    std::filesystem::create_directories(config.path() + "/vexasim/language.ini");
+    TForm1& form = startForm();
+    form.pop1LangEn->trigger();
+    const std::string status = text(form.statusPanels[0]->text());
+    EXPECT_EQ(status.rfind("无法保存界面语言: " + ui::languageSettingsPath(), 0), 0u) << status;
+    EXPECT_TRUE(std::filesystem::is_directory(ui::languageSettingsPath()));
 }
 
 }  // namespace

@@ -555,6 +555,18 @@ to download it again</translation>
         <comment>narrow label</comment>
         <translation>Arm</translation>
     </message>
+    <message>
+        <source>无法保存界面语言: </source>
+        <translation>Cannot save the language: </translation>
+    </message>
+    <message>
+        <source>下次启动时界面将使用英文</source>
+        <translation>VexaSim speaks English from its next start</translation>
+    </message>
+    <message>
+        <source>下次启动时界面将使用中文</source>
+        <translation>VexaSim speaks Chinese from its next start</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
