@@ -2,6 +2,7 @@
 #include "ui/Form2.h"
 
 #include <exception>
+#include <filesystem>
 #include <vector>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QStringList>
 #include <QWindow>
 
+#include "display/Language.h"
 #include "platform/AppPath.h"
 #include "platform/CasePath.h"
 #include "platform/FileLimits.h"
@@ -163,8 +165,17 @@ std::string TForm2::spellTextPath(int spell) const {
     // reached from here.
     const std::string folder =
         options_.appDir.empty() ? platform::executableFolder() : options_.appDir;
-    return platform::locateDataFile(folder,
-                                    "\\Data\\Image\\Hero\\39\\" + std::to_string(spell) + ".txt");
+    const std::string stem = "\\Data\\Image\\Hero\\39\\" + std::to_string(spell);
+    // The English interface reads the spell's English text, <spell>.en.txt, where the
+    // data has one.
+    if (display::interfaceLanguage() == display::Language::English) {
+        const std::string english = platform::locateDataFile(folder, stem + ".en.txt");
+        std::error_code missing;
+        if (std::filesystem::exists(english, missing)) {
+            return english;
+        }
+    }
+    return platform::locateDataFile(folder, stem + ".txt");
 }
 
 void TForm2::Image2Click(QObject* Sender) {

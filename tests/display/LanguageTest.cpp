@@ -116,4 +116,29 @@ TEST_F(InterfaceLanguage, EnglishNamesWhereTheDataHasThemWithTheOtherLanguageAsH
     EXPECT_EQ(panel.stxtName2Hint, "");
 }
 
+TEST_F(InterfaceLanguage, EnglishSkillTextsWhereTheDataHasThemTheStoredOnesElsewhere) {
+    CHero hero;
+    hero.strHeroSkill1Name = "沉音";
+    hero.strHeroSkill1Introduce = "召唤一个沉音";
+    hero.strHeroSkill1Lv1 = "等级1";
+    hero.strHeroSkill1Lv2 = "等级2";
+    hero.strHeroSkill4Name = "十律合鸣";
+    hero.heroSkillsEN[0].name = "Low Tone";
+    hero.heroSkillsEN[0].levels[1] = "Level 2";
+    // No English for the introduction, the first level or the fourth skill.
+
+    const display::StaticPanel chinese = display::computeStaticPanel(hero, ".");
+    EXPECT_EQ(chinese.skillTabCaptions[0], "沉音");
+    EXPECT_EQ(chinese.skillMemos[0].left[0], "【沉音】");
+
+    display::setInterfaceLanguage(Language::English, nullptr);
+    const display::StaticPanel english = display::computeStaticPanel(hero, ".");
+    EXPECT_EQ(english.skillTabCaptions[0], "Low Tone");
+    EXPECT_EQ(english.skillTabCaptions[3], "十律合鸣");
+    EXPECT_EQ(english.skillMemos[0].left[0], "【Low Tone】");
+    EXPECT_EQ(english.skillMemos[0].left[1], "召唤一个沉音");
+    EXPECT_EQ(english.skillMemos[0].right[0], "等级1");
+    EXPECT_EQ(english.skillMemos[0].right[1], "Level 2");
+}
+
 }  // namespace

@@ -143,4 +143,23 @@ TEST_F(EnglishWindows, SkillListWindowCaptions) {
     EXPECT_EQ(text(ui::hintOf(window.spellImages[0])), "Quick Freeze");
 }
 
+TEST_F(EnglishWindows, SkillListWindowReadsTheEnglishSpellTextWhereThereIsOne) {
+    writeFile("Data/Image/Hero/39/1.txt", QByteArray("急速冷却\r\n"));
+    writeFile("Data/Image/Hero/39/1.en.txt", QByteArray("Quick Freeze\r\nChills the air.\r\n"));
+    // With a byte-order mark: a spell text without one is read as GBK.
+    writeFile("Data/Image/Hero/39/2.txt", QByteArray("\xEF\xBB\xBF寒冰之墙\r\n"));
+    TForm2 window(TForm2::Options{folder()});
+    const auto clickSpell = [&](int spell) {
+        for (ui::PictureBox* picture : window.spellImages) {
+            if (ui::tagOf(picture) == spell) {
+                QTest::mouseClick(picture, Qt::LeftButton);
+            }
+        }
+        return text(window.Memo1->toPlainText());
+    };
+    EXPECT_EQ(clickSpell(1), "Quick Freeze\nChills the air.");
+    EXPECT_EQ(clickSpell(2), "寒冰之墙");  // no English file: the stored text
+    EXPECT_EQ(clickSpell(3), "File not found  - -!");
+}
+
 }  // namespace
