@@ -108,6 +108,8 @@ void OptimizerTab::build() {
                                          QStringLiteral("构建代码"), QStringLiteral("变化")});
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for the next control; the arrow keys move within it.
+    results_->setTabKeyNavigation(false);
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->horizontalHeader()->setStretchLastSection(true);
     results_->verticalHeader()->setVisible(false);

@@ -60,6 +60,8 @@ QTableView* makeView(QWidget* parent, QAbstractItemModel* model) {
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for the next control; the arrow keys move within it.
+    view->setTabKeyNavigation(false);
     view->verticalHeader()->setVisible(false);
     // Rows of one line of text: the 25 levels fit the window.
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
@@ -323,6 +325,7 @@ QWidget* WorkbenchWindow::makeRankingTab() {
     rankingView_->setObjectName(QStringLiteral("WorkbenchRanking"));
     rankingView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rankingView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rankingView_->setTabKeyNavigation(false);
     rankingView_->verticalHeader()->setVisible(false);
     rankingView_->setIconSize(QSize(24, 24));
     rankingView_->setSortingEnabled(true);

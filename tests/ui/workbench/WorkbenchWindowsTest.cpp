@@ -1,6 +1,7 @@
 // The build workbench on the sample data, in process with the real main window: the
 // growth table's rows are the main window's panel at each level, the ranking is what
 // buying each item in the main window gives, and the keys and menu reach the builds.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -1180,3 +1181,61 @@ TEST_F(Workbench, AFileSetAsideAtStartUpIsSaidInTheStatusBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The controls of `page` that Tab stops at: shown, enabled, taking focus by Tab.
+QList<QWidget*> tabStopsOf(QWidget* page) {
+    QList<QWidget*> stops;
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        if (control->isVisibleTo(page) && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            control->focusProxy() == nullptr) {
+            stops.append(control);
+        }
+    }
+    return stops;
+}
+
+// The focus after each Tab (or Shift+Tab) from `start`, until it comes back there
+// (at most 100 steps).
+QList<QWidget*> focusRound(QWidget* start, bool backwards) {
+    start->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited;
+    for (int step = 0; step < 100; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == start || focus == nullptr) {
+            break;
+        }
+        visited.append(focus);
+    }
+    return visited;
+}
+
+}  // namespace
+
+TEST_F(Workbench, TabReachesEveryControlOfEachPageOnceAndShiftTabGoesBack) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("WorkbenchTabs"));
+    ASSERT_NE(tabs, nullptr);
+    for (int page = 0; page < tabs->count(); ++page) {
+        SCOPED_TRACE(tabs->tabText(page).toStdString());
+        tabs->setCurrentIndex(page);
+        QWidget* tabBar = tabs->tabBar();
+        const QList<QWidget*> forward = focusRound(tabBar, false);
+        // The round closes: the tables let Tab go on to the next control.
+        ASSERT_LT(forward.size(), 100);
+        for (QWidget* stop : tabStopsOf(tabs->widget(page))) {
+            EXPECT_EQ(forward.count(stop), 1)
+                << stop->metaObject()->className() << " " << stop->objectName().toStdString();
+        }
+        QList<QWidget*> backward = focusRound(tabBar, true);
+        std::reverse(backward.begin(), backward.end());
+        EXPECT_EQ(backward, forward);
+    }
+}
