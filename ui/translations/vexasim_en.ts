@@ -623,4 +623,45 @@ to download it again</translation>
         <translation>Type -invokelist in the game to see the Summoner&apos;s spells</translation>
     </message>
 </context>
+<context>
+    <name>WorkbenchHost</name>
+    <message>
+        <source>-&gt;构建工作台(F2)</source>
+        <translation>-&gt;Build workbench (F2)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::OptimizerTab</name>
+    <message>
+        <source>最优配装</source>
+        <translation>Best builds</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WorkbenchWindow</name>
+    <message>
+        <source>构建工作台</source>
+        <translation>Build workbench</translation>
+    </message>
+    <message>
+        <source>当前构建</source>
+        <translation>Current build</translation>
+    </message>
+    <message>
+        <source>成长</source>
+        <translation>Growth</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>物品排行</source>
+        <translation>Item ranking</translation>
+    </message>
+    <message>
+        <source>已存构建</source>
+        <translation>Saved builds</translation>
+    </message>
+</context>
 </TS>

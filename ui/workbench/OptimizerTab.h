@@ -39,7 +39,7 @@ class OptimizerTab : public QWidget {
                  std::function<builds::Build()> currentBuild, QWidget* parent = nullptr);
     ~OptimizerTab() override;
 
-    static QString title() { return QStringLiteral("最优配装"); }
+    static QString title() { return tr("最优配装"); }
 
     // For the scripted mode: searches for `search` on the current build and waits
     // for the end, at most its time limit; the results show in the tab and in

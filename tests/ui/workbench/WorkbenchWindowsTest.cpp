@@ -50,6 +50,7 @@
 #include "tests/support/DecimalCommaLocale.h"
 #include "tests/support/ProgramGlobals.h"
 #include "ui/Form1.h"
+#include "ui/Language.h"
 #include "ui/MessageSink.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ChangeEdit.h"
@@ -1238,4 +1239,24 @@ TEST_F(Workbench, TabReachesEveryControlOfEachPageOnceAndShiftTabGoesBack) {
         std::reverse(backward.begin(), backward.end());
         EXPECT_EQ(backward, forward);
     }
+}
+
+TEST_F(Workbench, InEnglishItsTitleTabsAndMenuEntrySpeakEnglish) {
+    ui::useInterfaceLanguage(display::Language::English);
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    const auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("WorkbenchTabs"));
+    QStringList titles;
+    for (int page = 0; page < tabs->count(); ++page) {
+        titles << tabs->tabText(page);
+    }
+    const QString entry = form_->pop1->actions()[form_->pop1->actions().size() - 2]->text();
+    const QString title = window->windowTitle();
+    ui::useInterfaceLanguage(display::Language::Chinese);
+    EXPECT_EQ(title, QStringLiteral("Build workbench"));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Current build"), QStringLiteral("Growth"),
+                                   QStringLiteral("Compare"), QStringLiteral("Item ranking"),
+                                   QStringLiteral("Saved builds"), QStringLiteral("Best builds")}));
+    EXPECT_EQ(entry, QStringLiteral("->Build workbench (F2)"));
 }
