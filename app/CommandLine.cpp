@@ -11,7 +11,8 @@ namespace {
 
 bool takesValue(std::string_view option) {
     return option == "--app-dir" || option == "--seed" || option == "--build" ||
-           option == "--script" || option == "--state-json" || option == "--screenshot";
+           option == "--lang" || option == "--script" || option == "--state-json" ||
+           option == "--screenshot";
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ CommandLineCheck checkCommandLine(int argc, const char* const* argv) {
 }
 
 std::string vexasimUsage() {
-    return "usage: vexasim [--app-dir DIR] [--seed N] [--build CODE] "
+    return "usage: vexasim [--app-dir DIR] [--seed N] [--build CODE] [--lang zh|en] "
            "[--state-json OUT] [--script FILE [--screenshot OUT.png]]\n"
            "       vexasim --help | --version\n";
 }
@@ -54,6 +55,9 @@ std::string vexasimHelp() {
            "  --app-dir DIR       read DIR/Data and export to DIR/信息保存\n"
            "  --seed N            fix the random first tavern, hero and shop (0 to 4294967295)\n"
            "  --build CODE        start with the build of a build code (VX1-...)\n"
+           "  --lang zh|en        speak Chinese or English; without it, the language\n"
+           "                      chosen in the about menu, else Chinese for a zh locale\n"
+           "                      (LC_ALL, LC_MESSAGES, LANG) and English for any other\n"
            "  --script FILE       run offscreen, perform the actions of FILE (- for standard\n"
            "                      input) and end\n"
            "  --state-json OUT    after the script, or when the program ends without one,\n"

@@ -1,6 +1,7 @@
 #include "app/StartOptions.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 
 namespace app {
@@ -20,11 +21,22 @@ std::string absoluteFolder(const std::string& folder) {
 
 }  // namespace
 
+std::string messagesLocaleName() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && value[0] != '\0') {
+            return value;
+        }
+    }
+    return "C";
+}
+
 StartOptions parseStartOptions(int argc, const char* const* argv) {
     StartOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option != "--app-dir" && option != "--seed" && option != "--build") {
+        if (option != "--app-dir" && option != "--seed" && option != "--build" &&
+            option != "--lang") {
             continue;
         }
         if (i + 1 >= argc || argv[i + 1][0] == '\0') {
@@ -38,6 +50,14 @@ StartOptions parseStartOptions(int argc, const char* const* argv) {
         }
         if (option == "--build") {
             options.build = value;
+            continue;
+        }
+        if (option == "--lang") {
+            if (value != "zh" && value != "en") {
+                options.error = "vexasim: --lang needs zh or en";
+                return options;
+            }
+            options.language = value;
             continue;
         }
         std::uint32_t seed = 0;

@@ -17,6 +17,7 @@
 #include "ui/ExportFolder.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
+#include "ui/Language.h"
 #include "ui/MessageSink.h"
 #include "ui/script/ScriptMode.h"
 #include "ui/workbench/WorkbenchHost.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(TForm1::kAppTitle));
+    ui::useInterfaceLanguage(display::chooseLanguage(display::languageFromCode(start.language),
+                                                     ui::rememberedLanguage(),
+                                                     app::messagesLocaleName()));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
     // The main window ends the program when it closes (with the exit code of the
     // failure that hid it, if any), not whichever window happens to close last.

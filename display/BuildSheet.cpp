@@ -14,11 +14,6 @@ using extended::Real;
 
 constexpr std::string_view kNone = "—";
 
-// The text after `prefix`, which the panel's texts always start with.
-std::string after(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0 ? text.substr(prefix.size()) : text;
-}
-
 // A value with its figure's decimals, "—" where undefined.
 std::string valueText(Figure figure, std::optional<Real> value, std::string_view separator) {
     return value ? builds::figureText(figure, *value, separator) : std::string(kNone);
@@ -168,13 +163,13 @@ std::string cellText(const SheetRow& row, Figure figure, std::string_view separa
                          : std::string(kNone);
         }
         case Figure::AttackInterval:
-            return after(panel.staticText30Hint, "攻击速度(攻击间隔)");
+            return panel.attackIntervalText;
         case Figure::AttackSpeed:
             return decimalText(row.stats.hero.intHeroAtakTimeY) + "%";
         case Figure::HpRegen:
-            return after(panel.staticText26Hint, "生命回复速度:");
+            return panel.hpRegenText;
         case Figure::MpRegen:
-            return after(panel.staticText28Hint, "魔法回复速度:");
+            return panel.mpRegenText;
         case Figure::MoveSpeed:
             return decimalText(row.stats.hero.intHeroMoveSpedX);
         case Figure::Price:

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "display/Language.h"
 #include "display/RoundToInt64.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
@@ -40,16 +41,24 @@ std::string withBonus(std::int32_t base, std::int32_t bonus) {
 }
 
 struct AttributeBlock {
-    const char* heading;
-    std::array<const char*, 2> lines;
+    std::string heading;
+    std::array<std::string, 2> lines;
 };
 
 // Strength, agility, intelligence, always in this order.
-constexpr std::array<AttributeBlock, 3> attributeBlocks{{
-    {"力量:", {"-每点增加19点生命", "-每点增加生命回复速度"}},
-    {"敏捷:", {"-每7点增加1点护甲", "-每点增加1%的攻击速度"}},
-    {"智力:", {"-每点增加13点魔法", "-每点增加魔法回复速度"}},
-}};
+std::array<AttributeBlock, 3> attributeBlocks() {
+    return {{
+        {translate("LivePanel", "力量:"),
+         {translate("LivePanel", "-每点增加19点生命"),
+          translate("LivePanel", "-每点增加生命回复速度")}},
+        {translate("LivePanel", "敏捷:"),
+         {translate("LivePanel", "-每7点增加1点护甲"),
+          translate("LivePanel", "-每点增加1%的攻击速度")}},
+        {translate("LivePanel", "智力:"),
+         {translate("LivePanel", "-每点增加13点魔法"),
+          translate("LivePanel", "-每点增加魔法回复速度")}},
+    }};
+}
 
 }  // namespace
 
@@ -71,18 +80,19 @@ std::optional<std::string> primaryAttributeText(int attributeCode) {
     if (attributeCode < 1 || attributeCode > 3) {
         return std::nullopt;
     }
-    std::string text = "英雄属性:";
-    for (std::size_t i = 0; i < attributeBlocks.size(); ++i) {
-        const AttributeBlock& block = attributeBlocks[i];
+    std::string text = translate("LivePanel", "英雄属性:");
+    const std::array<AttributeBlock, 3> blocks = attributeBlocks();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const AttributeBlock& block = blocks[i];
         text += lineBreak;
         text += block.heading;
         if (static_cast<int>(i) + 1 == attributeCode) {
             text += lineBreak;
-            text += "--主要属性";
+            text += translate("LivePanel", "--主要属性");
             text += lineBreak;
-            text += "-每点增加1点伤害";
+            text += translate("LivePanel", "-每点增加1点伤害");
         }
-        for (const char* line : block.lines) {
+        for (const std::string& line : block.lines) {
             text += lineBreak;
             text += line;
         }
@@ -93,7 +103,7 @@ std::optional<std::string> primaryAttributeText(int attributeCode) {
 LivePanel computeLivePanel(const CHero& hero, const CItem& item, std::string_view atakRnge2Caption,
                            std::string_view separator) {
     LivePanel p;
-    p.gboxItemCaption = "物品栏(" + decimalText(item.intItemSumMoney) + ")";
+    p.gboxItemCaption = translate("LivePanel", "物品栏(") + decimalText(item.intItemSumMoney) + ")";
     p.stxtHPXCaption = decimalText(hero.intHeroHPX);
     p.stxtMPXCaption = decimalText(hero.intHeroMPX);
     p.stxtLvlCaption = decimalText(hero.intHeroLvl);
@@ -108,28 +118,31 @@ LivePanel computeLivePanel(const CHero& hero, const CItem& item, std::string_vie
     p.stxtInteXCaption = withBonus(hero.intHeroInteX, hero.intHeroInteE);
     p.stxtStreXCaption = withBonus(hero.intHeroStreX, hero.intHeroStreE);
 
-    const std::string attackInterval = fixedText("%2.2f", hero.sngHeroAtakTimeX, separator);
-    p.staticText26Hint = "生命回复速度:" + fixedText("%2.2f", hero.sngHeroHpRegnX, separator);
-    p.staticText28Hint = "魔法回复速度:" + fixedText("%2.2f", hero.sngHeroMpRegnX, separator);
-    p.staticText30Hint = "攻击速度(攻击间隔)" + attackInterval;
+    p.hpRegenText = fixedText("%2.2f", hero.sngHeroHpRegnX, separator);
+    p.mpRegenText = fixedText("%2.2f", hero.sngHeroMpRegnX, separator);
+    p.attackIntervalText = fixedText("%2.2f", hero.sngHeroAtakTimeX, separator);
+    p.staticText26Hint = translate("LivePanel", "生命回复速度:") + p.hpRegenText;
+    p.staticText28Hint = translate("LivePanel", "魔法回复速度:") + p.mpRegenText;
+    p.staticText30Hint = translate("LivePanel", "攻击速度(攻击间隔)") + p.attackIntervalText;
 
     p.imgGongjiliHint = joinLines({
-        "攻击力:" + p.stxtAtakCaption,
-        "种类:英雄",
-        "范围:" + std::string(atakRnge2Caption),
-        "速度:" + attackInterval + "(" + decimalText(hero.intHeroAtakTimeY) + "%)",
-        "对加强型护甲造成50%的伤害",
-        "对其他护甲造成100%的伤害",
-        "对虚无单位造成100%的伤害",
+        translate("LivePanel", "攻击力:") + p.stxtAtakCaption,
+        translate("LivePanel", "种类:英雄"),
+        translate("LivePanel", "范围:") + std::string(atakRnge2Caption),
+        translate("LivePanel", "速度:") + p.attackIntervalText + "(" +
+            decimalText(hero.intHeroAtakTimeY) + "%)",
+        translate("LivePanel", "对加强型护甲造成50%的伤害"),
+        translate("LivePanel", "对其他护甲造成100%的伤害"),
+        translate("LivePanel", "对虚无单位造成100%的伤害"),
     });
 
     p.totalArmour = model::totalArmour(hero, item);
     const std::string base = generalRealText(baseArmour(hero), separator);
     if (const std::optional<std::int64_t> reduction = damageReduction(p.totalArmour)) {
         p.imgHujiaHint = joinLines({
-            "护甲:" + p.stxtArmrCaption + "(" + base + ")",
-            "伤害减少:" + decimalText(*reduction) + "%",
-            "移动速度:" + decimalText(hero.intHeroMoveSpedX),
+            translate("LivePanel", "护甲:") + p.stxtArmrCaption + "(" + base + ")",
+            translate("LivePanel", "伤害减少:") + decimalText(*reduction) + "%",
+            translate("LivePanel", "移动速度:") + decimalText(hero.intHeroMoveSpedX),
         });
     }
 

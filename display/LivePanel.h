@@ -34,6 +34,10 @@ struct LivePanel {
     std::string staticText28Hint;  // intelligence label: mana regeneration
     std::string staticText30Hint;  // agility label: attack interval
     std::string imgGongjiliHint;   // attack icon, seven lines
+    // The figures of the three hints above, without their words.
+    std::string hpRegenText;         // "1.25"
+    std::string mpRegenText;         // "0.96"
+    std::string attackIntervalText;  // "1.48"
     // Armour icon, three lines; left as it was only when the damage reduction has
     // no value, which happens only for a total armour that is not a finite number.
     std::optional<std::string> imgHujiaHint;

@@ -1,5 +1,6 @@
 #include "display/StaticPanel.h"
 
+#include "display/Language.h"
 #include "model/CommonHero.h"
 
 namespace display {
@@ -10,7 +11,9 @@ using display::decimalText;
 using display::fixedText;
 using display::generalRealText;
 
-const char* const meleeText = "近战";
+std::string meleeText() {
+    return translate("StaticPanel", kMeleeText);
+}
 
 // Appends a field as one memo line, or as several when it holds line breaks.
 void appendLines(std::vector<std::string>& memo, std::string_view field) {
@@ -54,19 +57,22 @@ std::vector<std::string> memoLines(std::string_view field) {
 StaticPanel computeStaticPanel(const CHero& hero, std::string_view separator) {
     StaticPanel p;
     p.stxtHpMpCaption = decimalText(hero.intHeroHP0) + "/" + decimalText(hero.intHeroMP0);
-    p.tabSheet1Caption = hero.strHeroTitlCN;
-    p.stxtTitle1Caption = hero.strHeroTitlCN;
-    p.stxtTitle3Caption = hero.strHeroTitlCN;
-    p.stxtName2Caption = hero.strHeroNameCN;
-    p.stxtTitle1Hint = hero.strHeroTitlEN;
-    p.stxtName2Hint = hero.strHeroNameEN;
+    // The title and name in the interface's language; their hints give the other one.
+    const std::string& title = dataText(hero.strHeroTitlCN, hero.strHeroTitlEN);
+    const std::string& name = dataText(hero.strHeroNameCN, hero.strHeroNameEN);
+    p.tabSheet1Caption = title;
+    p.stxtTitle1Caption = title;
+    p.stxtTitle3Caption = title;
+    p.stxtName2Caption = name;
+    p.stxtTitle1Hint = &title == &hero.strHeroTitlCN ? hero.strHeroTitlEN : hero.strHeroTitlCN;
+    p.stxtName2Hint = &name == &hero.strHeroNameCN ? hero.strHeroNameEN : hero.strHeroNameCN;
     p.imgHeroFaceHint = hero.strHeroStory;
     p.stxtStre1Caption = decimalText(hero.intHeroStre0);
     p.stxtAgil1Caption = decimalText(hero.intHeroAgil0);
     p.stxtInte1Caption = decimalText(hero.intHeroInte0);
     p.stxtAtak1Caption = decimalText(hero.intHeroAtak0) + "-" + decimalText(hero.intHeroAtak1);
     p.stxtAtakRnge1Caption =
-        hero.intHeroAtakRnge == 0 ? meleeText : decimalText(hero.intHeroAtakRnge);
+        hero.intHeroAtakRnge == 0 ? meleeText() : decimalText(hero.intHeroAtakRnge);
     p.stxtArmr00Caption = fixedText("%2.1f", hero.sngHeroArmr0, separator);
     p.detail.stxtAtak2 = decimalText(hero.intHeroAtak0) + " - " + decimalText(hero.intHeroAtak1);
     p.detail.stxtStre2 =
@@ -79,26 +85,47 @@ StaticPanel computeStaticPanel(const CHero& hero, std::string_view separator) {
     p.detail.stxtMoveSped = decimalText(hero.intHeroMoveSped);
     p.detail.stxtAtakRnge2 = decimalText(hero.intHeroAtakRnge);
     p.detail.stxtMislSped =
-        hero.intHeroMislSped == 0 ? meleeText : decimalText(hero.intHeroMislSped);
+        hero.intHeroMislSped == 0 ? meleeText() : decimalText(hero.intHeroMislSped);
     p.detail.stxtAtakAnim = hero.strHeroAtakAnim;
     p.detail.stxtCastAnim = hero.strHeroCastAnim;
     p.detail.stxtAtakTime0 = fixedText("%3.2f", hero.sngHeroAtakTime, separator);
     p.detail.stxtsigh = hero.strHeroSigh;
-    p.skillTabCaptions = {hero.strHeroSkill1Name, hero.strHeroSkill2Name, hero.strHeroSkill3Name,
-                          hero.strHeroSkill4Name};
+    // The English texts where the interface speaks English and the data has them.
+    const auto text = [&](int skill, const std::string& stored,
+                          std::string model::SkillTextEN::*english) -> const std::string& {
+        return dataText(stored, hero.heroSkillsEN[static_cast<std::size_t>(skill - 1)].*english);
+    };
+    const auto level = [&](int skill, int n, const std::string& stored) -> const std::string& {
+        return dataText(stored, hero.heroSkillsEN[static_cast<std::size_t>(skill - 1)]
+                                    .levels[static_cast<std::size_t>(n - 1)]);
+    };
+    using model::SkillTextEN;
+    p.skillTabCaptions = {text(1, hero.strHeroSkill1Name, &SkillTextEN::name),
+                          text(2, hero.strHeroSkill2Name, &SkillTextEN::name),
+                          text(3, hero.strHeroSkill3Name, &SkillTextEN::name),
+                          text(4, hero.strHeroSkill4Name, &SkillTextEN::name)};
     p.skillMemos = {
-        skillMemo(hero.strHeroSkill1Name, hero.strHeroSkill1Introduce, hero.strHeroSkill1Note,
-                  {hero.strHeroSkill1Lv1, hero.strHeroSkill1Lv2, hero.strHeroSkill1Lv3,
-                   hero.strHeroSkill1Lv4}),
-        skillMemo(hero.strHeroSkill2Name, hero.strHeroSkill2Introduce, hero.strHeroSkill2Note,
-                  {hero.strHeroSkill2Lv1, hero.strHeroSkill2Lv2, hero.strHeroSkill2Lv3,
-                   hero.strHeroSkill2Lv4}),
-        skillMemo(hero.strHeroSkill3Name, hero.strHeroSkill3Introduce, hero.strHeroSkill3Note,
-                  {hero.strHeroSkill3Lv1, hero.strHeroSkill3Lv2, hero.strHeroSkill3Lv3,
-                   hero.strHeroSkill3Lv4}),
+        skillMemo(text(1, hero.strHeroSkill1Name, &SkillTextEN::name),
+                  text(1, hero.strHeroSkill1Introduce, &SkillTextEN::introduce),
+                  text(1, hero.strHeroSkill1Note, &SkillTextEN::note),
+                  {level(1, 1, hero.strHeroSkill1Lv1), level(1, 2, hero.strHeroSkill1Lv2),
+                   level(1, 3, hero.strHeroSkill1Lv3), level(1, 4, hero.strHeroSkill1Lv4)}),
+        skillMemo(text(2, hero.strHeroSkill2Name, &SkillTextEN::name),
+                  text(2, hero.strHeroSkill2Introduce, &SkillTextEN::introduce),
+                  text(2, hero.strHeroSkill2Note, &SkillTextEN::note),
+                  {level(2, 1, hero.strHeroSkill2Lv1), level(2, 2, hero.strHeroSkill2Lv2),
+                   level(2, 3, hero.strHeroSkill2Lv3), level(2, 4, hero.strHeroSkill2Lv4)}),
+        skillMemo(text(3, hero.strHeroSkill3Name, &SkillTextEN::name),
+                  text(3, hero.strHeroSkill3Introduce, &SkillTextEN::introduce),
+                  text(3, hero.strHeroSkill3Note, &SkillTextEN::note),
+                  {level(3, 1, hero.strHeroSkill3Lv1), level(3, 2, hero.strHeroSkill3Lv2),
+                   level(3, 3, hero.strHeroSkill3Lv3), level(3, 4, hero.strHeroSkill3Lv4)}),
         // The fourth skill has three levels.
-        skillMemo(hero.strHeroSkill4Name, hero.strHeroSkill4Introduce, hero.strHeroSkill4Note,
-                  {hero.strHeroSkill4Lv1, hero.strHeroSkill4Lv2, hero.strHeroSkill4Lv3}),
+        skillMemo(text(4, hero.strHeroSkill4Name, &SkillTextEN::name),
+                  text(4, hero.strHeroSkill4Introduce, &SkillTextEN::introduce),
+                  text(4, hero.strHeroSkill4Note, &SkillTextEN::note),
+                  {level(4, 1, hero.strHeroSkill4Lv1), level(4, 2, hero.strHeroSkill4Lv2),
+                   level(4, 3, hero.strHeroSkill4Lv3)}),
     };
     return p;
 }

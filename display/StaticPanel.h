@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "display/DetailCaptions.h"
+#include "display/Language.h"
 #include "display/NumberText.h"
 
 class CHero;
 
 namespace display {
+
+// What the panels show for the range and missile speed of a melee hero, as written;
+// translated where it is shown.
+inline constexpr const char* kMeleeText = VEXA_TRANSLATE_NOOP("StaticPanel", "近战");
 
 // The two memos of one skill tab, as lists of lines.
 struct SkillMemoLines {
@@ -22,12 +27,12 @@ struct SkillMemoLines {
 // applies the fields top to bottom; a memo is cleared before its lines are added.
 struct StaticPanel {
     std::string stxtHpMpCaption;    // "HP/MP" at level 1
-    std::string tabSheet1Caption;   // the hero's Chinese title
+    std::string tabSheet1Caption;   // the hero's title in the interface's language
     std::string stxtTitle1Caption;  // first tab heading
     std::string stxtTitle3Caption;  // detail tab heading
     std::string stxtName2Caption;   // second name line
-    std::string stxtTitle1Hint;     // English title
-    std::string stxtName2Hint;      // English second name
+    std::string stxtTitle1Hint;     // the title in the other language
+    std::string stxtName2Hint;      // the second name in the other language
     std::string imgHeroFaceHint;    // background story
     std::string stxtStre1Caption;
     std::string stxtAgil1Caption;

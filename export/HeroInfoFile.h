@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "display/Language.h"
 #include "export/HeroInfo.h"
 
 namespace heroinfo {
@@ -11,11 +12,13 @@ namespace heroinfo {
 inline constexpr const char* kInfoFolderName = "信息保存";
 
 // The save button's caption after an export, by its result.
-inline constexpr const char* kSavedCaption = "文件已经保存在-\\信息保存";
-inline constexpr const char* kSaveFailedCaption = "保存失败";
+inline constexpr const char* kSavedCaption =
+    VEXA_TRANSLATE_NOOP("HeroInfoFile", "文件已经保存在-\\信息保存");
+inline constexpr const char* kSaveFailedCaption = VEXA_TRANSLATE_NOOP("HeroInfoFile", "保存失败");
 // kSavedCaption names the info folder beside the program; a file saved into the
 // documents folder instead says so.
-inline constexpr const char* kSavedInDocumentsCaption = "文件已保存到文档文件夹";
+inline constexpr const char* kSavedInDocumentsCaption =
+    VEXA_TRANSLATE_NOOP("HeroInfoFile", "文件已保存到文档文件夹");
 
 // Whether a hero title can name an info file: it comes from the data store, so a
 // title that could reach outside the info folder or that Windows could not use

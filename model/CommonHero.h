@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/AppShell.h"
+#include "model/SkillTextsEN.h"
 #include "platform/jet/Table.h"
 
 class CItem;
@@ -101,6 +102,9 @@ class CHero {
     // Reserved for saved item sets: element 6 * g + s is the item of slot s (1 to 6)
     // of set g (0 to 2). Indexed 1 to 19 as written; element 0 is unused.
     std::array<std::int32_t, 20> intHeroItem{};
+    // The English texts of the four skills, from the optional columns of the data
+    // (model/SkillTextsEN.h); empty where the data has none.
+    std::array<model::SkillTextEN, 4> heroSkillsEN{};
 
     // The statistics from level, attributes, extras and objItem.
     void HeroCalcData();

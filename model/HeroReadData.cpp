@@ -33,6 +33,7 @@ void HeroReadData(CHero& hero, jet::Cursor* heroData, model::AppShell& shell) {
                 std::visit(StoreInto{hero, heroData->field(field.column)}, field.member);
             }
         }
+        hero.heroSkillsEN = model::readSkillTextsEN(*heroData);
     } catch (...) {
         model::reportDataStoreFailure(shell);
     }

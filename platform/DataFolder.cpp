@@ -82,4 +82,13 @@ DataFolderCandidates dataFolderCandidates(const std::string& givenFolder) {
     return candidates;
 }
 
+std::string programConfigFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && xdg[0] == '/') {
+        return std::string(xdg) + "/vexasim";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : ".") + "/.config/vexasim";
+}
+
 }  // namespace platform

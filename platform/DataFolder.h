@@ -42,4 +42,8 @@ DataFolderCandidates dataFolderCandidates(const std::string& givenFolder);
 // without either.
 std::string userDataHome();
 
+// The folder of the program's own settings: $XDG_CONFIG_HOME/vexasim when that is
+// an absolute path, otherwise ~/.config/vexasim.
+std::string programConfigFolder();
+
 }  // namespace platform

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of one or more sets; only what is missing is installed,
 # and nothing happens on a machine that has it all.
-#   run   building vexasim, vexadata, the data reader and the sample data, and showing
-#         the program's Chinese texts
+#   run   building vexasim, vexadata, the data reader and the sample data (with the
+#         English catalogue, made by Qt's Linguist tools), and showing the program's
+#         Chinese texts
 #   test  everything else the tests, benchmarks, fuzzing and packaging checks need
 #   web   the web edition: the WebAssembly compiler, Node.js with npm for the page's
 #         bundler and tests, and a browser without a window for its tests in a browser
@@ -13,6 +14,7 @@ set -euo pipefail
 run_packages=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools
     mdbtools-dev libglib2.0-dev
     libgif-dev
     fonts-noto-cjk

@@ -1,5 +1,7 @@
 #include "ui/AccessibleTexts.h"
 
+#include <QCoreApplication>
+
 #include "ui/widgets/ControlProps.h"
 
 namespace ui::access {
@@ -9,12 +11,16 @@ QString portrait(const QString& heroName) {
 }
 
 QString goods(const QString& itemName, long long price) {
-    return itemName + u8("，价格 ") + QString::number(price);
+    return itemName + QCoreApplication::translate("AccessibleTexts", "，价格 ") +
+           QString::number(price);
 }
 
 QString inventorySlot(int slot, const QString& goodsName) {
-    const QString place = u8("物品栏 ") + QString::number(slot) + u8("：");
-    return place + (goodsName.isEmpty() ? u8("空") : goodsName);
+    const QString place = QCoreApplication::translate("AccessibleTexts", "物品栏 ") +
+                          QString::number(slot) +
+                          QCoreApplication::translate("AccessibleTexts", "：");
+    return place +
+           (goodsName.isEmpty() ? QCoreApplication::translate("AccessibleTexts", "空") : goodsName);
 }
 
 QString figure(const QString& caption, const QString& value) {
@@ -26,53 +32,54 @@ QString extraBonus(const QString& rowCaption, const QString& fieldCaption, const
     row.remove(QLatin1Char(':'));
     QString name = row + QLatin1Char(' ') + fieldCaption;
     if (!unit.isEmpty()) {
-        name += u8("（") + unit + u8("）");
+        name += QCoreApplication::translate("AccessibleTexts", "（") + unit +
+                QCoreApplication::translate("AccessibleTexts", "）");
     }
     return name;
 }
 
 QString levelButtonDescription(const QString& hint, const QString& shortcut) {
-    return hint + u8("，快捷键 ") + shortcut;
+    return hint + QCoreApplication::translate("AccessibleTexts", "，快捷键 ") + shortcut;
 }
 
 QString skillText(const QString& skill) {
-    return skill + u8(" 说明");
+    return skill + QCoreApplication::translate("AccessibleTexts", " 说明");
 }
 
 QString skillLevels(const QString& skill) {
-    return skill + u8(" 各级数据");
+    return skill + QCoreApplication::translate("AccessibleTexts", " 各级数据");
 }
 
 QString heroPicture(const QString& heroTitle) {
-    return heroTitle + u8(" 头像");
+    return heroTitle + QCoreApplication::translate("AccessibleTexts", " 头像");
 }
 
 QString attackPicture() {
-    return u8("攻击力详情");
+    return QCoreApplication::translate("AccessibleTexts", "攻击力详情");
 }
 
 QString armourPicture() {
-    return u8("护甲详情");
+    return QCoreApplication::translate("AccessibleTexts", "护甲详情");
 }
 
 QString attributePicture() {
-    return u8("英雄属性");
+    return QCoreApplication::translate("AccessibleTexts", "英雄属性");
 }
 
 QString aboutButton() {
-    return u8("关于本程序");
+    return QCoreApplication::translate("AccessibleTexts", "关于本程序");
 }
 
 QString heroTabs() {
-    return u8("英雄资料");
+    return QCoreApplication::translate("AccessibleTexts", "英雄资料");
 }
 
 QString savedInfo() {
-    return u8("上次保存的信息");
+    return QCoreApplication::translate("AccessibleTexts", "上次保存的信息");
 }
 
 QString spellText() {
-    return u8("技能说明");
+    return QCoreApplication::translate("AccessibleTexts", "技能说明");
 }
 
 }  // namespace ui::access

@@ -111,6 +111,8 @@ class TForm1 : public QWidget, public model::AppShell, public display::HeroView 
     void pop1no4Click(QObject* Sender);
     void pop1no5Click(QObject* Sender);
     void pop1no6Click(QObject* Sender);
+    // Remembers the language of the entry chosen, for the next start.
+    void pop1LanguageClick(QObject* Sender);
     void FormDblClick(QObject* Sender);
     // The hero info export and the skill list window fill these two.
     void bbtnSaveClick(QObject* Sender);
@@ -242,6 +244,11 @@ class TForm1 : public QWidget, public model::AppShell, public display::HeroView 
     QAction* pop1no4 = nullptr;
     QAction* pop1no5 = nullptr;
     QAction* pop1no6 = nullptr;
+    // Added before the quit item: the interface's language, each entry named in its
+    // own language.
+    QAction* N3 = nullptr;
+    QAction* pop1LangZh = nullptr;
+    QAction* pop1LangEn = nullptr;
 
     // The web addresses of the about menu and of the start-up message.
     static const char* const kForumAddress;

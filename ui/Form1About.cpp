@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -11,6 +12,7 @@
 #include <QUrl>
 
 #include "ui/Form1.h"
+#include "ui/Language.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/MultiLineButton.h"
 #include "ui/widgets/PictureBox.h"
@@ -67,6 +69,22 @@ void TForm1::pop1no5Click(QObject*) {
 
 void TForm1::pop1no6Click(QObject*) {
     endProgram(0);
+}
+
+void TForm1::pop1LanguageClick(QObject* Sender) {
+    const display::Language chosen =
+        Sender == pop1LangEn ? display::Language::English : display::Language::Chinese;
+    (chosen == display::Language::English ? pop1LangEn : pop1LangZh)->setChecked(true);
+    if (const std::optional<std::string> refused = ui::rememberLanguage(chosen)) {
+        statusPanels[0]->setText(tr("无法保存界面语言: ") + QString::fromStdString(*refused));
+        return;
+    }
+    // The windows keep the language they were built in until the next start.
+    if (chosen != display::interfaceLanguage()) {
+        statusPanels[0]->setText(chosen == display::Language::English
+                                     ? tr("下次启动时界面将使用英文")
+                                     : tr("下次启动时界面将使用中文"));
+    }
 }
 
 void TForm1::FormDblClick(QObject*) {

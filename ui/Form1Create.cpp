@@ -21,16 +21,18 @@
 using ui::u8;
 
 TForm1* Form1 = nullptr;
-const char* const TForm1::kAppTitle = "VEXA模拟器";
+const char* const TForm1::kAppTitle = QT_TRANSLATE_NOOP("TForm1", "VEXA模拟器");
 
 namespace {
 
-const char* const kDataStoreMessage =
+const char* const kDataStoreMessage = QT_TRANSLATE_NOOP(
+    "TForm1",
     "程序初始化错误\r数据库连接失败\r请检查\\data\\hsdata.mdb是否被修改\r"
-    "或者是否正在被另外的应用程序使用\r如果您不能确定出错原因，请重新下载程序（推荐）";
-const char* const kSelectionMessage =
-    "数据库错误，请将\\data\\hsdata.mdb替换为正确的版本\r或者重新安装程序（推荐）";
-const char* const kPictureNotice = "提示:\\Data\\Image\\Other\\5.jpg或4.jpg或my.jpg文件损坏或缺失";
+    "或者是否正在被另外的应用程序使用\r如果您不能确定出错原因，请重新下载程序（推荐）");
+const char* const kSelectionMessage = QT_TRANSLATE_NOOP(
+    "TForm1", "数据库错误，请将\\data\\hsdata.mdb替换为正确的版本\r或者重新安装程序（推荐）");
+const char* const kPictureNotice =
+    QT_TRANSLATE_NOOP("TForm1", "提示:\\Data\\Image\\Other\\5.jpg或4.jpg或my.jpg文件损坏或缺失");
 
 }  // namespace
 
@@ -90,7 +92,7 @@ void TForm1::openDataStore() {
         model::modelContext.itemData = model::ItemTable(cursors.itemData);
     } catch (const std::exception&) {
         hideMainWindow();
-        std::string message = std::string(kDataStoreMessage) + "\r" + kHomeAddress;
+        std::string message = tr(kDataStoreMessage).toStdString() + "\r" + kHomeAddress;
         if (!options_.searchedFoldersLine.empty()) {
             message += "\r" + options_.searchedFoldersLine;
         }
@@ -121,17 +123,17 @@ void TForm1::applySettings() {
 }
 
 void TForm1::setFixedCaptionsAndHints() {
-    bbtnShops[0]->setCaption(u8("奇迹古树\r(崩碎之穴)"));
-    bbtnShops[1]->setCaption(u8("奎尔瑟兰\r的密室\r(恶魔遗物)"));
-    bbtnShops[2]->setCaption(u8("饰品商人\r希娜"));
-    bbtnShops[10]->setCaption(u8("黑市商人\r雷拉格斯"));
+    bbtnShops[0]->setCaption(tr("奇迹古树\r(崩碎之穴)"));
+    bbtnShops[1]->setCaption(tr("奎尔瑟兰\r的密室\r(恶魔遗物)"));
+    bbtnShops[2]->setCaption(tr("饰品商人\r希娜"));
+    bbtnShops[10]->setCaption(tr("黑市商人\r雷拉格斯"));
 
-    ui::setHint(StaticText40, u8("增加一定百分比【基础】攻击力\r例如黑暗游侠的强击光环"));
-    ui::setHint(StaticText27, u8("增加一定的攻击力\r例如月之骑士的月之祝福\r"
+    ui::setHint(StaticText40, tr("增加一定百分比【基础】攻击力\r例如黑暗游侠的强击光环"));
+    ui::setHint(StaticText27, tr("增加一定的攻击力\r例如月之骑士的月之祝福\r"
                                  "注意:山岭巨人的大招增加的是基础攻击力"));
-    ui::setHint(StaticText25, u8("增加一定护甲\r例如龙骑士的龙族血统"));
+    ui::setHint(StaticText25, tr("增加一定护甲\r例如龙骑士的龙族血统"));
     ui::setHint(StaticText43,
-                u8("英雄将额外获得您输入的数值的属性\r以此近似模拟某些技能和Buff/DeBuff\r"
+                tr("英雄将额外获得您输入的数值的属性\r以此近似模拟某些技能和Buff/DeBuff\r"
                    "输入时请不要输入99999...之类的数值...\r"
                    "输入负数值时,先输入正数值,再加负号\r"
                    "程序没有对负值进行特殊处理,输入负数值时请慎重"));
@@ -147,15 +149,19 @@ void TForm1::makeFirstSelection() {
         bbtnShopXClick(bbtnShops[shop(random_)]);
     } catch (const std::exception&) {
         hideMainWindow();
-        showMessage(kSelectionMessage);
+        showMessage(tr(kSelectionMessage).toStdString());
     }
 }
 
 void TForm1::bbtnPubNameClick(QObject*) {
-    static const char* const kAttributes[3] = {"智力", "敏捷", "力量"};
-    static const char* const kFactions[4] = {"近卫1", "近卫2", "天灾1", "天灾2"};
+    static const char* const kAttributes[3] = {QT_TRANSLATE_NOOP("TForm1", "智力"),
+                                               QT_TRANSLATE_NOOP("TForm1", "敏捷"),
+                                               QT_TRANSLATE_NOOP("TForm1", "力量")};
+    static const char* const kFactions[4] = {
+        QT_TRANSLATE_NOOP("TForm1", "近卫1"), QT_TRANSLATE_NOOP("TForm1", "近卫2"),
+        QT_TRANSLATE_NOOP("TForm1", "天灾1"), QT_TRANSLATE_NOOP("TForm1", "天灾2")};
     for (int i = 0; i < 12; ++i) {
-        bbtnPubs[i]->setCaption(u8(kAttributes[i / 4]) + QLatin1Char('\r') + u8(kFactions[i % 4]));
+        bbtnPubs[i]->setCaption(tr(kAttributes[i / 4]) + QLatin1Char('\r') + tr(kFactions[i % 4]));
     }
 }
 
@@ -165,7 +171,7 @@ void TForm1::loadPanelPictures() {
         imgHujia->loadFromFile(dataPath("\\Data\\Image\\Other\\4.jpg"));
         imgMyFace->loadFromFile(dataPath("\\Data\\Image\\Other\\my.jpg"));
     } catch (const std::exception&) {
-        statusPanels[0]->setText(u8(kPictureNotice));
+        statusPanels[0]->setText(tr(kPictureNotice));
     }
 }
 
@@ -182,7 +188,7 @@ void TForm1::showMessage(const std::string& text) {
     if (endRequested_) {
         return;
     }
-    messages_->showMessage(this, u8(kAppTitle), u8(text));
+    messages_->showMessage(this, tr(kAppTitle), u8(text));
 }
 
 void TForm1::requestEnd() {

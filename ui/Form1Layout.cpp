@@ -1,12 +1,15 @@
 // Every control of the main window at its place, with its texts, tags, fonts,
 // colours, hints and visibility as the window stands before its creation handler.
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "display/Language.h"
 #include "resources/Resources.h"
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
@@ -51,11 +54,16 @@ void keepSystemPointer(QWidget* control) {
     control->setCursor(Qt::ArrowCursor);
 }
 
-ui::StaticLabel* label(QWidget* parent, const QString& name, const char* caption, QRect geometry) {
+ui::StaticLabel* label(QWidget* parent, const QString& name, const QString& caption,
+                       QRect geometry) {
     auto* text = place(new ui::StaticLabel(parent), name, geometry);
-    text->setCaption(u8(caption));
+    text->setCaption(caption);
     keepSystemPointer(text);
     return text;
+}
+
+ui::StaticLabel* label(QWidget* parent, const QString& name, const char* caption, QRect geometry) {
+    return label(parent, name, QCoreApplication::translate("TForm1", caption), geometry);
 }
 
 ui::PictureBox* picture(QWidget* parent, const QString& name, QRect geometry) {
@@ -65,7 +73,7 @@ ui::PictureBox* picture(QWidget* parent, const QString& name, QRect geometry) {
 ui::MultiLineButton* button(QWidget* parent, const QString& name, const char* caption,
                             QRect geometry) {
     auto* control = place(new ui::MultiLineButton(parent), name, geometry);
-    control->setCaption(u8(caption));
+    control->setCaption(QCoreApplication::translate("TForm1", caption));
     keepSystemPointer(control);
     return control;
 }
@@ -97,7 +105,7 @@ void TForm1::buildLayout() {
     (void)resourcesReady;
     ui::installFontSubstitutions();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(u8("VEXA模拟器 V1.7[6.72F] Orlem"));
+    setWindowTitle(tr("VEXA模拟器 V1.7[6.72F] Orlem"));
     // A fixed client area: no resizing and no maximise button, minimising allowed.
     setFixedSize(821, 549);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -129,21 +137,26 @@ void TForm1::buildLayout() {
 void TForm1::buildTopRow() {
     imgMyFace = picture(this, QStringLiteral("imgMyFace"), {9, 5, 60, 60});
     imgMyFace->setPicture(QPixmap(QStringLiteral(":/images/author.jpg")));
-    ui::setHint(imgMyFace, u8("作者 Orlem"));
+    ui::setHint(imgMyFace, tr("作者 Orlem"));
     ui::setShowHint(imgMyFace, false);
 
     static constexpr int kPubX[12] = {80, 140, 200, 261, 325, 386, 448, 510, 574, 636, 696, 757};
-    static const char* const kPubCaptions[4] = {"近卫-1", "近卫-2", "天灾-1", "天灾-2"};
-    static const char* const kPubHints[6] = {"近卫阵营 智力英雄", "天灾阵营 智力英雄",
-                                             "近卫阵营 敏捷英雄", "天灾阵营 敏捷英雄",
-                                             "近卫阵营 力量英雄", "天灾阵营 力量英雄"};
+    static const char* const kPubCaptions[4] = {
+        QT_TRANSLATE_NOOP("TForm1", "近卫-1"), QT_TRANSLATE_NOOP("TForm1", "近卫-2"),
+        QT_TRANSLATE_NOOP("TForm1", "天灾-1"), QT_TRANSLATE_NOOP("TForm1", "天灾-2")};
+    static const char* const kPubHints[6] = {QT_TRANSLATE_NOOP("TForm1", "近卫阵营 智力英雄"),
+                                             QT_TRANSLATE_NOOP("TForm1", "天灾阵营 智力英雄"),
+                                             QT_TRANSLATE_NOOP("TForm1", "近卫阵营 敏捷英雄"),
+                                             QT_TRANSLATE_NOOP("TForm1", "天灾阵营 敏捷英雄"),
+                                             QT_TRANSLATE_NOOP("TForm1", "近卫阵营 力量英雄"),
+                                             QT_TRANSLATE_NOOP("TForm1", "天灾阵营 力量英雄")};
     static const QColor kPubColours[3] = {kBlue, kGreen, kRed};
     for (int i = 0; i < 12; ++i) {
         auto* pub =
             button(this, numbered("bbtnPub", i + 1), kPubCaptions[i % 4], {kPubX[i], 5, 56, 60});
         ui::setTag(pub, 1001 + i);
         pub->setCursor(Qt::PointingHandCursor);
-        ui::setHint(pub, u8(kPubHints[i / 2]));
+        ui::setHint(pub, tr(kPubHints[i / 2]));
         pub->setFontColor(kPubColours[i / 4]);
         bbtnPubs[i] = pub;
     }
@@ -165,15 +178,15 @@ void TForm1::buildHeroTabs() {
     auto addSheet = [this](const char* name, const char* caption) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QString::fromLatin1(name));
-        PageControl1->addTab(sheet, u8(caption));
+        PageControl1->addTab(sheet, tr(caption));
         return sheet;
     };
-    TabSheet1 = addSheet("TabSheet1", "英雄信息");
-    TabSheet2 = addSheet("TabSheet2", "详细信息");
-    TabSheet3 = addSheet("TabSheet3", "霜冻新星");
-    TabSheet4 = addSheet("TabSheet4", "冰封禁制");
-    TabSheet5 = addSheet("TabSheet5", "辉煌光环");
-    TabSheet6 = addSheet("TabSheet6", "极寒领域");
+    TabSheet1 = addSheet("TabSheet1", QT_TRANSLATE_NOOP("TForm1", "英雄信息"));
+    TabSheet2 = addSheet("TabSheet2", QT_TRANSLATE_NOOP("TForm1", "详细信息"));
+    TabSheet3 = addSheet("TabSheet3", QT_TRANSLATE_NOOP("TForm1", "霜冻新星"));
+    TabSheet4 = addSheet("TabSheet4", QT_TRANSLATE_NOOP("TForm1", "冰封禁制"));
+    TabSheet5 = addSheet("TabSheet5", QT_TRANSLATE_NOOP("TForm1", "辉煌光环"));
+    TabSheet6 = addSheet("TabSheet6", QT_TRANSLATE_NOOP("TForm1", "极寒领域"));
     buildInfoTab();
     buildDetailTab();
     buildSkillTabs();
@@ -194,7 +207,7 @@ void TForm1::buildInfoTab() {
     stxtHpMp = label(tab, QStringLiteral("stxtHpMp"), "", {8, 96, 105, 18});
     stxtHpMp->setAlignment(Qt::AlignCenter);
     stxtHpMp->setFontColor(kBlue);
-    ui::setHint(stxtHpMp, u8("初始Hp/Mp"));
+    ui::setHint(stxtHpMp, tr("初始Hp/Mp"));
 
     // Two columns of name and value, three rows each.
     struct Row {
@@ -204,12 +217,12 @@ void TForm1::buildInfoTab() {
         const char* valueControl;
     };
     const Row rows[6] = {
-        {"StaticText5", "力量", &stxtStre1, "stxtStre1"},
-        {"StaticText6", "敏捷", &stxtAgil1, "stxtAgil1"},
-        {"StaticText7", "智力", &stxtInte1, "stxtInte1"},
-        {"StaticText8", "攻击力", &stxtAtak1, "stxtAtak1"},
-        {"StaticText9", "射程", &stxtAtakRnge1, "stxtAtakRnge1"},
-        {"StaticText10", "护甲", &stxtArmr00, "stxtArmr00"},
+        {"StaticText5", QT_TRANSLATE_NOOP("TForm1", "力量"), &stxtStre1, "stxtStre1"},
+        {"StaticText6", QT_TRANSLATE_NOOP("TForm1", "敏捷"), &stxtAgil1, "stxtAgil1"},
+        {"StaticText7", QT_TRANSLATE_NOOP("TForm1", "智力"), &stxtInte1, "stxtInte1"},
+        {"StaticText8", QT_TRANSLATE_NOOP("TForm1", "攻击力"), &stxtAtak1, "stxtAtak1"},
+        {"StaticText9", QT_TRANSLATE_NOOP("TForm1", "射程"), &stxtAtakRnge1, "stxtAtakRnge1"},
+        {"StaticText10", QT_TRANSLATE_NOOP("TForm1", "护甲"), &stxtArmr00, "stxtArmr00"},
     };
     ui::StaticLabel** names[6] = {&StaticText5, &StaticText6, &StaticText7,
                                   &StaticText8, &StaticText9, &StaticText10};
@@ -242,18 +255,18 @@ void TForm1::buildDetailTab() {
         const char* valueControl;
     };
     const Row rows[12] = {
-        {"攻击力", &stxtAtak2, "stxtAtak2"},
-        {"力量", &stxtStre2, "stxtStre2"},
-        {"敏捷", &stxtAgil2, "stxtAgil2"},
-        {"智力", &stxtInte2, "stxtInte2"},
-        {"起始护甲", &stxtArmr01, "stxtArmr01"},
-        {"移动速度", &stxtMoveSped, "stxtMoveSped"},
-        {"射程", &stxtAtakRnge2, "stxtAtakRnge2"},
-        {"射速", &stxtMislSped, "stxtMislSped"},
-        {"攻击前/后摇", &stxtAtakAnim, "stxtAtakAnim"},
-        {"施法前/后摇", &stxtCastAnim, "stxtCastAnim"},
-        {"基础攻击间隔", &stxtAtakTime0, "stxtAtakTime0"},
-        {"白天/夜间视野", &stxtsigh, "stxtsigh"},
+        {QT_TRANSLATE_NOOP("TForm1", "攻击力"), &stxtAtak2, "stxtAtak2"},
+        {QT_TRANSLATE_NOOP("TForm1", "力量"), &stxtStre2, "stxtStre2"},
+        {QT_TRANSLATE_NOOP("TForm1", "敏捷"), &stxtAgil2, "stxtAgil2"},
+        {QT_TRANSLATE_NOOP("TForm1", "智力"), &stxtInte2, "stxtInte2"},
+        {QT_TRANSLATE_NOOP("TForm1", "起始护甲"), &stxtArmr01, "stxtArmr01"},
+        {QT_TRANSLATE_NOOP("TForm1", "移动速度"), &stxtMoveSped, "stxtMoveSped"},
+        {QT_TRANSLATE_NOOP("TForm1", "射程"), &stxtAtakRnge2, "stxtAtakRnge2"},
+        {QT_TRANSLATE_NOOP("TForm1", "射速"), &stxtMislSped, "stxtMislSped"},
+        {QT_TRANSLATE_NOOP("TForm1", "攻击前/后摇"), &stxtAtakAnim, "stxtAtakAnim"},
+        {QT_TRANSLATE_NOOP("TForm1", "施法前/后摇"), &stxtCastAnim, "stxtCastAnim"},
+        {QT_TRANSLATE_NOOP("TForm1", "基础攻击间隔"), &stxtAtakTime0, "stxtAtakTime0"},
+        {QT_TRANSLATE_NOOP("TForm1", "白天/夜间视野"), &stxtsigh, "stxtsigh"},
     };
     static constexpr int kNameX[3] = {16, 190, 340};
     static constexpr int kNameWidth[3] = {48, 56, 80};
@@ -273,7 +286,8 @@ void TForm1::buildDetailTab() {
     memoSave->setPlainText(QStringLiteral("memoS\nave"));
     memoSave->hide();
 
-    bbtnSave = button(tab, QStringLiteral("bbtnSave"), "保存信息", {328, 140, 145, 17});
+    bbtnSave = button(tab, QStringLiteral("bbtnSave"), QT_TRANSLATE_NOOP("TForm1", "保存信息"),
+                      {328, 140, 145, 17});
 }
 
 void TForm1::buildSkillTabs() {
@@ -290,10 +304,11 @@ void TForm1::buildSkillTabs() {
     memoSkillN2[3]->setReadOnly(true);
     memoSkillN1[0]->setFont(ui::layoutFont(kSong, 12));
     memoSkillN1[0]->setPlainText(
-        u8("如果您看到此段文字，说明程序出\n现了问\n题，请\n到我的空间\n") + u8(kHomeAddress) +
-        u8("\n重新下载"));
+        tr("如果您看到此段文字，说明程序出\n现了问\n题，请\n到我的空间\n") + u8(kHomeAddress) +
+        tr("\n重新下载"));
 
-    bbtnInvoke = button(TabSheet6, QStringLiteral("bbtnInvoke"), "技能列表", {0, 72, 57, 25});
+    bbtnInvoke = button(TabSheet6, QStringLiteral("bbtnInvoke"),
+                        QT_TRANSLATE_NOOP("TForm1", "技能列表"), {0, 72, 57, 25});
 }
 
 void TForm1::buildStatsPanel() {
@@ -303,39 +318,45 @@ void TForm1::buildStatsPanel() {
     stxtHPX->setFont(ui::layoutFont(kHei, 15, true));
     stxtHPX->setFontColor(kGreen);
     stxtHPX->setOpaque(true);
-    ui::setHint(stxtHPX, u8("生命值"));
+    ui::setHint(stxtHPX, tr("生命值"));
     stxtMPX = label(this, QStringLiteral("stxtMPX"), "", {80, 396, 46, 18});
     stxtMPX->setFont(ui::layoutFont(kHei, 15, true));
     stxtMPX->setFontColor(kBlue);
-    ui::setHint(stxtMPX, u8("魔法值"));
+    ui::setHint(stxtMPX, tr("魔法值"));
 
     bbtnHeroLvl1 = button(this, QStringLiteral("bbtnHeroLvl1"), "<", {184, 272, 17, 17});
     ui::setTag(bbtnHeroLvl1, -1);
-    ui::setHint(bbtnHeroLvl1, u8("等级降低"));
-    StaticText2 = label(this, QStringLiteral("StaticText2"), "等级", {232, 274, 28, 15});
+    ui::setHint(bbtnHeroLvl1, tr("等级降低"));
+    StaticText2 = label(this, QStringLiteral("StaticText2"), QT_TRANSLATE_NOOP("TForm1", "等级"),
+                        {232, 274, 28, 15});
     stxtLvl = label(this, QStringLiteral("stxtLvl"), "1", {266, 273, 40, 16});
     stxtLvl->setFont(ui::layoutFont(kSansSerif, 13, true));
     stxtLvl->setFontColor(kBlue);
-    ui::setHint(stxtLvl, u8("当前等级"));
+    ui::setHint(stxtLvl, tr("当前等级"));
     bbtnHeroLvl2 = button(this, QStringLiteral("bbtnHeroLvl2"), ">", {336, 272, 17, 17});
     ui::setTag(bbtnHeroLvl2, 1);
-    ui::setHint(bbtnHeroLvl2, u8("等级增加"));
+    ui::setHint(bbtnHeroLvl2, tr("等级增加"));
 
     imgGongjili = picture(this, QStringLiteral("imgGongjili"), {144, 306, 25, 25});
     imgGongjili->setPicture(QPixmap(QStringLiteral(":/images/attack.jpg")));
-    StaticText4 = label(this, QStringLiteral("StaticText4"), "攻击力", {176, 311, 36, 15});
+    StaticText4 = label(this, QStringLiteral("StaticText4"), tr("攻击力", "narrow label"),
+                        {176, 311, 36, 15});
     stxtAtak = label(this, QStringLiteral("stxtAtak"), "", {214, 311, 70, 15});
     imgHujia = picture(this, QStringLiteral("imgHujia"), {144, 358, 25, 25});
     imgHujia->setPicture(QPixmap(QStringLiteral(":/images/armour.jpg")));
-    StaticText24 = label(this, QStringLiteral("StaticText24"), "护甲", {176, 363, 36, 15});
+    StaticText24 =
+        label(this, QStringLiteral("StaticText24"), tr("护甲", "narrow label"), {176, 363, 36, 15});
     stxtArmr = label(this, QStringLiteral("stxtArmr"), "", {214, 363, 70, 15});
     ui::setShowHint(stxtArmr, false);
 
     imgHeroAttr2 = picture(this, QStringLiteral("imgHeroAttr2"), {288, 336, 25, 25});
-    ui::setHint(imgHeroAttr2, u8("智力英雄"));
-    StaticText26 = label(this, QStringLiteral("StaticText26"), "力量", {320, 306, 26, 15});
-    StaticText30 = label(this, QStringLiteral("StaticText30"), "敏捷", {320, 341, 26, 15});
-    StaticText28 = label(this, QStringLiteral("StaticText28"), "智力", {320, 376, 26, 15});
+    ui::setHint(imgHeroAttr2, tr("智力英雄"));
+    StaticText26 = label(this, QStringLiteral("StaticText26"), QT_TRANSLATE_NOOP("TForm1", "力量"),
+                         {320, 306, 26, 15});
+    StaticText30 = label(this, QStringLiteral("StaticText30"), QT_TRANSLATE_NOOP("TForm1", "敏捷"),
+                         {320, 341, 26, 15});
+    StaticText28 = label(this, QStringLiteral("StaticText28"), QT_TRANSLATE_NOOP("TForm1", "智力"),
+                         {320, 376, 26, 15});
     stxtStreX = label(this, QStringLiteral("stxtStreX"), "", {350, 306, 92, 15});
     stxtAgilX = label(this, QStringLiteral("stxtAgilX"), "", {350, 341, 92, 15});
     stxtInteX = label(this, QStringLiteral("stxtInteX"), "", {350, 376, 92, 15});
@@ -350,25 +371,28 @@ void TForm1::buildStatsPanel() {
 
 void TForm1::buildExtrasRow() {
     const QFont song = ui::layoutFont(kSong, 12);
-    StaticText43 = label(this, QStringLiteral("StaticText43"), "附加属性:", {14, 419, 80, 15});
+    StaticText43 = label(this, QStringLiteral("StaticText43"),
+                         QT_TRANSLATE_NOOP("TForm1", "附加属性:"), {14, 419, 80, 15});
     StaticText43->setFont(song);
     StaticText43->setFontColor(kPurple);
 
     struct Field {
         const char* labelControl;
-        const char* caption;
+        QString caption;
         ui::StaticLabel** label;
         const char* editControl;
         ui::ChangeEdit** edit;
         int x;
     };
     const Field fields[6] = {
-        {"StaticText1", "力量", &StaticText1, "editExtraStre", &editExtraStre, 40},
-        {"StaticText3", "敏捷", &StaticText3, "editExtraAgil", &editExtraAgil, 96},
-        {"StaticText11", "智力", &StaticText11, "editExtraInte", &editExtraInte, 152},
-        {"StaticText25", "护甲", &StaticText25, "editExtraArmr", &editExtraArmr, 208},
-        {"StaticText40", "基础攻击力", &StaticText40, "editExtraAtak", &editExtraAtak, 304},
-        {"StaticText27", "攻击力", &StaticText27, "editExtraAtakB", &editExtraAtakB, 386},
+        {"StaticText1", tr("力量"), &StaticText1, "editExtraStre", &editExtraStre, 40},
+        {"StaticText3", tr("敏捷"), &StaticText3, "editExtraAgil", &editExtraAgil, 96},
+        {"StaticText11", tr("智力"), &StaticText11, "editExtraInte", &editExtraInte, 152},
+        {"StaticText25", tr("护甲", "narrow label"), &StaticText25, "editExtraArmr", &editExtraArmr,
+         208},
+        {"StaticText40", tr("基础攻击力"), &StaticText40, "editExtraAtak", &editExtraAtak, 304},
+        {"StaticText27", tr("攻击力", "narrow label"), &StaticText27, "editExtraAtakB",
+         &editExtraAtakB, 386},
     };
     for (int i = 0; i < 6; ++i) {
         const Field& f = fields[i];
@@ -388,12 +412,13 @@ void TForm1::buildExtrasRow() {
         *f.edit = edit;
     }
     StaticText42 = label(this, QStringLiteral("StaticText42"), "%", {331, 439, 12, 15});
-    StaticText29 = label(this, QStringLiteral("StaticText29"), "点", {413, 439, 14, 15});
+    StaticText29 = label(this, QStringLiteral("StaticText29"), QT_TRANSLATE_NOOP("TForm1", "点"),
+                         {413, 439, 14, 15});
 }
 
 void TForm1::buildItemGroups() {
     gboxItem = place(new ui::CaptionGroup(this), QStringLiteral("gboxItem"), {448, 272, 121, 185});
-    gboxItem->setCaption(u8("物品栏"));
+    gboxItem->setCaption(tr("物品栏"));
     for (int i = 0; i < 6; ++i) {
         auto* slot = picture(gboxItem, numbered("imgItem", i + 1),
                              {8 + 56 * (i % 2), 16 + 56 * (i / 2), 49, 49});
@@ -404,7 +429,7 @@ void TForm1::buildItemGroups() {
     }
 
     gboxShop = place(new ui::CaptionGroup(this), QStringLiteral("gboxShop"), {576, 272, 233, 185});
-    gboxShop->setCaption(u8("秘法圣所"));
+    gboxShop->setCaption(tr("秘法圣所"));
     for (int i = 0; i < 12; ++i) {
         auto* goods = picture(gboxShop, numbered("imgItemFace", i + 1),
                               {8 + 56 * (i % 4), 16 + 56 * (i / 4), 49, 49});
@@ -414,9 +439,18 @@ void TForm1::buildItemGroups() {
     }
 
     static constexpr int kShopX[12] = {8, 73, 144, 209, 280, 345, 410, 475, 540, 605, 680, 745};
-    static const char* const kShopCaptions[12] = {
-        "奇迹古树", "奎尔瑟兰的密室", "饰品商人西娜", "武器商人", "远古兵器",         "魅惑遗物",
-        "保护领地", "秘法圣所",       "支援法衣",     "圣物关口", "黑市商人雷拉格斯", "[开心超市]"};
+    static const char* const kShopCaptions[12] = {QT_TRANSLATE_NOOP("TForm1", "奇迹古树"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "奎尔瑟兰的密室"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "饰品商人西娜"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "武器商人"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "远古兵器"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "魅惑遗物"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "保护领地"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "秘法圣所"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "支援法衣"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "圣物关口"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "黑市商人雷拉格斯"),
+                                                  QT_TRANSLATE_NOOP("TForm1", "[开心超市]")};
     for (int i = 0; i < 12; ++i) {
         auto* shop =
             button(this, numbered("bbtnShop", i + 1), kShopCaptions[i], {kShopX[i], 464, 61, 57});
@@ -444,7 +478,7 @@ void TForm1::buildStatusBar() {
         StatusBar1->addWidget(panel);
         statusPanels[i] = panel;
     }
-    statusPanels[1]->setText(u8("作者贴吧"));
+    statusPanels[1]->setText(tr("作者贴吧"));
 }
 
 void TForm1::buildAboutMenu() {
@@ -456,14 +490,30 @@ void TForm1::buildAboutMenu() {
         return action;
     };
     // The third letter of the game word is the keyboard accelerator.
-    pop1no1 = item("pop1no1", u8("【Ve&xa模拟器】"));
+    pop1no1 = item("pop1no1", tr("【Ve&xa模拟器】"));
     pop1no2 = item("pop1no2", u8("   Vexa 6.72F"));
     pop1no3 = item("pop1no3", u8("  By Orlem"));
     N2 = pop1->addSeparator();
     N2->setObjectName(QStringLiteral("N2"));
-    pop1no4 = item("pop1no4", u8("->访问作者贴吧"));
-    pop1no5 = item("pop1no5", u8("->访问Vexa官网"));
-    pop1no6 = item("pop1no6", u8("->退出程序T.T"));
+    pop1no4 = item("pop1no4", tr("->访问作者贴吧"));
+    pop1no5 = item("pop1no5", tr("->访问Vexa官网"));
+    pop1no6 = item("pop1no6", tr("->退出程序T.T"));
+    // The language entries come before the quit item, which stays the last.
+    N3 = new QAction(pop1);
+    N3->setSeparator(true);
+    N3->setObjectName(QStringLiteral("N3"));
+    auto* languages = new QActionGroup(pop1);
+    pop1LangZh = new QAction(QStringLiteral("中文 (Chinese)"), pop1);
+    pop1LangZh->setObjectName(QStringLiteral("pop1LangZh"));
+    pop1LangEn = new QAction(QStringLiteral("English (英文)"), pop1);
+    pop1LangEn->setObjectName(QStringLiteral("pop1LangEn"));
+    for (QAction* language : {pop1LangZh, pop1LangEn}) {
+        language->setCheckable(true);
+        languages->addAction(language);
+    }
+    pop1->insertActions(pop1no6, {N3, pop1LangZh, pop1LangEn});
+    (display::interfaceLanguage() == display::Language::English ? pop1LangEn : pop1LangZh)
+        ->setChecked(true);
 }
 
 template <class Handler>
@@ -516,4 +566,6 @@ void TForm1::connectHandlers() {
     onPlain(pop1no4, &QAction::triggered, &TForm1::pop1no4Click);
     onPlain(pop1no5, &QAction::triggered, &TForm1::pop1no5Click);
     onPlain(pop1no6, &QAction::triggered, &TForm1::pop1no6Click);
+    onPlain(pop1LangZh, &QAction::triggered, &TForm1::pop1LanguageClick);
+    onPlain(pop1LangEn, &QAction::triggered, &TForm1::pop1LanguageClick);
 }

@@ -1,4 +1,5 @@
 // Taverns and hero selection.
+#include "display/Language.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
@@ -22,7 +23,7 @@ jet::Cursor& heroTable() {
     return *model::modelContext.heroData;
 }
 
-const char* const kHeroPictureMessage = "英雄图片缺失或损坏";
+const char* const kHeroPictureMessage = QT_TRANSLATE_NOOP("TForm1", "英雄图片缺失或损坏");
 
 std::string heroFolder(int serial) {
     return "\\Data\\Image\\Hero\\" + std::to_string(serial);
@@ -42,7 +43,8 @@ void TForm1::bbtnPubXClick(QObject* Sender) {
         if (jet::toBoolean(heroes.field("Available"))) {
             face->show();
             face->loadFromFile(dataPath(heroFolder(serial) + "\\1.jpg"));
-            const std::string name = jet::toText(heroes.field("HeroName"));
+            const std::string name = display::dataText(jet::toText(heroes.field("HeroName")),
+                                                       jet::toText(heroes.field("HeroNameEn")));
             ui::setHint(face, u8(std::to_string(serial) + "_" + name));
             ui::setShowHint(face, true);
             face->setAccessibleName(ui::access::portrait(u8(name)));
@@ -82,12 +84,12 @@ void TForm1::imgHeroFaceXClick(QObject* Sender) {
         }
         imgHero->loadFromFile(dataPath(folder + "\\character.gif"));
         bbtnSave->setEnabled(true);
-        bbtnSave->setCaption(u8("保存信息"));
+        bbtnSave->setCaption(tr("保存信息"));
         ui::setHint(bbtnSave, QString());  // the last export's hint was for the last hero
     } catch (const std::exception& error) {
         // A hero whose pictures cannot be shown ends the program, after a message
         // that names the file.
-        showMessage(std::string(kHeroPictureMessage) + "\r" + error.what());
+        showMessage(tr(kHeroPictureMessage).toStdString() + "\r" + error.what());
         requestEnd();
     }
     bbtnInvoke->setVisible(objHero.intHeroSN == 39);

@@ -1,4 +1,5 @@
 // Shops and the six-slot inventory.
+#include "display/Language.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/GoodsHint.h"
@@ -15,15 +16,22 @@ using ui::u8;
 
 namespace {
 
-const char* const kShopMessage =
+const char* const kShopMessage = QT_TRANSLATE_NOOP(
+    "TForm1",
     "数据库错误，请检查data\\hsdata.mdb是否可用\r或者\r文件缺失，请检查\\Data\\Image\\Item\\\r"
-    "下是否丢失文件或者有文件损坏";
+    "下是否丢失文件或者有文件损坏");
 
 jet::Cursor& itemTable() {
     if (model::modelContext.itemData.cursor == nullptr) {
         throw jet::DataError("the item table is not open");
     }
     return *model::modelContext.itemData.cursor;
+}
+
+// The item's name in the interface's language.
+std::string goodsName(const jet::Cursor& items) {
+    return display::dataText(jet::toText(items.field("ItenNameCN")),
+                             jet::toText(items.field("ItemNameEN")));
 }
 
 }  // namespace
@@ -43,11 +51,12 @@ void TForm1::bbtnShopXClick(QObject* Sender) {
                 goods->loadFromFile(
                     dataPath("\\Data\\Image\\Item\\" + std::to_string(serial) + ".jpg"));
                 goods->show();
-                ui::setHint(goods, u8(model::goodsHint(items)));
+                const std::string name = goodsName(items);
+                ui::setHint(goods, u8(model::goodsHint(
+                                       items, name != jet::toText(items.field("ItenNameCN")))));
                 ui::setShowHint(goods, true);
                 goods->setAccessibleName(
-                    ui::access::goods(u8(jet::toText(items.field("ItenNameCN"))),
-                                      jet::toInteger(items.field("ItemPrice"))));
+                    ui::access::goods(u8(name), jet::toInteger(items.field("ItemPrice"))));
             } else {
                 // A hidden goods picture keeps its picture and its hint.
                 goods->hide();
@@ -55,7 +64,7 @@ void TForm1::bbtnShopXClick(QObject* Sender) {
             }
         } catch (const std::exception&) {
             hideMainWindow();
-            showMessage(kShopMessage);
+            showMessage(tr(kShopMessage).toStdString());
             requestEnd();
         }
     }

@@ -1,10 +1,12 @@
 // The two buttons of the hero tabs that lead elsewhere: the hero info export and
 // the skill list window.
 #include <QAction>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QStringList>
 
 #include "display/DetailCaptions.h"
+#include "display/StaticPanel.h"
 #include "export/HeroInfoFile.h"
 #include "export/HeroInfoFromHero.h"
 #include "model/CommonHero.h"
@@ -20,8 +22,13 @@ using ui::u8;
 
 namespace {
 
+// The file is the classic Chinese one whatever the interface's language: the one
+// translated text the detail tab's values can hold goes back to its Chinese.
 std::string captionOf(const ui::StaticLabel* label) {
-    return label->caption().toStdString();
+    const QString caption = label->caption();
+    return caption == QCoreApplication::translate("StaticPanel", display::kMeleeText)
+               ? std::string(display::kMeleeText)
+               : caption.toStdString();
 }
 
 }  // namespace
@@ -57,12 +64,15 @@ void TForm1::bbtnSaveClick(QObject*) {
     // The caption names only the folder, and the classic one only when the file is
     // there; the hint tells where the file went, or why it did not.
     const bool classicFolder = folder == ui::appPath();
-    bbtnSave->setCaption(u8(result.saved && !classicFolder
-                                ? heroinfo::kSavedInDocumentsCaption
-                                : heroinfo::saveResultCaption(result.saved)));
-    ui::setHint(bbtnSave, u8(result.saved ? "已保存到 " + result.path
-                                          : std::string(heroinfo::kSaveFailedCaption) + ": " +
-                                                result.reason));
+    const auto translated = [](const char* caption) {
+        return QCoreApplication::translate("HeroInfoFile", caption);
+    };
+    bbtnSave->setCaption(translated(result.saved && !classicFolder
+                                        ? heroinfo::kSavedInDocumentsCaption
+                                        : heroinfo::saveResultCaption(result.saved)));
+    ui::setHint(bbtnSave,
+                result.saved ? tr("已保存到 ") + u8(result.path)
+                             : translated(heroinfo::kSaveFailedCaption) + u8(": " + result.reason));
     ui::setShowHint(bbtnSave, true);
     bbtnSave->setEnabled(false);
 }

@@ -2,13 +2,16 @@
 #include "ui/Form2.h"
 
 #include <exception>
+#include <filesystem>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QStringList>
 #include <QWindow>
 
+#include "display/Language.h"
 #include "platform/AppPath.h"
 #include "platform/CasePath.h"
 #include "platform/FileLimits.h"
@@ -24,7 +27,7 @@
 using ui::u8;
 
 TForm2* Form2 = nullptr;
-const char* const TForm2::kFileNotFoundLine = "文件未找到  - -！";
+const char* const TForm2::kFileNotFoundLine = QT_TRANSLATE_NOOP("TForm2", "文件未找到  - -！");
 
 namespace {
 
@@ -41,11 +44,16 @@ constexpr int kRight = 64;
 constexpr int kSpellSize = 49;
 
 constexpr SpellPicture kSpellPictures[10] = {
-    {"Image2", kLeft, 96, 1, "急速冷却"},    {"Image3", kLeft, 152, 3, "幽灵漫步"},
-    {"Image4", kLeft, 208, 5, "强袭飓风"},   {"Image5", kLeft, 264, 7, "阳炎冲击"},
-    {"Image6", kLeft, 320, 9, "浑沌陨石"},   {"Image7", kRight, 96, 2, "寒冰之墙"},
-    {"Image8", kRight, 152, 4, "灵动迅捷"},  {"Image9", kRight, 208, 6, "电磁脉冲"},
-    {"Image10", kRight, 264, 8, "熔炉精灵"}, {"Image11", kRight, 320, 10, "超震声波"},
+    {"Image2", kLeft, 96, 1, QT_TRANSLATE_NOOP("TForm2", "急速冷却")},
+    {"Image3", kLeft, 152, 3, QT_TRANSLATE_NOOP("TForm2", "幽灵漫步")},
+    {"Image4", kLeft, 208, 5, QT_TRANSLATE_NOOP("TForm2", "强袭飓风")},
+    {"Image5", kLeft, 264, 7, QT_TRANSLATE_NOOP("TForm2", "阳炎冲击")},
+    {"Image6", kLeft, 320, 9, QT_TRANSLATE_NOOP("TForm2", "浑沌陨石")},
+    {"Image7", kRight, 96, 2, QT_TRANSLATE_NOOP("TForm2", "寒冰之墙")},
+    {"Image8", kRight, 152, 4, QT_TRANSLATE_NOOP("TForm2", "灵动迅捷")},
+    {"Image9", kRight, 208, 6, QT_TRANSLATE_NOOP("TForm2", "电磁脉冲")},
+    {"Image10", kRight, 264, 8, QT_TRANSLATE_NOOP("TForm2", "熔炉精灵")},
+    {"Image11", kRight, 320, 10, QT_TRANSLATE_NOOP("TForm2", "超震声波")},
 };
 
 template <class Control>
@@ -57,7 +65,7 @@ Control* place(Control* control, const char* name, QRect geometry) {
 
 ui::StaticLabel* label(QWidget* parent, const char* name, const char* caption, QRect geometry) {
     auto* text = place(new ui::StaticLabel(parent), name, geometry);
-    text->setCaption(u8(caption));
+    text->setCaption(QCoreApplication::translate("TForm2", caption));
     return text;
 }
 
@@ -76,7 +84,7 @@ void TForm2::buildLayout() {
     ui::installFontSubstitutions();
 
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(u8("召唤师技能列表"));
+    setWindowTitle(tr("召唤师技能列表"));
     // A resizable window with system menu and minimise button, but no maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -96,9 +104,11 @@ void TForm2::buildLayout() {
     Image1->setAutoSize(true);
     Image1->setPicture(QPixmap(QStringLiteral(":/images/skilllist-portrait.jpg")));
 
-    StaticText1 = label(this, "StaticText1", "召唤师技能列表", {104, 24, 137, 17});
-    StaticText2 =
-        label(this, "StaticText2", "游戏中输入-invokelist可以查看召唤师的技能", {88, 48, 257, 17});
+    StaticText1 = label(this, "StaticText1", QT_TRANSLATE_NOOP("TForm2", "召唤师技能列表"),
+                        {104, 24, 137, 17});
+    StaticText2 = label(this, "StaticText2",
+                        QT_TRANSLATE_NOOP("TForm2", "游戏中输入-invokelist可以查看召唤师的技能"),
+                        {88, 48, 257, 17});
 
     buildSpellPictures();
 
@@ -117,7 +127,7 @@ void TForm2::buildSpellPictures() {
             place(new ui::PictureBox(this), spell.name, {spell.x, spell.y, kSpellSize, kSpellSize});
         picture->setPicture(QPixmap(QStringLiteral(":/images/spell%1.jpg").arg(spell.tag)));
         ui::setTag(picture, spell.tag);
-        ui::setHint(picture, u8(spell.hint));
+        ui::setHint(picture, tr(spell.hint));
         ui::setShowHint(picture, true);
         // The hint hide pause is the application's, set as the main window is
         // created, before this window exists.
@@ -125,7 +135,7 @@ void TForm2::buildSpellPictures() {
         picture->setCursor(Qt::PointingHandCursor);
         connect(picture, &ui::PictureBox::clicked, this, &TForm2::Image2Click);
         picture->setPictureRole(ui::PictureRole::Button);
-        picture->setAccessibleName(u8(spell.hint));
+        picture->setAccessibleName(tr(spell.hint));
         spellImages[i] = picture;
     }
     // The spells are one stop of the Tab order; the arrow keys move between them as
@@ -155,8 +165,17 @@ std::string TForm2::spellTextPath(int spell) const {
     // reached from here.
     const std::string folder =
         options_.appDir.empty() ? platform::executableFolder() : options_.appDir;
-    return platform::locateDataFile(folder,
-                                    "\\Data\\Image\\Hero\\39\\" + std::to_string(spell) + ".txt");
+    const std::string stem = "\\Data\\Image\\Hero\\39\\" + std::to_string(spell);
+    // The English interface reads the spell's English text, <spell>.en.txt, where the
+    // data has one.
+    if (display::interfaceLanguage() == display::Language::English) {
+        const std::string english = platform::locateDataFile(folder, stem + ".en.txt");
+        std::error_code missing;
+        if (std::filesystem::exists(english, missing)) {
+            return english;
+        }
+    }
+    return platform::locateDataFile(folder, stem + ".txt");
 }
 
 void TForm2::Image2Click(QObject* Sender) {
@@ -174,6 +193,6 @@ void TForm2::Image2Click(QObject* Sender) {
         Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     } catch (const std::exception&) {
         // Whatever went wrong, the window says only that the file was not found.
-        Memo1->setPlainText(u8(kFileNotFoundLine));
+        Memo1->setPlainText(tr(kFileNotFoundLine));
     }
 }

@@ -37,6 +37,8 @@ TEST(CommandLineTest, EachArgumentGetsItsAction) {
         {{"--seed"}, CommandLineAction::Refuse, "vexasim: --seed needs a value"},
         {{"--build", "VX1-H39-L1-I-E-C0000"}, CommandLineAction::Run, ""},
         {{"--build"}, CommandLineAction::Refuse, "vexasim: --build needs a value"},
+        {{"--lang", "en"}, CommandLineAction::Run, ""},
+        {{"--lang"}, CommandLineAction::Refuse, "vexasim: --lang needs a value"},
         {{"--script", ""}, CommandLineAction::Refuse, "vexasim: --script needs a value"},
         // A value is taken as it is, even when it looks like an option.
         {{"--app-dir", "--help"}, CommandLineAction::Run, ""},
@@ -52,8 +54,9 @@ TEST(CommandLineTest, EachArgumentGetsItsAction) {
 TEST(CommandLineTest, HelpStartsWithTheUsageAndNamesEveryOption) {
     const std::string help = app::vexasimHelp();
     EXPECT_TRUE(help.starts_with(app::vexasimUsage()));
-    for (const char* option : {"--app-dir", "--seed", "--build", "--script", "--state-json",
-                               "--screenshot", "--help", "--version", "XDG_DATA_HOME"}) {
+    for (const char* option :
+         {"--app-dir", "--seed", "--build", "--lang", "--script", "--state-json", "--screenshot",
+          "--help", "--version", "XDG_DATA_HOME", "LC_MESSAGES"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
     EXPECT_TRUE(app::versionLine("vexasim").starts_with("vexasim "));

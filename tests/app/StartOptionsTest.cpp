@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,10 +40,61 @@ TEST(StartOptionsTest, MalformedValuesAreErrors) {
                                                          {"--seed", "-1"},
                                                          {"--seed", "4294967296"},
                                                          {"--seed", "12x"},
-                                                         {"--seed", " 5"}};
+                                                         {"--seed", " 5"},
+                                                         {"--lang"},
+                                                         {"--lang", "fr"},
+                                                         {"--lang", "EN"},
+                                                         {"--lang", "zh_CN"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front() + std::string(" ") + (args.size() > 1 ? args[1] : "(none)"));
         EXPECT_NE(parse(args).error, "");
+    }
+}
+
+TEST(StartOptionsTest, TheLanguageIsZhOrEnAndTheLastOneCounts) {
+    EXPECT_EQ(parse({"--lang", "en"}).language, "en");
+    EXPECT_EQ(parse({"--lang", "zh"}).language, "zh");
+    EXPECT_EQ(parse({"--lang", "zh", "--lang", "en"}).language, "en");
+    EXPECT_EQ(parse({"--seed", "3"}).language, "");
+}
+
+// Sets or clears an environment variable for the life of the object.
+class EnvironmentVariable {
+  public:
+    EnvironmentVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~EnvironmentVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(StartOptionsTest, TheMessagesLocaleFollowsLcAllThenLcMessagesThenLang) {
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {"zh_CN.UTF-8", "en_US.UTF-8", "de_DE.UTF-8", "zh_CN.UTF-8"},
+        {"", "en_US.UTF-8", "zh_CN.UTF-8", "en_US.UTF-8"},
+        {nullptr, nullptr, "zh_TW.UTF-8", "zh_TW.UTF-8"},
+        {nullptr, "", "", "C"},
+        {nullptr, nullptr, nullptr, "C"},
+    };
+    for (const Case& c : cases) {
+        const EnvironmentVariable lcAll("LC_ALL", c.lcAll);
+        const EnvironmentVariable lcMessages("LC_MESSAGES", c.lcMessages);
+        const EnvironmentVariable lang("LANG", c.lang);
+        EXPECT_EQ(app::messagesLocaleName(), c.locale) << c.locale;
     }
 }
 

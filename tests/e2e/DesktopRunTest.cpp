@@ -25,6 +25,8 @@ struct Outcome {
     QByteArray standardError;
 };
 
+// The program speaks its classic Chinese: the tests run under the C locale, which
+// would choose English.
 Outcome run(const QString& program, const QStringList& arguments, const QString& input = {},
             const QString& workingDirectory = {},
             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -33,7 +35,7 @@ Outcome run(const QString& program, const QStringList& arguments, const QString&
     if (!workingDirectory.isEmpty()) {
         process.setWorkingDirectory(workingDirectory);
     }
-    process.start(program, arguments);
+    process.start(program, QStringList{QStringLiteral("--lang"), QStringLiteral("zh")} + arguments);
     Outcome outcome;
     if (!process.waitForStarted(10000)) {
         ADD_FAILURE() << "cannot start " << program.toStdString();

@@ -36,6 +36,14 @@ QStringList argumentsFor(const AppFolder& folder, const QString& stateArgument,
            moreArguments;
 }
 
+// The classic Chinese texts, unless `moreArguments` asks for English: the tests run
+// under the C locale, which would choose English.
+QStringList classicArgumentsFor(const AppFolder& folder, const QString& stateArgument,
+                                const QStringList& moreArguments) {
+    return QStringList{QStringLiteral("--lang"), QStringLiteral("zh")} +
+           argumentsFor(folder, stateArgument, moreArguments);
+}
+
 // Gives a started process its script and collects its ending: the state from
 // `statePath`, or from its standard output when `statePath` is empty.
 VexasimRun finish(QProcess& process, const QString& script, const QString& statePath) {
@@ -84,7 +92,8 @@ VexasimRun run(const AppFolder& folder, const QString& script, const QStringList
     if (inChild) {
         process.setChildProcessModifier(inChild);
     }
-    process.start(QStringLiteral(VEXASIM_PATH), argumentsFor(folder, stateArgument, moreArguments));
+    process.start(QStringLiteral(VEXASIM_PATH),
+                  classicArgumentsFor(folder, stateArgument, moreArguments));
     return finish(process, script, onStandardOutput ? QString() : stateArgument);
 }
 
@@ -115,13 +124,28 @@ VexasimRun runVexasimWithFileLimit(const AppFolder& folder, const QString& scrip
     });
 }
 
+VexasimRun runVexasimInLocale(const AppFolder& folder, const QString& script, const QString& locale,
+                              const QStringList& moreArguments) {
+    const QString statePath = statePathIn(folder);
+    QFile::remove(statePath);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       folder.path() + QStringLiteral("/config"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VEXASIM_PATH), argumentsFor(folder, statePath, moreArguments));
+    return finish(process, script, statePath);
+}
+
 std::vector<VexasimRun> runVexasimTogether(const AppFolder& folder, const QStringList& scripts) {
     std::vector<std::unique_ptr<QProcess>> processes;
     for (qsizetype i = 0; i < scripts.size(); ++i) {
         const QString statePath = folder.path() + QStringLiteral("/state-%1.json").arg(i);
         QFile::remove(statePath);
         processes.push_back(std::make_unique<QProcess>());
-        processes.back()->start(QStringLiteral(VEXASIM_PATH), argumentsFor(folder, statePath, {}));
+        processes.back()->start(QStringLiteral(VEXASIM_PATH),
+                                classicArgumentsFor(folder, statePath, {}));
     }
     std::vector<VexasimRun> runs;
     for (qsizetype i = 0; i < scripts.size(); ++i) {

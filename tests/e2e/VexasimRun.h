@@ -48,5 +48,11 @@ VexasimRun runVexasimWithStateTo(const AppFolder& folder, const QString& script,
 VexasimRun runVexasimWithFileLimit(const AppFolder& folder, const QString& script,
                                    qint64 maxFileBytes);
 
+// As runVexasim, but under the locale LC_ALL=`locale`, with the configuration folder
+// config/ inside `folder`, and without choosing the language on the command line
+// unless `moreArguments` does.
+VexasimRun runVexasimInLocale(const AppFolder& folder, const QString& script, const QString& locale,
+                              const QStringList& moreArguments = {});
+
 // Runs vexasim once for each script, all at the same time, and waits for them all.
 std::vector<VexasimRun> runVexasimTogether(const AppFolder& folder, const QStringList& scripts);

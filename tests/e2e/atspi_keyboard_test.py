@@ -204,8 +204,9 @@ def main():
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            LC_ALL="C.UTF-8", HOME=folder, XDG_CONFIG_HOME=os.path.join(folder, "config"),
                            XDG_DATA_HOME=os.path.join(folder, "data"))
-        program = subprocess.Popen([arguments.vexasim, "--app-dir", app_dir, "--seed", "1",
-                                    "--state-json", state_path], env=environment)
+        # The names are checked against the sample tables' Chinese columns.
+        program = subprocess.Popen([arguments.vexasim, "--lang", "zh", "--app-dir", app_dir,
+                                    "--seed", "1", "--state-json", state_path], env=environment)
 
         app = wait_until("the program on the accessibility bus",
                          lambda: find_app(pyatspi, program.pid), START_WAIT_S)
@@ -259,9 +260,10 @@ def main():
 
         # The about menu, from the author's picture four stops back (the save button
         # disabled itself): its quit item is the last entry, after the three lines
-        # about the program, the two web addresses and the workbench. Qt's menus are
-        # not on the accessibility bus while they are up, so the entry is reached by
-        # the keyboard, not found: Up in a menu with no entry chosen goes to the last.
+        # about the program, the two web addresses, the languages and the workbench.
+        # Qt's menus are not on the accessibility bus while they are up, so the entry is
+        # reached by the keyboard, not found: Up in a menu with no entry chosen goes to
+        # the last.
         keys(*(["shift+Tab"] * 4))
         wait_until("the about picture to have the focus", lambda: any(
             node.getState().contains(pyatspi.STATE_FOCUSED) and node.name == "关于本程序"

@@ -112,6 +112,49 @@ TEST(HeroReadData, StoresEveryColumnInItsFieldWithTitlesAndNamesCrossed) {
     EXPECT_TRUE(shell.events.empty());
 }
 
+TEST(HeroReadData, EnglishSkillTextsComeFromTheirOptionalColumns) {
+    Row row = heroRow(2);
+    row["Skill1NameEn"] = jet::Value::ofText("Frost Arrow");
+    row["Skill2IntroduceEn"] = jet::Value::ofText("Raises a cold mist.");
+    row["Skill4Level3En"] = jet::Value::ofText("Level 3 - 400 damage.");
+    row["Skill3NoteEn"] = jet::Value{};              // an empty cell (NULL)
+    row["Skill3NameEn"] = jet::Value::ofInteger(7);  // no text: ignored, no failure
+    const jet::Table table = heroTable({row});
+    jet::Cursor cursor(table);
+    RecordingShell shell;
+    CHero hero;
+    hero.intHeroSN = 2;
+
+    HeroReadData(hero, &cursor, shell);
+
+    expectStoredFieldsOf(hero, 2);
+    EXPECT_EQ(hero.heroSkillsEN[0].name, "Frost Arrow");
+    EXPECT_EQ(hero.heroSkillsEN[1].introduce, "Raises a cold mist.");
+    EXPECT_EQ(hero.heroSkillsEN[3].levels[2], "Level 3 - 400 damage.");
+    EXPECT_EQ(hero.heroSkillsEN[2].note, "");
+    EXPECT_EQ(hero.heroSkillsEN[2].name, "");
+    EXPECT_EQ(hero.heroSkillsEN[0].introduce, "");  // a column the table lacks
+    EXPECT_TRUE(shell.events.empty());
+}
+
+TEST(HeroReadData, WithoutEnglishColumnsTheEnglishSkillTextsAreEmpty) {
+    CHero hero = heroShowing(3);
+    hero.heroSkillsEN[1].name = "from the hero before";
+    const jet::Table table = heroTable({heroRow(3)});
+    jet::Cursor cursor(table);
+    RecordingShell shell;
+    HeroReadData(hero, &cursor, shell);
+    for (const model::SkillTextEN& skill : hero.heroSkillsEN) {
+        EXPECT_EQ(skill.name, "");
+        EXPECT_EQ(skill.introduce, "");
+        EXPECT_EQ(skill.note, "");
+        for (const std::string& level : skill.levels) {
+            EXPECT_EQ(level, "");
+        }
+    }
+    EXPECT_TRUE(shell.events.empty());
+}
+
 TEST(HeroReadData, KeepsLevelExtrasAndDerivedFields) {
     const jet::Table table = heroTable({heroRow(1), heroRow(2)});
     jet::Cursor cursor(table);

@@ -1,6 +1,7 @@
 #include "tests/support/RecordGlobals.h"
 
 #include "display/HeroView.h"
+#include "display/Language.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
@@ -9,6 +10,7 @@ namespace test_support {
 
 void resetRecordGlobals() {
     display::heroView = nullptr;
+    display::setInterfaceLanguage(display::Language::Chinese, nullptr);
     model::modelContext = model::ModelContext{};
     objHero = CHero{};
     objItem = CItem{};

@@ -124,10 +124,11 @@ TEST_F(Form1LayoutTest, HiddenControlsAndEmptyPictures) {
 TEST_F(Form1LayoutTest, AboutMenuItemsInOrder) {
     TForm1& form = makeForm();
     const QList<QAction*> items = form.pop1->actions();
-    ASSERT_EQ(items.size(), 7);
-    const char* const names[] = {"pop1no1", "pop1no2", "pop1no3", "N2",
-                                 "pop1no4", "pop1no5", "pop1no6"};
-    for (int i = 0; i < 7; ++i) {
+    // The classic seven, with the language entries added before the quit item.
+    ASSERT_EQ(items.size(), 10);
+    const char* const names[] = {"pop1no1", "pop1no2", "pop1no3",    "N2",         "pop1no4",
+                                 "pop1no5", "N3",      "pop1LangZh", "pop1LangEn", "pop1no6"};
+    for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(items[i]->objectName(), QString::fromLatin1(names[i]));
     }
     EXPECT_TRUE(form.N2->isSeparator());
@@ -135,6 +136,11 @@ TEST_F(Form1LayoutTest, AboutMenuItemsInOrder) {
     EXPECT_EQ(text(form.pop1no2->text()), "   Vexa 6.72F");
     EXPECT_EQ(text(form.pop1no3->text()), "  By Orlem");
     EXPECT_EQ(text(form.pop1no6->text()), "->退出程序T.T");
+    EXPECT_TRUE(form.N3->isSeparator());
+    EXPECT_EQ(text(form.pop1LangZh->text()), "中文 (Chinese)");
+    EXPECT_EQ(text(form.pop1LangEn->text()), "English (英文)");
+    EXPECT_TRUE(form.pop1LangZh->isChecked());
+    EXPECT_FALSE(form.pop1LangEn->isChecked());
 }
 
 namespace {

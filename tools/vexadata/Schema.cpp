@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/SkillTextsEN.h"
 #include "platform/CaseFold.h"
 
 namespace vexadata {
@@ -54,6 +55,18 @@ std::vector<KnownColumn> heroColumns() {
         const int levels = skill == 4 ? 3 : 4;  // the fourth skill has three levels
         for (int level = 1; level <= levels; ++level) {
             columns.push_back({prefix + "Level" + std::to_string(level), ColumnType::Memo});
+        }
+    }
+    // The optional English texts of the skills (model/SkillTextsEN.h), stored as their
+    // Chinese columns are.
+    for (int skill = 1; skill <= 4; ++skill) {
+        columns.push_back({model::englishSkillColumn(skill, "Name"), ColumnType::Text});
+        columns.push_back({model::englishSkillColumn(skill, "Introduce"), ColumnType::Memo});
+        columns.push_back({model::englishSkillColumn(skill, "Note"), ColumnType::Memo});
+        const int levels = skill == 4 ? 3 : 4;
+        for (int level = 1; level <= levels; ++level) {
+            columns.push_back({model::englishSkillColumn(skill, "Level" + std::to_string(level)),
+                               ColumnType::Memo});
         }
     }
     return columns;

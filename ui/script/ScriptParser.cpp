@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "display/Language.h"
 #include "model/BuildFigures.h"
 #include "model/TargetArmour.h"
 #include "model/optimizer/ProblemText.h"
@@ -60,8 +61,9 @@ struct WordVerb {
     ScriptActionKind kind;
 };
 
-constexpr std::array<WordVerb, 8> kWordVerbs{{
+constexpr std::array<WordVerb, 9> kWordVerbs{{
     {"key", ScriptActionKind::Key},
+    {"language", ScriptActionKind::Language},
     {"build", ScriptActionKind::Build},
     {"rank", ScriptActionKind::Rank},
     {"find-item", ScriptActionKind::FindItem},
@@ -92,6 +94,10 @@ bool validArgument(ScriptActionKind kind, std::string_view argument, std::string
     }
     if (kind == ScriptActionKind::Key) {
         return parseScriptKeys(argument).has_value();
+    }
+    if (kind == ScriptActionKind::Language && !display::languageFromCode(argument)) {
+        reason = "the language is zh or en";
+        return false;
     }
     if (kind == ScriptActionKind::Optimize) {
         try {

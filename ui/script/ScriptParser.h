@@ -22,6 +22,7 @@ enum class ScriptActionKind {
     Skills,     // skills: the button that opens the skill list window
     Spell,      // spell N: the spell picture whose tag is N
     Quit,       // quit: the about menu's quit item
+    Language,   // language zh|en: the about menu's language entry, remembered
     Key,        // key NAME...: the keys, pressed in turn (see ScriptKeys.h)
     // The build and the build workbench.
     Build,          // build CODE: paste a build code into the main window

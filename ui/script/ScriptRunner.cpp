@@ -115,6 +115,7 @@ QWidget* ScriptRunner::target(const ScriptAction& action) const {
         case ScriptActionKind::Spell:
             return spellPicture(action.number);
         case ScriptActionKind::Quit:
+        case ScriptActionKind::Language:
             // The about menu opens over the author's picture.
             return form_.imgMyFace;
         case ScriptActionKind::Key:
@@ -140,6 +141,9 @@ bool ScriptRunner::perform(const ScriptAction& action) {
             break;
         case ScriptActionKind::Quit:
             form_.pop1no6->trigger();
+            break;
+        case ScriptActionKind::Language:
+            (action.text == "en" ? form_.pop1LangEn : form_.pop1LangZh)->trigger();
             break;
         case ScriptActionKind::Key: {
             // The parser has accepted the names.

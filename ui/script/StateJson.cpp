@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "display/Language.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "ui/Form1.h"
@@ -118,6 +119,10 @@ void writeMenuItem(JsonWriter& json, const QString& prefix, const QAction* item)
     json.value(item->isVisible());
     json.key("enabled");
     json.value(item->isEnabled());
+    if (item->isCheckable()) {
+        json.key("checked");
+        json.value(item->isChecked());
+    }
     json.endObject();
 }
 
@@ -193,6 +198,9 @@ std::string stateJson(const TForm1& form, const QWidget* skillWindow, const RunO
         json.value(slot);
     }
     json.endArray();
+    // The language the windows speak: "zh" or "en".
+    json.key("language");
+    json.value(std::string(display::languageCode(display::interfaceLanguage())));
     json.key("intPubNo");
     json.value(form.intPubNo);
     json.key("intShopNo");

@@ -115,6 +115,8 @@ void OptimizerTab::build() {
         QStringLiteral("与工作台当前构建(主窗口中的英雄、等级和物品)相比"));
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for the next control; the arrow keys move within it.
+    results_->setTabKeyNavigation(false);
     results_->setSelectionMode(QAbstractItemView::SingleSelection);
     results_->horizontalHeader()->setStretchLastSection(true);
     results_->verticalHeader()->setVisible(false);

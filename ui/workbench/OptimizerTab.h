@@ -43,7 +43,7 @@ class OptimizerTab : public QWidget {
                  std::function<builds::Build()> currentBuild, QWidget* parent = nullptr);
     ~OptimizerTab() override;
 
-    static QString title() { return QStringLiteral("最优配装"); }
+    static QString title() { return tr("最优配装"); }
 
     // The current build changed: the tab names the hero and level it will search, and
     // its item lists measure the items on that hero.

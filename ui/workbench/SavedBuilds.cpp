@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 
 #include "platform/AtomicFile.h"
+#include "platform/DataFolder.h"
 #include "platform/FileLimits.h"
 #include "platform/FileLock.h"
 #include "platform/RegularFile.h"
@@ -53,12 +54,7 @@ std::optional<NamedBuild> listable(const QJsonValue& value, std::string& why) {
 SavedBuilds::SavedBuilds(std::string path) : path_(std::move(path)) {}
 
 std::string SavedBuilds::configFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && xdg[0] == '/') {
-        return std::string(xdg) + "/vexasim";
-    }
-    const char* home = std::getenv("HOME");
-    return std::string(home != nullptr ? home : ".") + "/.config/vexasim";
+    return platform::programConfigFolder();
 }
 
 std::string SavedBuilds::defaultPath() {

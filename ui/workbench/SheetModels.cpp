@@ -184,6 +184,8 @@ QTableView* makeSheetView(QWidget* parent, QAbstractItemModel* model) {
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab leaves the table for the next control; the arrow keys move within it.
+    view->setTabKeyNavigation(false);
     view->verticalHeader()->setVisible(false);
     // Rows of one line of text: the 25 levels fit the window.
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);

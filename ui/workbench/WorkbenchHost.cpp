@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -43,7 +44,8 @@ WorkbenchHost::WorkbenchHost(TForm1& form, Options options)
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), &form_);
     connect(f2, &QShortcut::activated, this, [this] { openWorkbench(); });
     // The workbench's own entry, above the last one, 退出程序, as programs put theirs.
-    auto* entry = new QAction(QStringLiteral("->构建工作台(F2)"), form_.pop1);
+    auto* entry =
+        new QAction(QCoreApplication::translate("WorkbenchHost", "->构建工作台(F2)"), form_.pop1);
     entry->setObjectName(QStringLiteral("pop1Workbench"));
     form_.pop1->insertAction(form_.pop1no6, entry);
     connect(entry, &QAction::triggered, this, [this] { openWorkbench(); });

@@ -50,17 +50,17 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
       saved_(saved),
       previousLast_(std::move(previousLast)) {
     setObjectName(QStringLiteral("Workbench"));
-    setWindowTitle(QStringLiteral("构建工作台"));
+    setWindowTitle(tr("构建工作台"));
     auto* layout = new QVBoxLayout(this);
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("WorkbenchTabs"));
-    tabs_->addTab(makeFiguresTab(), QStringLiteral("当前构建"));
+    tabs_->addTab(makeFiguresTab(), tr("当前构建"));
     growthTab_ = new GrowthTab(
         items_, growthRows_, {links_.exportFolder, [this](const QString& text) { report(text); }});
-    tabs_->addTab(growthTab_, QStringLiteral("成长"));
-    tabs_->addTab(makeCompareTab(), QStringLiteral("对比"));
-    tabs_->addTab(makeRankingTab(), QStringLiteral("物品排行"));
-    tabs_->addTab(makeSavedTab(), QStringLiteral("已存构建"));
+    tabs_->addTab(growthTab_, tr("成长"));
+    tabs_->addTab(makeCompareTab(), tr("对比"));
+    tabs_->addTab(makeRankingTab(), tr("物品排行"));
+    tabs_->addTab(makeSavedTab(), tr("已存构建"));
     optimizerTab_ = new OptimizerTab(heroes_, items_, links_.currentBuild);
     optimizerTab_->setObjectName(QStringLiteral("WorkbenchOptimizer"));
     connect(optimizerTab_, &OptimizerTab::buildChosen, this, [this](const builds::Build& build) {
@@ -231,6 +231,7 @@ QWidget* WorkbenchWindow::makeRankingTab() {
     rankingView_->setObjectName(QStringLiteral("WorkbenchRanking"));
     rankingView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rankingView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rankingView_->setTabKeyNavigation(false);
     rankingView_->verticalHeader()->setVisible(false);
     rankingView_->setIconSize(QSize(24, 24));
     rankingView_->setSortingEnabled(true);

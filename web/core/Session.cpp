@@ -200,7 +200,7 @@ void Session::showShop(int shop) {
             itemCursor_->locate("ItemSN", serial);
             if (jet::toBoolean(itemCursor_->field("ItemAvailable"))) {
                 goods.visible = true;
-                goods.hint = model::goodsHint(*itemCursor_);
+                goods.hint = model::goodsHint(*itemCursor_, false);
             } else {
                 // A hidden goods picture keeps its hint.
                 goods.visible = false;

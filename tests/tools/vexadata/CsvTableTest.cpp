@@ -61,6 +61,11 @@ TEST(VexadataCsvTable, ColumnsGetTheTypeTheProgramReadsThemAs) {
         {"HeroData", "Skill2Introduce", "Skill2Introduce", ColumnType::Memo},
         {"HeroData", "Skill3Note", "Skill3Note", ColumnType::Memo},
         {"HeroData", "Skill4Level3", "Skill4Level3", ColumnType::Memo},
+        // The optional English texts of the skills.
+        {"HeroData", "Skill1NameEn", "Skill1NameEn", ColumnType::Text},
+        {"HeroData", "skill2introduceen", "Skill2IntroduceEn", ColumnType::Memo},
+        {"HeroData", "Skill3NoteEn", "Skill3NoteEn", ColumnType::Memo},
+        {"HeroData", "Skill4Level3En", "Skill4Level3En", ColumnType::Memo},
         {"HeroData", "initialDef:double", "initialDef", ColumnType::Double},
         {"HeroData", "Extra:bool", "Extra", ColumnType::Boolean},
         {"HeroData", "Extra:BYTE", "Extra", ColumnType::Byte},

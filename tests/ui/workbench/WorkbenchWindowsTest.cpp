@@ -1,6 +1,7 @@
 // The build workbench on the sample data, in process with the real main window: the
 // growth table's rows are the main window's panel at each level, the ranking is what
 // buying each item in the main window gives, and the keys and menu reach the builds.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -50,6 +51,7 @@
 #include "tests/support/DecimalCommaLocale.h"
 #include "tests/support/ProgramGlobals.h"
 #include "ui/Form1.h"
+#include "ui/Language.h"
 #include "ui/MessageSink.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ChangeEdit.h"
@@ -1230,3 +1232,81 @@ TEST_F(Workbench, AFileSetAsideAtStartUpIsSaidInTheStatusBar) {
 }
 
 }  // namespace
+
+namespace {
+
+// The controls of `page` that Tab stops at: shown, enabled, taking focus by Tab.
+QList<QWidget*> tabStopsOf(QWidget* page) {
+    QList<QWidget*> stops;
+    for (QWidget* control : page->findChildren<QWidget*>()) {
+        if (control->isVisibleTo(page) && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            control->focusProxy() == nullptr) {
+            stops.append(control);
+        }
+    }
+    return stops;
+}
+
+// The focus after each Tab (or Shift+Tab) from `start`, until it comes back there
+// (at most 100 steps).
+QList<QWidget*> focusRound(QWidget* start, bool backwards) {
+    start->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited;
+    for (int step = 0; step < 100; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == start || focus == nullptr) {
+            break;
+        }
+        visited.append(focus);
+    }
+    return visited;
+}
+
+}  // namespace
+
+TEST_F(Workbench, TabReachesEveryControlOfEachPageOnceAndShiftTabGoesBack) {
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("WorkbenchTabs"));
+    ASSERT_NE(tabs, nullptr);
+    for (int page = 0; page < tabs->count(); ++page) {
+        SCOPED_TRACE(tabs->tabText(page).toStdString());
+        tabs->setCurrentIndex(page);
+        QWidget* tabBar = tabs->tabBar();
+        const QList<QWidget*> forward = focusRound(tabBar, false);
+        // The round closes: the tables let Tab go on to the next control.
+        ASSERT_LT(forward.size(), 100);
+        for (QWidget* stop : tabStopsOf(tabs->widget(page))) {
+            EXPECT_EQ(forward.count(stop), 1)
+                << stop->metaObject()->className() << " " << stop->objectName().toStdString();
+        }
+        QList<QWidget*> backward = focusRound(tabBar, true);
+        std::reverse(backward.begin(), backward.end());
+        EXPECT_EQ(backward, forward);
+    }
+}
+
+TEST_F(Workbench, InEnglishItsTitleTabsAndMenuEntrySpeakEnglish) {
+    ui::useInterfaceLanguage(display::Language::English);
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    const auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("WorkbenchTabs"));
+    QStringList titles;
+    for (int page = 0; page < tabs->count(); ++page) {
+        titles << tabs->tabText(page);
+    }
+    const QString entry = form_->pop1->actions()[form_->pop1->actions().size() - 2]->text();
+    const QString title = window->windowTitle();
+    ui::useInterfaceLanguage(display::Language::Chinese);
+    EXPECT_EQ(title, QStringLiteral("Build workbench"));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Current build"), QStringLiteral("Growth"),
+                                   QStringLiteral("Compare"), QStringLiteral("Item ranking"),
+                                   QStringLiteral("Saved builds"), QStringLiteral("Best builds")}));
+    EXPECT_EQ(entry, QStringLiteral("->Build workbench (F2)"));
+}

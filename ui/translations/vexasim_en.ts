@@ -1,0 +1,667 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AccessibleTexts</name>
+    <message>
+        <source>，价格 </source>
+        <translation>, price </translation>
+    </message>
+    <message>
+        <source>物品栏 </source>
+        <translation>Inventory slot </translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>（</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>，快捷键 </source>
+        <translation>, shortcut </translation>
+    </message>
+    <message>
+        <source> 说明</source>
+        <translation> description</translation>
+    </message>
+    <message>
+        <source> 各级数据</source>
+        <translation> by level</translation>
+    </message>
+    <message>
+        <source> 头像</source>
+        <translation> portrait</translation>
+    </message>
+    <message>
+        <source>攻击力详情</source>
+        <translation>Damage details</translation>
+    </message>
+    <message>
+        <source>护甲详情</source>
+        <translation>Armour details</translation>
+    </message>
+    <message>
+        <source>英雄属性</source>
+        <translation>Hero attribute</translation>
+    </message>
+    <message>
+        <source>关于本程序</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>英雄资料</source>
+        <translation>Hero details</translation>
+    </message>
+    <message>
+        <source>上次保存的信息</source>
+        <translation>Last saved information</translation>
+    </message>
+    <message>
+        <source>技能说明</source>
+        <translation>Skill description</translation>
+    </message>
+</context>
+<context>
+    <name>HeroInfoFile</name>
+    <message>
+        <source>文件已经保存在-\信息保存</source>
+        <translation>Saved in -\信息保存</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>文件已保存到文档文件夹</source>
+        <translation>Saved in the Documents folder</translation>
+    </message>
+</context>
+<context>
+    <name>LivePanel</name>
+    <message>
+        <source>力量:</source>
+        <translation>Strength:</translation>
+    </message>
+    <message>
+        <source>-每点增加19点生命</source>
+        <translation>-each point adds 19 hit points</translation>
+    </message>
+    <message>
+        <source>-每点增加生命回复速度</source>
+        <translation>-each point adds hit point regeneration</translation>
+    </message>
+    <message>
+        <source>敏捷:</source>
+        <translation>Agility:</translation>
+    </message>
+    <message>
+        <source>-每7点增加1点护甲</source>
+        <translation>-every 7 points add 1 armour</translation>
+    </message>
+    <message>
+        <source>-每点增加1%的攻击速度</source>
+        <translation>-each point adds 1% attack speed</translation>
+    </message>
+    <message>
+        <source>智力:</source>
+        <translation>Intelligence:</translation>
+    </message>
+    <message>
+        <source>-每点增加13点魔法</source>
+        <translation>-each point adds 13 mana</translation>
+    </message>
+    <message>
+        <source>-每点增加魔法回复速度</source>
+        <translation>-each point adds mana regeneration</translation>
+    </message>
+    <message>
+        <source>英雄属性:</source>
+        <translation>Hero attributes:</translation>
+    </message>
+    <message>
+        <source>--主要属性</source>
+        <translation>--primary attribute</translation>
+    </message>
+    <message>
+        <source>-每点增加1点伤害</source>
+        <translation>-each point adds 1 damage</translation>
+    </message>
+    <message>
+        <source>物品栏(</source>
+        <translation>Inventory (</translation>
+    </message>
+    <message>
+        <source>生命回复速度:</source>
+        <translation>Hit point regeneration: </translation>
+    </message>
+    <message>
+        <source>魔法回复速度:</source>
+        <translation>Mana regeneration: </translation>
+    </message>
+    <message>
+        <source>攻击速度(攻击间隔)</source>
+        <translation>Attack speed (attack interval) </translation>
+    </message>
+    <message>
+        <source>攻击力:</source>
+        <translation>Damage: </translation>
+    </message>
+    <message>
+        <source>种类:英雄</source>
+        <translation>Type: hero</translation>
+    </message>
+    <message>
+        <source>范围:</source>
+        <translation>Range: </translation>
+    </message>
+    <message>
+        <source>速度:</source>
+        <translation>Speed: </translation>
+    </message>
+    <message>
+        <source>对加强型护甲造成50%的伤害</source>
+        <translation>50% damage to fortified armour</translation>
+    </message>
+    <message>
+        <source>对其他护甲造成100%的伤害</source>
+        <translation>100% damage to other armour</translation>
+    </message>
+    <message>
+        <source>对虚无单位造成100%的伤害</source>
+        <translation>100% damage to ethereal units</translation>
+    </message>
+    <message>
+        <source>护甲:</source>
+        <translation>Armour: </translation>
+    </message>
+    <message>
+        <source>伤害减少:</source>
+        <translation>Damage reduction: </translation>
+    </message>
+    <message>
+        <source>移动速度:</source>
+        <translation>Movement speed: </translation>
+    </message>
+</context>
+<context>
+    <name>StaticPanel</name>
+    <message>
+        <source>近战</source>
+        <translation>Melee</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>VEXA模拟器</source>
+        <translation>VEXA Simulator</translation>
+    </message>
+    <message>
+        <source>程序初始化错误<byte value="xd"/>数据库连接失败<byte value="xd"/>请检查\data\hsdata.mdb是否被修改<byte value="xd"/>或者是否正在被另外的应用程序使用<byte value="xd"/>如果您不能确定出错原因，请重新下载程序（推荐）</source>
+        <translation>The program could not start<byte value="xd"/>The data store could not be opened<byte value="xd"/>Please check whether \data\hsdata.mdb was changed<byte value="xd"/>or is in use by another program<byte value="xd"/>If you cannot tell the cause, download the program again (recommended)</translation>
+    </message>
+    <message>
+        <source>数据库错误，请将\data\hsdata.mdb替换为正确的版本<byte value="xd"/>或者重新安装程序（推荐）</source>
+        <translation>Data store error: please replace \data\hsdata.mdb with the right version<byte value="xd"/>or reinstall the program (recommended)</translation>
+    </message>
+    <message>
+        <source>提示:\Data\Image\Other\5.jpg或4.jpg或my.jpg文件损坏或缺失</source>
+        <translation>Note: \Data\Image\Other\5.jpg, 4.jpg or my.jpg is damaged or missing</translation>
+    </message>
+    <message>
+        <source>奇迹古树<byte value="xd"/>(崩碎之穴)</source>
+        <translation>Tree of<byte value="xd"/>Wonders</translation>
+    </message>
+    <message>
+        <source>奎尔瑟兰<byte value="xd"/>的密室<byte value="xd"/>(恶魔遗物)</source>
+        <translation>Quelthelan<byte value="xd"/>Chamber</translation>
+    </message>
+    <message>
+        <source>饰品商人<byte value="xd"/>希娜</source>
+        <translation>Sina the<byte value="xd"/>Trinket<byte value="xd"/>Trader</translation>
+    </message>
+    <message>
+        <source>黑市商人<byte value="xd"/>雷拉格斯</source>
+        <translation>Relagas<byte value="xd"/>the Black<byte value="xd"/>Marketeer</translation>
+    </message>
+    <message>
+        <source>增加一定百分比【基础】攻击力<byte value="xd"/>例如黑暗游侠的强击光环</source>
+        <translation>Adds a percentage of the [base] damage<byte value="xd"/>such as the Dark Ranger&apos;s Precision Aura</translation>
+    </message>
+    <message>
+        <source>增加一定的攻击力<byte value="xd"/>例如月之骑士的月之祝福<byte value="xd"/>注意:山岭巨人的大招增加的是基础攻击力</source>
+        <translation>Adds a flat amount of damage<byte value="xd"/>such as the Moon Knight&apos;s Lunar Blessing<byte value="xd"/>Note: the Mountain Giant&apos;s ultimate adds base damage</translation>
+    </message>
+    <message>
+        <source>增加一定护甲<byte value="xd"/>例如龙骑士的龙族血统</source>
+        <translation>Adds armour<byte value="xd"/>such as the Dragon Knight&apos;s Dragon Blood</translation>
+    </message>
+    <message>
+        <source>英雄将额外获得您输入的数值的属性<byte value="xd"/>以此近似模拟某些技能和Buff/DeBuff<byte value="xd"/>输入时请不要输入99999...之类的数值...<byte value="xd"/>输入负数值时,先输入正数值,再加负号<byte value="xd"/>程序没有对负值进行特殊处理,输入负数值时请慎重</source>
+        <translation>The hero gains the values you type as extra bonuses<byte value="xd"/>to approximate some skills and buffs/debuffs<byte value="xd"/>Please do not type values such as 99999...<byte value="xd"/>For a negative value, type the number first, then the minus sign<byte value="xd"/>Negative values get no special treatment: use them with care</translation>
+    </message>
+    <message>
+        <source>智力</source>
+        <translation>Int</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <translation>Agi</translation>
+    </message>
+    <message>
+        <source>力量</source>
+        <translation>Str</translation>
+    </message>
+    <message>
+        <source>近卫1</source>
+        <translation>Guard 1</translation>
+    </message>
+    <message>
+        <source>近卫2</source>
+        <translation>Guard 2</translation>
+    </message>
+    <message>
+        <source>天灾1</source>
+        <translation>Scourge 1</translation>
+    </message>
+    <message>
+        <source>天灾2</source>
+        <translation>Scourge 2</translation>
+    </message>
+    <message>
+        <source>VEXA模拟器 V1.7[6.72F] Orlem</source>
+        <translation>VEXA Simulator V1.7[6.72F] Orlem</translation>
+    </message>
+    <message>
+        <source>作者 Orlem</source>
+        <translation>Author: Orlem</translation>
+    </message>
+    <message>
+        <source>近卫-1</source>
+        <translation>Guard-1</translation>
+    </message>
+    <message>
+        <source>近卫-2</source>
+        <translation>Guard-2</translation>
+    </message>
+    <message>
+        <source>天灾-1</source>
+        <translation>Scourge-1</translation>
+    </message>
+    <message>
+        <source>天灾-2</source>
+        <translation>Scourge-2</translation>
+    </message>
+    <message>
+        <source>近卫阵营 智力英雄</source>
+        <translation>Guard intelligence heroes</translation>
+    </message>
+    <message>
+        <source>天灾阵营 智力英雄</source>
+        <translation>Scourge intelligence heroes</translation>
+    </message>
+    <message>
+        <source>近卫阵营 敏捷英雄</source>
+        <translation>Guard agility heroes</translation>
+    </message>
+    <message>
+        <source>天灾阵营 敏捷英雄</source>
+        <translation>Scourge agility heroes</translation>
+    </message>
+    <message>
+        <source>近卫阵营 力量英雄</source>
+        <translation>Guard strength heroes</translation>
+    </message>
+    <message>
+        <source>天灾阵营 力量英雄</source>
+        <translation>Scourge strength heroes</translation>
+    </message>
+    <message>
+        <source>英雄信息</source>
+        <translation>Hero</translation>
+    </message>
+    <message>
+        <source>详细信息</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>霜冻新星</source>
+        <translation>Frost Nova</translation>
+    </message>
+    <message>
+        <source>冰封禁制</source>
+        <translation>Ice Bind</translation>
+    </message>
+    <message>
+        <source>辉煌光环</source>
+        <translation>Radiant Aura</translation>
+    </message>
+    <message>
+        <source>极寒领域</source>
+        <translation>Frigid Field</translation>
+    </message>
+    <message>
+        <source>初始Hp/Mp</source>
+        <translation>Hit points/mana at level 1</translation>
+    </message>
+    <message>
+        <source>攻击力</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>射程</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>护甲</source>
+        <translation>Armour</translation>
+    </message>
+    <message>
+        <source>起始护甲</source>
+        <translation>Armour</translation>
+    </message>
+    <message>
+        <source>移动速度</source>
+        <translation>Movement</translation>
+    </message>
+    <message>
+        <source>射速</source>
+        <translation>Missile</translation>
+    </message>
+    <message>
+        <source>攻击前/后摇</source>
+        <translation>Attack swing</translation>
+    </message>
+    <message>
+        <source>施法前/后摇</source>
+        <translation>Cast swing</translation>
+    </message>
+    <message>
+        <source>基础攻击间隔</source>
+        <translation>Attack time</translation>
+    </message>
+    <message>
+        <source>白天/夜间视野</source>
+        <translation>Day/night sight</translation>
+    </message>
+    <message>
+        <source>保存信息</source>
+        <translation>Save info</translation>
+    </message>
+    <message>
+        <source>如果您看到此段文字，说明程序出
+现了问
+题，请
+到我的空间
+</source>
+        <translation>If you can read this, the program
+has a prob
+lem; please
+visit my page
+</translation>
+    </message>
+    <message>
+        <source>
+重新下载</source>
+        <translation>
+to download it again</translation>
+    </message>
+    <message>
+        <source>技能列表</source>
+        <translation>Spells</translation>
+    </message>
+    <message>
+        <source>生命值</source>
+        <translation>Hit points</translation>
+    </message>
+    <message>
+        <source>魔法值</source>
+        <translation>Mana</translation>
+    </message>
+    <message>
+        <source>等级降低</source>
+        <translation>Level down</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>当前等级</source>
+        <translation>Current level</translation>
+    </message>
+    <message>
+        <source>等级增加</source>
+        <translation>Level up</translation>
+    </message>
+    <message>
+        <source>智力英雄</source>
+        <translation>Intelligence hero</translation>
+    </message>
+    <message>
+        <source>附加属性:</source>
+        <translation>Extras:</translation>
+    </message>
+    <message>
+        <source>基础攻击力</source>
+        <translation>Base dmg</translation>
+    </message>
+    <message>
+        <source>点</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>物品栏</source>
+        <translation>Inventory</translation>
+    </message>
+    <message>
+        <source>秘法圣所</source>
+        <translation>Arcane Sanctum</translation>
+    </message>
+    <message>
+        <source>奇迹古树</source>
+        <translation>Tree of Wonders</translation>
+    </message>
+    <message>
+        <source>奎尔瑟兰的密室</source>
+        <translation>Quelthelan&apos;s Chamber</translation>
+    </message>
+    <message>
+        <source>饰品商人西娜</source>
+        <translation>Sina the Trinket Trader</translation>
+    </message>
+    <message>
+        <source>武器商人</source>
+        <translation>Weapon Merchant</translation>
+    </message>
+    <message>
+        <source>远古兵器</source>
+        <translation>Ancient Arms</translation>
+    </message>
+    <message>
+        <source>魅惑遗物</source>
+        <translation>Charmed Relics</translation>
+    </message>
+    <message>
+        <source>保护领地</source>
+        <translation>Warding Grounds</translation>
+    </message>
+    <message>
+        <source>支援法衣</source>
+        <translation>Support Robes</translation>
+    </message>
+    <message>
+        <source>圣物关口</source>
+        <translation>Relic Gate</translation>
+    </message>
+    <message>
+        <source>黑市商人雷拉格斯</source>
+        <translation>Relagas the Black Marketeer</translation>
+    </message>
+    <message>
+        <source>[开心超市]</source>
+        <translation>[Happy Mart]</translation>
+    </message>
+    <message>
+        <source>作者贴吧</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>【Ve&amp;xa模拟器】</source>
+        <translation>【Ve&amp;xa Simulator】</translation>
+    </message>
+    <message>
+        <source>-&gt;访问作者贴吧</source>
+        <translation>-&gt;Visit the author&apos;s forum</translation>
+    </message>
+    <message>
+        <source>-&gt;访问Vexa官网</source>
+        <translation>-&gt;Visit the Vexa website</translation>
+    </message>
+    <message>
+        <source>-&gt;退出程序T.T</source>
+        <translation>-&gt;Quit T.T</translation>
+    </message>
+    <message>
+        <source>英雄图片缺失或损坏</source>
+        <translation>A hero picture is missing or damaged</translation>
+    </message>
+    <message>
+        <source>数据库错误，请检查data\hsdata.mdb是否可用<byte value="xd"/>或者<byte value="xd"/>文件缺失，请检查\Data\Image\Item\<byte value="xd"/>下是否丢失文件或者有文件损坏</source>
+        <translation>Data store error: please check that data\hsdata.mdb can be used<byte value="xd"/>or<byte value="xd"/>a file is missing: please check whether files under \Data\Image\Item\<byte value="xd"/>are missing or damaged</translation>
+    </message>
+    <message>
+        <source>已保存到 </source>
+        <translation>Saved to </translation>
+    </message>
+    <message>
+        <source>攻击力</source>
+        <comment>narrow label</comment>
+        <translation>Dmg</translation>
+    </message>
+    <message>
+        <source>护甲</source>
+        <comment>narrow label</comment>
+        <translation>Arm</translation>
+    </message>
+    <message>
+        <source>无法保存界面语言: </source>
+        <translation>Cannot save the language: </translation>
+    </message>
+    <message>
+        <source>下次启动时界面将使用英文</source>
+        <translation>VexaSim speaks English from its next start</translation>
+    </message>
+    <message>
+        <source>下次启动时界面将使用中文</source>
+        <translation>VexaSim speaks Chinese from its next start</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>文件未找到  - -！</source>
+        <translation>File not found  - -!</translation>
+    </message>
+    <message>
+        <source>急速冷却</source>
+        <translation>Quick Freeze</translation>
+    </message>
+    <message>
+        <source>幽灵漫步</source>
+        <translation>Ghost Walk</translation>
+    </message>
+    <message>
+        <source>强袭飓风</source>
+        <translation>Raging Cyclone</translation>
+    </message>
+    <message>
+        <source>阳炎冲击</source>
+        <translation>Sun Blast</translation>
+    </message>
+    <message>
+        <source>浑沌陨石</source>
+        <translation>Chaos Meteor</translation>
+    </message>
+    <message>
+        <source>寒冰之墙</source>
+        <translation>Wall of Ice</translation>
+    </message>
+    <message>
+        <source>灵动迅捷</source>
+        <translation>Nimble Swiftness</translation>
+    </message>
+    <message>
+        <source>电磁脉冲</source>
+        <translation>Electromagnetic Pulse</translation>
+    </message>
+    <message>
+        <source>熔炉精灵</source>
+        <translation>Forge Spirit</translation>
+    </message>
+    <message>
+        <source>超震声波</source>
+        <translation>Sonic Blast</translation>
+    </message>
+    <message>
+        <source>召唤师技能列表</source>
+        <translation>Summoner spell list</translation>
+    </message>
+    <message>
+        <source>游戏中输入-invokelist可以查看召唤师的技能</source>
+        <translation>Type -invokelist in the game to see the Summoner&apos;s spells</translation>
+    </message>
+</context>
+<context>
+    <name>WorkbenchHost</name>
+    <message>
+        <source>-&gt;构建工作台(F2)</source>
+        <translation>-&gt;Build workbench (F2)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::OptimizerTab</name>
+    <message>
+        <source>最优配装</source>
+        <translation>Best builds</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WorkbenchWindow</name>
+    <message>
+        <source>构建工作台</source>
+        <translation>Build workbench</translation>
+    </message>
+    <message>
+        <source>当前构建</source>
+        <translation>Current build</translation>
+    </message>
+    <message>
+        <source>成长</source>
+        <translation>Growth</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>物品排行</source>
+        <translation>Item ranking</translation>
+    </message>
+    <message>
+        <source>已存构建</source>
+        <translation>Saved builds</translation>
+    </message>
+</context>
+</TS>
