@@ -70,8 +70,10 @@ assert state["intItemSlot"][0] == 37, state["intItemSlot"]
 title = state["hero"]["strHeroTitlCN"]
 export = os.path.join(home, "Documents", "VexaSim", "信息保存", title + ".txt")
 assert os.path.isfile(export), export + " is missing"
+# LANG=C.UTF-8 is no Chinese locale: the windows speak English.
+assert state["language"] == "en", state["language"]
 hint = state["controls"]["bbtnSave"]["hint"]
-assert hint == "已保存到 " + export, hint
+assert hint == "Saved to " + export, hint
 print("install-check: session as an unprivileged user exported", export)
 PY
 }
