@@ -118,7 +118,8 @@ export function desktopApp() {
 // build code, and the hero info file the save wrote.
 export function desktopRun(code, appDir, script = 'save\n') {
   const json = execFileSync(path.join(desktopBin, 'vexasim'),
-    ['--app-dir', appDir, '--seed', '1', '--build', code, '--script', '-', '--state-json', '-'],
+    ['--app-dir', appDir, '--lang', 'zh', '--seed', '1', '--build', code, '--script', '-',
+      '--state-json', '-'],
     { input: script, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
       stdio: ['pipe', 'pipe', 'ignore'] });
   const desktop = JSON.parse(json);
