@@ -22,6 +22,13 @@ await build({
   sourcemap: true,
   outfile: path.join(out, 'app.js'),
   logLevel: 'warning',
+  // mdb-reader uses Node's Buffer, and Node's crypto streams for stores the page
+  // never reads.
+  inject: [path.join(here, 'src', 'bufferShim.ts')],
+  alias: {
+    'create-hash': path.join(here, 'src', 'noOfficeCrypto.ts'),
+    'browserify-aes/browser.js': path.join(here, 'src', 'noOfficeCrypto.ts'),
+  },
 });
 cpSync(path.join(here, 'static'), out, { recursive: true });
 

@@ -139,6 +139,11 @@ void Session::loadTables(jet::Table heroes, jet::Table items) {
     objHero = CHero{};
     objItem = CItem{};
     intItemSlot = {};
+    // The extras went with the hero: their edits say so, so that a build loaded next
+    // sets each one again.
+    for (const char* edit : kExtraEdits) {
+        control(edit).text = "0";
+    }
     endRequested_ = false;
 }
 

@@ -2,11 +2,38 @@
 // driven by the core module. Every figure and text of the hero comes from the core;
 // the page only places them and keeps the build code in the address.
 import type { ControlState, Core, Session, SessionState } from './core';
+import {
+  type DataFolder, DataFolderError, type FolderFile, type TableJson, droppedFiles, pickedFiles,
+  readDataFolder,
+} from './dataFolder';
 import { texts } from './texts';
 
 const data = 'data';
-const heroPicture = (serial: number, file: string) => `${data}/Image/Hero/${serial}/${file}`;
-const itemPicture = (serial: number) => `${data}/Image/Item/${serial}.jpg`;
+// The player's data folder once one is open; until then the sample data.
+let folder: DataFolder | null = null;
+const folderAddresses = new Map<string, string>();
+// The path in the folder of each address made for its files.
+const folderPaths = new Map<string, string>();
+
+// The address of a file of the data, by its path below the data folder.
+function dataAddress(relative: string): string {
+  if (folder === null) {
+    return `${data}/${relative}`;
+  }
+  const key = relative.toLowerCase();
+  let address = folderAddresses.get(key);
+  if (address === undefined) {
+    const file = folder.files.get(key);
+    // A file the folder lacks is an empty picture, which fails as a damaged one does.
+    address = URL.createObjectURL(file ?? new Blob([]));
+    folderAddresses.set(key, address);
+    folderPaths.set(address, relative);
+  }
+  return address;
+}
+
+const heroPicture = (serial: number, file: string) => dataAddress(`Image/Hero/${serial}/${file}`);
+const itemPicture = (serial: number) => dataAddress(`Image/Item/${serial}.jpg`);
 
 // The controls only the page sets (captions of the groups, the team line).
 const pageControls: Record<string, ControlState> = {};
@@ -96,6 +123,8 @@ function render() {
       picture(byId(`imgItem${i + 1}`), itemPicture(serial));
     }
   });
+  picture(byId('imgGongjili'), dataAddress('Image/Other/5.jpg'));
+  picture(byId('imgHujia'), dataAddress('Image/Other/4.jpg'));
   if (hero > 0) {
     picture(byId('imgHeroFace'), heroPicture(hero, '1.jpg'));
     picture(byId('imgHero'), heroPicture(hero, 'character.gif'));
@@ -104,8 +133,8 @@ function render() {
     }
     const attribute = lastState.hero.intHeroAttr as number;
     if (attribute >= 1 && attribute <= 3) {
-      picture(byId('imgHeroAttr'), `${data}/Image/Other/${attribute}.jpg`);
-      picture(byId('imgHeroAttr2'), `${data}/Image/Other/${attribute}.jpg`);
+      picture(byId('imgHeroAttr'), dataAddress(`Image/Other/${attribute}.jpg`));
+      picture(byId('imgHeroAttr2'), dataAddress(`Image/Other/${attribute}.jpg`));
     }
   }
   const messages = session.takeMessages();
@@ -141,7 +170,18 @@ function clickable(tag: 'button' | 'div', name: string, parent: HTMLElement, cla
 function withPicture(control: HTMLElement, alt = '') {
   const image = element('img', '', control);
   image.alt = alt;
-  image.addEventListener('error', () => image.classList.add('broken'));
+  image.addEventListener('error', () => {
+    image.classList.add('broken');
+    // A picture of the player's folder that is missing or does not decode gets the
+    // program's message, which names the file; the sample data's pictures are the
+    // site's own.
+    const relative = folderPaths.get(image.src);
+    const status = byId('messages');
+    if (folder !== null && relative !== undefined && status !== null) {
+      status.textContent = lines(relative.startsWith('Image/Item/') ? texts.shopPictureMessage
+        : `${texts.pictureMissing}\r${relative}`);
+    }
+  });
   image.addEventListener('load', () => image.classList.remove('broken'));
   return control;
 }
@@ -256,8 +296,7 @@ function buildLivePanel(root: HTMLElement) {
   const row = (icon: string, label: string, value: string, caption: string) => {
     const term = element('dt', label, figures);
     if (icon !== '') {
-      const image = withPicture(element('span', icon, term, 'icon'));
-      picture(image, `${data}/Image/Other/${icon === 'imgGongjili' ? 5 : 4}.jpg`);
+      withPicture(element('span', icon, term, 'icon'));
     }
     element('span', '', term, 'caption').textContent = caption;
     element('dd', value, figures);
@@ -385,14 +424,26 @@ async function showSpell(spell: number) {
     return;
   }
   try {
-    const response = await fetch(heroPicture(39, `${spell}.txt`));
-    if (!response.ok) {
-      throw new Error(String(response.status));
-    }
-    memo.textContent = core.spellTextLines(new Uint8Array(await response.arrayBuffer())).join('\n');
+    memo.textContent = core.spellTextLines(await dataBytes(`Image/Hero/39/${spell}.txt`)).join('\n');
   } catch {
     memo.textContent = texts.spellNotFound;
   }
+}
+
+// The bytes of a file of the data, by its path below the data folder.
+async function dataBytes(relative: string): Promise<Uint8Array> {
+  if (folder !== null) {
+    const file = folder.files.get(relative.toLowerCase());
+    if (file === undefined) {
+      throw new Error(`no ${relative}`);
+    }
+    return new Uint8Array(await file.arrayBuffer());
+  }
+  const response = await fetch(`${data}/${relative}`);
+  if (!response.ok) {
+    throw new Error(String(response.status));
+  }
+  return new Uint8Array(await response.arrayBuffer());
 }
 
 function openSkillList() {
@@ -430,11 +481,72 @@ function firstSelection() {
   if (code !== '' && loadCode(code)) {
     return;
   }
+  randomSelection();
+}
+
+function randomSelection() {
   const random = (n: number) => Math.floor(Math.random() * n);
   showTavern(random(12) + 1);
   lastState = JSON.parse(session.stateJson()) as SessionState;
   selectHero(random(3) + 1);
   showShop(random(10) + 1);
+}
+
+// The columns every data store must have: those of the sample tables.
+let neededColumns: { heroes: TableJson['columns']; items: TableJson['columns'] };
+
+// Opens a player's data folder in place of the data on show, and shows the same build
+// when the folder has its hero and goods. A folder that cannot be used gets the
+// program's message, and the page keeps the data it had.
+async function openFolder(found: FolderFile[]) {
+  const status = byId('messages') as HTMLElement;
+  const code = session.buildCode();
+  let opened: DataFolder;
+  try {
+    opened = await readDataFolder(found, core, neededColumns.heroes, neededColumns.items);
+    const problem = session.loadTables(opened.heroes, opened.items);
+    if (problem !== '') {
+      throw new DataFolderError(problem);
+    }
+  } catch (error) {
+    status.textContent = lines(texts.dataStoreMessage);
+    status.dataset.reason = error instanceof DataFolderError ? error.reason : String(error);
+    return;
+  }
+  for (const address of folderAddresses.values()) {
+    URL.revokeObjectURL(address);
+  }
+  folderAddresses.clear();
+  folderPaths.clear();
+  folder = opened;
+  lastState = JSON.parse(session.stateJson()) as SessionState;
+  if (code === '' || !loadCode(code)) {
+    randomSelection();
+  }
+  render();
+  status.textContent = texts.folderOpened;
+  delete status.dataset.reason;
+}
+
+function buildFolderPicker(root: HTMLElement) {
+  const label = element('label', 'openFolder', root, 'openfolder');
+  element('span', '', label).textContent = texts.openFolder;
+  setHint(label, texts.openFolderHint);
+  const input = element('input', 'folderInput', label);
+  input.type = 'file';
+  input.webkitdirectory = true;
+  input.addEventListener('change', () => {
+    if (input.files !== null && input.files.length > 0) {
+      void openFolder(pickedFiles(input.files)).finally(() => { input.value = ''; });
+    }
+  });
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    if (event.dataTransfer !== null) {
+      void droppedFiles(event.dataTransfer).then(openFolder);
+    }
+  });
 }
 
 // The test hook: the hero record and the controls, named as in the desktop
@@ -455,6 +567,7 @@ async function start() {
       fetch(`${data}/ItemData.json`).then((r) => r.json()),
     ]);
     core = loaded;
+    neededColumns = { heroes: heroes.columns, items: items.columns };
     session = new core.Session();
     const problem = session.loadTables(heroes, items);
     if (problem !== '') {
@@ -472,6 +585,7 @@ async function start() {
   buildItems(element('div', '', root, 'items'));
   buildSkillList(root);
   buildGrowthTable(root);
+  buildFolderPicker(root);
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();
   render();

@@ -52,4 +52,14 @@ export const texts = {
   loading: '正在载入…',
   dataFailed: '数据载入失败',
   pictureMissing: '英雄图片缺失或损坏',
+  // The desktop program's messages for a data store that does not open and for
+  // goods whose picture is missing or damaged.
+  dataStoreMessage: '程序初始化错误\r数据库连接失败\r请检查\\data\\hsdata.mdb是否被修改\r' +
+    '或者是否正在被另外的应用程序使用\r如果您不能确定出错原因，请重新下载程序（推荐）\r' +
+    'https://vexasim.example/',
+  shopPictureMessage: '数据库错误，请检查data\\hsdata.mdb是否可用\r或者\r文件缺失，请检查\\Data\\Image\\Item\\\r' +
+    '下是否丢失文件或者有文件损坏',
+  openFolder: '打开数据文件夹',
+  openFolderHint: '选择或拖入您自己的Data文件夹(含hsdata.mdb和Image)\r文件只在本机读取,不会上传',
+  folderOpened: '已打开您的数据文件夹',
 };

@@ -4,35 +4,18 @@
 // compared with the desktop program's for the same build code.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
   assertSameControls, assertSameFile, desktopApp, desktopRun, hasDesktop, loadCore, newSession,
-  randomFrom, root, site,
+  randomFrom, root, site, startServer,
 } from './support.mjs';
 
 const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
 const kBuilds = Number(process.env.VEXA_WEB_PAGE_BUILDS ?? 50);
 const ready = existsSync(chromium) && existsSync(path.join(site, 'app.js')) && hasDesktop() &&
   existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
-
-// The site served on a free port, and its address.
-async function startServer() {
-  const server = spawn(process.execPath, [path.join(root, 'web', 'serve.mjs'), '--root', site,
-    '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const address = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (chunk) => {
-      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-      if (found) {
-        resolve(found[0]);
-      }
-    });
-    server.on('exit', () => reject(new Error('the server ended')));
-  });
-  return { address, stop: () => server.kill() };
-}
 
 const vexaState = (page) => page.evaluate(() => window.vexaState());
 const isShown = (page, id) => page.$eval(`[id="${id}"]`, (e) => !e.hidden).catch(() => false);

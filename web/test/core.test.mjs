@@ -196,6 +196,24 @@ test('tables that cannot be used are refused with a reason', async () => {
   assert.match(session.loadTables(ragged, readTable('ItemData')), /one value per column/);
 });
 
+test('tables loaded again (a player\'s data folder) show the same build from its code, extras and all',
+  async () => {
+    const session = await newSession(core);
+    session.showTavern(2);
+    session.selectHero(1);
+    session.clickLevel(1);
+    session.showShop(4);
+    session.buyGoods(1);
+    session.editExtra(2, '168');
+    session.editExtra(3, '-23');
+    const code = session.buildCode();
+    const before = state(session);
+    assert.equal(session.loadTables(heroes, items), '');
+    assert.equal(session.loadBuildCode(code), '');
+    assert.equal(session.buildCode(), code);
+    assert.deepEqual(state(session).hero, before.hero);
+  });
+
 test('the header check takes the sample data store and refuses a changed password or a damaged header',
   { skip: !hasDesktop() && `no sample data store in ${desktopBin}` }, () => {
     const page0 = readFileSync(path.join(desktopBin, 'Data', 'hsdata.mdb')).subarray(0, 4096);

@@ -2,7 +2,7 @@
 // it with the sample tables, the desktop program for comparison, and a seeded
 // random number generator for the random builds.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
@@ -173,3 +173,18 @@ export function assertSameFile(ours, theirs, isDateLine, where) {
   });
 }
 
+// The site served on a free port, and its address.
+export async function startServer() {
+  const server = spawn(process.execPath, [path.join(root, 'web', 'serve.mjs'), '--root', site,
+    '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const address = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (chunk) => {
+      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
+      if (found) {
+        resolve(found[0]);
+      }
+    });
+    server.on('exit', () => reject(new Error('the server ended')));
+  });
+  return { address, stop: () => server.kill() };
+}
