@@ -1,5 +1,6 @@
 #include "display/BuildSheet.h"
 
+#include "display/Language.h"
 #include "display/NumberText.h"
 #include "display/StaticPanel.h"
 #include "platform/JsonText.h"
@@ -182,6 +183,10 @@ std::string cellText(const SheetRow& row, Figure figure, std::string_view separa
             return valueText(figure, cellValue(row, figure), separator);
     }
     return {};
+}
+
+std::string figureCaption(Figure figure) {
+    return translate("BuildFigures", std::string(builds::figureInfo(figure).caption).c_str());
 }
 
 std::string formulaText(const SheetRow& row, Figure figure, std::string_view separator) {

@@ -39,6 +39,9 @@ SheetRow sheetRow(const CHero& base, const builds::Build& build, const jet::Tabl
 std::vector<SheetRow> growthTable(const CHero& base, const builds::Build& build,
                                   const jet::Table& items, const SheetOptions& options);
 
+// A figure's caption in the interface's language: "有效生命", "Effective HP".
+std::string figureCaption(builds::Figure figure);
+
 // The text of a figure in a row: the live panel's own text, the derived figures with
 // their decimals (builds::figureText), "—" where undefined.
 std::string cellText(const SheetRow& row, builds::Figure figure, std::string_view separator = ".");

@@ -4,14 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "model/TranslationMarker.h"
+
 // The language the interface speaks, and the one door through which the texts this
 // library composes reach it. The library writes its fixed texts in Chinese, the
 // program's own language, and passes each through translate(); the interface installs
 // its catalogue at start-up, and without one every text stays as written. lupdate
 // collects the texts from the translate("Context", "text") calls like Qt's own.
-// Marks a fixed text for the catalogue where it is written, for a window to translate
-// where it shows it (context, then the text), like Qt's QT_TRANSLATE_NOOP.
-#define VEXA_TRANSLATE_NOOP(context, text) text
+// The texts marked with VEXA_TRANSLATE_NOOP (model/TranslationMarker.h) are translated
+// where they are shown.
 
 namespace display {
 

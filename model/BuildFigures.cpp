@@ -6,6 +6,7 @@
 
 #include "model/ExtendedArithmetic.h"
 #include "model/ExtendedHost.h"
+#include "model/TranslationMarker.h"
 
 namespace builds {
 
@@ -14,31 +15,47 @@ namespace {
 using extended::Real;
 
 constexpr std::array<FigureInfo, 20> kFigures{{
-    {Figure::Level, "level", "等级", Better::Neither, "", 0, false},
-    {Figure::Strength, "strength", "力量", Better::Higher, "", 0, false},
-    {Figure::Agility, "agility", "敏捷", Better::Higher, "", 0, false},
-    {Figure::Intelligence, "intelligence", "智力", Better::Higher, "", 0, false},
-    {Figure::HitPoints, "hp", "生命", Better::Higher, "", 0, false},
-    {Figure::Mana, "mana", "魔法", Better::Higher, "", 0, false},
-    {Figure::AttackDamage, "damage", "攻击力", Better::Higher, "", 1, false},
-    {Figure::Armour, "armour", "护甲", Better::Higher, "", 2, false},
-    {Figure::DamageReduction, "damage-reduction", "伤害减少", Better::Higher, "", 0, false},
-    {Figure::AttackInterval, "attack-interval", "攻击间隔", Better::Lower, "", 2, true},
-    {Figure::AttackSpeed, "attack-speed", "攻击速度", Better::Higher, "", 0, false},
-    {Figure::HpRegen, "hp-regen", "生命回复速度", Better::Higher, "", 2, true},
-    {Figure::MpRegen, "mp-regen", "魔法回复速度", Better::Higher, "", 2, true},
-    {Figure::MoveSpeed, "move-speed", "移动速度", Better::Higher, "", 0, false},
-    {Figure::EffectiveHp, "ehp", "有效生命", Better::Higher, "生命 × (1 + 0.06 × 总护甲)", 2,
+    {Figure::Level, "level", VEXA_TRANSLATE_NOOP("BuildFigures", "等级"), Better::Neither, "", 0,
      false},
-    {Figure::Dps, "dps", "每秒伤害", Better::Higher, "(攻击力平均 + 额外攻击力) ÷ 攻击间隔", 2,
+    {Figure::Strength, "strength", VEXA_TRANSLATE_NOOP("BuildFigures", "力量"), Better::Higher, "",
+     0, false},
+    {Figure::Agility, "agility", VEXA_TRANSLATE_NOOP("BuildFigures", "敏捷"), Better::Higher, "", 0,
      false},
-    {Figure::DpsTarget, "dps-target", "每秒伤害(目标护甲)", Better::Higher,
-     "(攻击力平均 + 额外攻击力) ÷ 攻击间隔 ÷ (1 + 0.06 × 目标护甲)", 2, false},
-    {Figure::Price, "price", "物品总价", Better::Lower, "物品栏中各物品价格之和", 0, false},
-    {Figure::EffectiveHpPer1000, "ehp-per-1000", "每1000金有效生命", Better::Higher,
+    {Figure::Intelligence, "intelligence", VEXA_TRANSLATE_NOOP("BuildFigures", "智力"),
+     Better::Higher, "", 0, false},
+    {Figure::HitPoints, "hp", VEXA_TRANSLATE_NOOP("BuildFigures", "生命"), Better::Higher, "", 0,
+     false},
+    {Figure::Mana, "mana", VEXA_TRANSLATE_NOOP("BuildFigures", "魔法"), Better::Higher, "", 0,
+     false},
+    {Figure::AttackDamage, "damage", VEXA_TRANSLATE_NOOP("BuildFigures", "攻击力"), Better::Higher,
+     "", 1, false},
+    {Figure::Armour, "armour", VEXA_TRANSLATE_NOOP("BuildFigures", "护甲"), Better::Higher, "", 2,
+     false},
+    {Figure::DamageReduction, "damage-reduction", VEXA_TRANSLATE_NOOP("BuildFigures", "伤害减少"),
+     Better::Higher, "", 0, false},
+    {Figure::AttackInterval, "attack-interval", VEXA_TRANSLATE_NOOP("BuildFigures", "攻击间隔"),
+     Better::Lower, "", 2, true},
+    {Figure::AttackSpeed, "attack-speed", VEXA_TRANSLATE_NOOP("BuildFigures", "攻击速度"),
+     Better::Higher, "", 0, false},
+    {Figure::HpRegen, "hp-regen", VEXA_TRANSLATE_NOOP("BuildFigures", "生命回复速度"),
+     Better::Higher, "", 2, true},
+    {Figure::MpRegen, "mp-regen", VEXA_TRANSLATE_NOOP("BuildFigures", "魔法回复速度"),
+     Better::Higher, "", 2, true},
+    {Figure::MoveSpeed, "move-speed", VEXA_TRANSLATE_NOOP("BuildFigures", "移动速度"),
+     Better::Higher, "", 0, false},
+    {Figure::EffectiveHp, "ehp", VEXA_TRANSLATE_NOOP("BuildFigures", "有效生命"), Better::Higher,
+     "生命 × (1 + 0.06 × 总护甲)", 2, false},
+    {Figure::Dps, "dps", VEXA_TRANSLATE_NOOP("BuildFigures", "每秒伤害"), Better::Higher,
+     "(攻击力平均 + 额外攻击力) ÷ 攻击间隔", 2, false},
+    {Figure::DpsTarget, "dps-target", VEXA_TRANSLATE_NOOP("BuildFigures", "每秒伤害(目标护甲)"),
+     Better::Higher, "(攻击力平均 + 额外攻击力) ÷ 攻击间隔 ÷ (1 + 0.06 × 目标护甲)", 2, false},
+    {Figure::Price, "price", VEXA_TRANSLATE_NOOP("BuildFigures", "物品总价"), Better::Lower,
+     "物品栏中各物品价格之和", 0, false},
+    {Figure::EffectiveHpPer1000, "ehp-per-1000",
+     VEXA_TRANSLATE_NOOP("BuildFigures", "每1000金有效生命"), Better::Higher,
      "(有效生命 - 无物品时有效生命) ÷ 物品总价 × 1000", 2, false},
-    {Figure::DpsPer1000, "dps-per-1000", "每1000金每秒伤害", Better::Higher,
-     "(每秒伤害 - 无物品时每秒伤害) ÷ 物品总价 × 1000", 2, false},
+    {Figure::DpsPer1000, "dps-per-1000", VEXA_TRANSLATE_NOOP("BuildFigures", "每1000金每秒伤害"),
+     Better::Higher, "(每秒伤害 - 无物品时每秒伤害) ÷ 物品总价 × 1000", 2, false},
 }};
 
 constexpr std::array<Figure, 11> kGoals{

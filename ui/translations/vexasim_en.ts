@@ -73,6 +73,177 @@
     </message>
 </context>
 <context>
+    <name>BuildFigures</name>
+    <message>
+        <source>等级</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>力量</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>敏捷</source>
+        <translation>Agility</translation>
+    </message>
+    <message>
+        <source>智力</source>
+        <translation>Intelligence</translation>
+    </message>
+    <message>
+        <source>生命</source>
+        <translation>Hit points</translation>
+    </message>
+    <message>
+        <source>魔法</source>
+        <translation>Mana</translation>
+    </message>
+    <message>
+        <source>攻击力</source>
+        <translation>Attack damage</translation>
+    </message>
+    <message>
+        <source>护甲</source>
+        <translation>Armour</translation>
+    </message>
+    <message>
+        <source>伤害减少</source>
+        <translation>Damage reduction</translation>
+    </message>
+    <message>
+        <source>攻击间隔</source>
+        <translation>Attack interval</translation>
+    </message>
+    <message>
+        <source>攻击速度</source>
+        <translation>Attack speed</translation>
+    </message>
+    <message>
+        <source>生命回复速度</source>
+        <translation>HP regeneration</translation>
+    </message>
+    <message>
+        <source>魔法回复速度</source>
+        <translation>Mana regeneration</translation>
+    </message>
+    <message>
+        <source>移动速度</source>
+        <translation>Movement speed</translation>
+    </message>
+    <message>
+        <source>有效生命</source>
+        <translation>Effective HP</translation>
+    </message>
+    <message>
+        <source>每秒伤害</source>
+        <translation>Damage per second</translation>
+    </message>
+    <message>
+        <source>每秒伤害(目标护甲)</source>
+        <translation>DPS (target armour)</translation>
+    </message>
+    <message>
+        <source>物品总价</source>
+        <translation>Item cost</translation>
+    </message>
+    <message>
+        <source>每1000金有效生命</source>
+        <translation>Effective HP per 1000 gold</translation>
+    </message>
+    <message>
+        <source>每1000金每秒伤害</source>
+        <translation>DPS per 1000 gold</translation>
+    </message>
+</context>
+<context>
+    <name>GrowthChart</name>
+    <message>
+        <source>%1
+等级 %2: %3</source>
+        <translation>%1
+Level %2: %3</translation>
+    </message>
+    <message>
+        <source>当前等级 %1</source>
+        <translation>Current level %1</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Level</translation>
+    </message>
+</context>
+<context>
+    <name>GrowthTab</name>
+    <message>
+        <source>无法写入 %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>按等级1 = 100 比较</source>
+        <translation>Compare with level 1 = 100</translation>
+    </message>
+    <message>
+        <source>每个项目除以它在等级1的数值: 大小不同的项目可放在一起看</source>
+        <translation>Each figure divided by its value at level 1: figures of different sizes can be seen together</translation>
+    </message>
+    <message>
+        <source>无法载入图表模块: </source>
+        <translation>Cannot load the chart module: </translation>
+    </message>
+    <message>
+        <source>导出CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <source>导出图表PNG...</source>
+        <translation>Export chart PNG...</translation>
+    </message>
+    <message>
+        <source>成长(等级 1-25)</source>
+        <translation>Growth (levels 1-25)</translation>
+    </message>
+    <message>
+        <source>%1 %2级  %3</source>
+        <translation>%1 level %2  %3</translation>
+    </message>
+    <message>
+        <source>等级1 = 100</source>
+        <translation>Level 1 = 100</translation>
+    </message>
+    <message>
+        <source>无法写入 %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>无法生成图表 %1</source>
+        <translation>Cannot draw the chart %1</translation>
+    </message>
+    <message>
+        <source>成长表</source>
+        <translation>growth-table</translation>
+    </message>
+    <message>
+        <source>成长图</source>
+        <translation>growth-chart</translation>
+    </message>
+    <message>
+        <source>-%1级</source>
+        <translation>-level-%1</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>导出图表</source>
+        <translation>Export chart</translation>
+    </message>
+    <message>
+        <source>已导出 %1</source>
+        <translation>Exported %1</translation>
+    </message>
+</context>
+<context>
     <name>HeroInfoFile</name>
     <message>
         <source>文件已经保存在-\信息保存</source>
@@ -85,6 +256,53 @@
     <message>
         <source>文件已保存到文档文件夹</source>
         <translation>Saved in the Documents folder</translation>
+    </message>
+</context>
+<context>
+    <name>ItemPicker</name>
+    <message>
+        <source>商店%1</source>
+        <translation>Shop %1</translation>
+    </message>
+    <message>
+        <source>物品名称、商店(如 商店3)、数值(如 敏捷)或编号</source>
+        <translation>Item name, shop (e.g. Shop 3), figure (e.g. Agility) or number</translation>
+    </message>
+    <message>
+        <source>双击保留该物品</source>
+        <translation>Double-click to keep this item</translation>
+    </message>
+    <message>
+        <source>每套配装都带的物品；双击或按 Delete 移除</source>
+        <translation>Items every build carries; double-click or press Delete to remove</translation>
+    </message>
+    <message>
+        <source>配装中不用的物品；双击或按 Delete 移除</source>
+        <translation>Items no build uses; double-click or press Delete to remove</translation>
+    </message>
+    <message>
+        <source>保留 →</source>
+        <translation>Keep →</translation>
+    </message>
+    <message>
+        <source>排除 →</source>
+        <translation>Exclude →</translation>
+    </message>
+    <message>
+        <source>保留物品</source>
+        <translation>Kept items</translation>
+    </message>
+    <message>
+        <source>排除物品</source>
+        <translation>Excluded items</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>Item</translation>
     </message>
 </context>
 <context>
@@ -192,6 +410,68 @@
     <message>
         <source>移动速度:</source>
         <translation>Movement speed: </translation>
+    </message>
+</context>
+<context>
+    <name>RankingModel</name>
+    <message>
+        <source>商店%1</source>
+        <translation>Shop %1</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>编号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>商店</source>
+        <translation>Shop</translation>
+    </message>
+    <message>
+        <source>价格</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>每1000金增益</source>
+        <translation>Gain per 1000 gold</translation>
+    </message>
+</context>
+<context>
+    <name>SheetModels</name>
+    <message>
+        <source>越大越好</source>
+        <translation>Higher is better</translation>
+    </message>
+    <message>
+        <source>越小越好</source>
+        <translation>Lower is better</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Better</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>固定%1</source>
+        <translation>Pin %1</translation>
+    </message>
+    <message>
+        <source>差值%1(固定-%2)</source>
+        <translation>Change %1 (pin - %2)</translation>
     </message>
 </context>
 <context>
@@ -629,12 +909,144 @@ to download it again</translation>
         <source>-&gt;构建工作台(F2)</source>
         <translation>-&gt;Build workbench (F2)</translation>
     </message>
+    <message>
+        <source>已复制 </source>
+        <translation>Copied </translation>
+    </message>
+    <message>
+        <source>已载入 %1</source>
+        <translation>Loaded %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::OptimizerTab</name>
     <message>
         <source>最优配装</source>
         <translation>Best builds</translation>
+    </message>
+    <message>
+        <source>加权组合</source>
+        <translation>Weighted mix</translation>
+    </message>
+    <message>
+        <source>每个数值一个单位的权重，例如 dps=40 表示 1 点每秒伤害值 40</source>
+        <translation>The weight of one unit of each figure, e.g. dps=40: 1 damage per second is worth 40</translation>
+    </message>
+    <message>
+        <source>预算</source>
+        <translation>Budget</translation>
+    </message>
+    <message>
+        <source> 金</source>
+        <translation> gold</translation>
+    </message>
+    <message>
+        <source>每件物品至多一件</source>
+        <translation>At most one of each item</translation>
+    </message>
+    <message>
+        <source>包括商店不出售的物品</source>
+        <translation>Include items the shops do not sell</translation>
+    </message>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>目标</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>权重</source>
+        <translation>Weights</translation>
+    </message>
+    <message>
+        <source>目标护甲</source>
+        <translation>Target armour</translation>
+    </message>
+    <message>
+        <source>金钱</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>配装数</source>
+        <translation>Builds</translation>
+    </message>
+    <message>
+        <source>开始搜索</source>
+        <translation>Start search</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>载入所选配装</source>
+        <translation>Load selected build</translation>
+    </message>
+    <message>
+        <source>名次</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>目标值</source>
+        <translation>Goal value</translation>
+    </message>
+    <message>
+        <source>价格</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>构建代码</source>
+        <translation>Build code</translation>
+    </message>
+    <message>
+        <source>较当前构建的变化</source>
+        <translation>Change from the current build</translation>
+    </message>
+    <message>
+        <source>与工作台当前构建(主窗口中的英雄、等级和物品)相比</source>
+        <translation>Compared with the workbench&apos;s current build (the hero, level and items of the main window)</translation>
+    </message>
+    <message>
+        <source>正在搜索……</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>%1(%2号英雄) 等级 %3，当前的额外属性</source>
+        <translation>%1 (hero %2) level %3, with the current extras</translation>
+    </message>
+    <message>
+        <source>正在搜索……已考察 %1 套配装</source>
+        <translation>Searching… %1 builds considered</translation>
+    </message>
+    <message>
+        <source>已证明最优</source>
+        <translation>Proven best</translation>
+    </message>
+    <message>
+        <source>已到时间限制：目前找到的最好配装，未证明最优</source>
+        <translation>Time limit reached: the best builds found so far, not proven best</translation>
+    </message>
+    <message>
+        <source>已取消：目前找到的最好配装，未证明最优</source>
+        <translation>Cancelled: the best builds found so far, not proven best</translation>
+    </message>
+    <message>
+        <source>；考察 %1 套配装，精确计算 %2 套</source>
+        <translation>; %1 builds considered, %2 computed exactly</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -662,6 +1074,218 @@ to download it again</translation>
     <message>
         <source>已存构建</source>
         <translation>Saved builds</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>保存当前构建</source>
+        <translation>Save current build</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>载入</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复 %1  %2</source>
+        <translation>Restore %1  %2</translation>
+    </message>
+    <message>
+        <source>没有可撤销的删除或覆盖</source>
+        <translation>No deletion or overwrite to undo</translation>
+    </message>
+    <message>
+        <source>已恢复 %1</source>
+        <translation>Restored %1</translation>
+    </message>
+    <message>
+        <source>请先输入名称</source>
+        <translation>Enter a name first</translation>
+    </message>
+    <message>
+        <source>已覆盖 %1 (可撤销)</source>
+        <translation>Overwrote %1 (can be undone)</translation>
+    </message>
+    <message>
+        <source>已保存 %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>没有名为 %1 的构建</source>
+        <translation>No build named %1</translation>
+    </message>
+    <message>
+        <source>没有%1</source>
+        <translation>No %1</translation>
+    </message>
+    <message>
+        <source>已载入 %1</source>
+        <translation>Loaded %1</translation>
+    </message>
+    <message>
+        <source>请选择一个已存构建并输入新名称</source>
+        <translation>Select a saved build and enter a new name</translation>
+    </message>
+    <message>
+        <source>已重命名为 %1</source>
+        <translation>Renamed to %1</translation>
+    </message>
+    <message>
+        <source>请选择一个已存构建</source>
+        <translation>Select a saved build</translation>
+    </message>
+    <message>
+        <source>已删除 %1 (可撤销)</source>
+        <translation>Deleted %1 (can be undone)</translation>
+    </message>
+    <message>
+        <source>已删除 %1</source>
+        <translation>Deleted %1</translation>
+    </message>
+    <message>
+        <source>没有固定%1</source>
+        <translation>No pin %1</translation>
+    </message>
+    <message>
+        <source>已复制 </source>
+        <translation>Copied </translation>
+    </message>
+    <message>
+        <source>已载入固定%1</source>
+        <translation>Loaded pin %1</translation>
+    </message>
+    <message>
+        <source>已载入优化结果 %1</source>
+        <translation>Loaded optimizer result %1</translation>
+    </message>
+    <message>
+        <source>构建代码:</source>
+        <translation>Build code:</translation>
+    </message>
+    <message>
+        <source>输入或粘贴构建代码, 按回车载入</source>
+        <translation>Type or paste a build code, press Enter to load it</translation>
+    </message>
+    <message>
+        <source>复制(Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>粘贴(Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>复制构建说明</source>
+        <translation>Copy build summary</translation>
+    </message>
+    <message>
+        <source>英雄、等级、物品名称、额外属性和主要数值, 以文字复制</source>
+        <translation>Copies the hero, level, item names, extras and main figures as text</translation>
+    </message>
+    <message>
+        <source>固定当前构建</source>
+        <translation>Pin current build</translation>
+    </message>
+    <message>
+        <source>目标护甲:</source>
+        <translation>Target armour:</translation>
+    </message>
+    <message>
+        <source>固定%1</source>
+        <translation>Pin %1</translation>
+    </message>
+    <message>
+        <source>复制代码</source>
+        <translation>Copy code</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消固定</source>
+        <translation>Unpin</translation>
+    </message>
+    <message>
+        <source>差值基准:</source>
+        <translation>Baseline:</translation>
+    </message>
+    <message>
+        <source>项目:</source>
+        <translation>Figure:</translation>
+    </message>
+    <message>
+        <source>物品栏满时替换:</source>
+        <translation>When the inventory is full, replace:</translation>
+    </message>
+    <message>
+        <source>第%1格</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>查找:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>物品名称、商店(如 商店3)或编号</source>
+        <translation>Item name, shop (e.g. Shop 3) or number</translation>
+    </message>
+    <message>
+        <source>双击: 在主窗口买下该物品</source>
+        <translation>Double-click: buy this item in the main window</translation>
+    </message>
+    <message>
+        <source>已买下 %1</source>
+        <translation>Bought %1</translation>
+    </message>
+    <message>
+        <source>固定%1
+%2 %3级
+%4</source>
+        <translation>Pin %1
+%2 level %3
+%4</translation>
+    </message>
+    <message>
+        <source>无物品</source>
+        <translation>No items</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>最多只能固定 %1 个构建</source>
+        <translation>At most %1 builds can be pinned</translation>
+    </message>
+    <message>
+        <source>已固定为固定%1</source>
+        <translation>Pinned as pin %1</translation>
+    </message>
+    <message>
+        <source>已取消固定%1</source>
+        <translation>Unpinned pin %1</translation>
+    </message>
+    <message>
+        <source>没有可复制的构建</source>
+        <translation>No build to copy</translation>
+    </message>
+    <message>
+        <source>已复制构建说明</source>
+        <translation>Copied the build summary</translation>
     </message>
 </context>
 </TS>

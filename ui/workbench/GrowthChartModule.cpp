@@ -2,6 +2,7 @@
 // the workbench when it first opens.
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLineSeries>
 #include <QPen>
@@ -16,17 +17,18 @@ namespace {
 
 // Shows the value under the pointer while it rests on a line.
 void explainPoints(QLineSeries* series) {
-    QObject::connect(series, &QLineSeries::hovered, series,
-                     [series](const QPointF& point, bool state) {
-                         if (!state) {
-                             QToolTip::hideText();
-                             return;
-                         }
-                         QToolTip::showText(QCursor::pos(), QStringLiteral("%1\n等级 %2: %3")
-                                                                .arg(series->name())
-                                                                .arg(qRound(point.x()))
-                                                                .arg(point.y(), 0, 'f', 2));
-                     });
+    QObject::connect(
+        series, &QLineSeries::hovered, series, [series](const QPointF& point, bool state) {
+            if (!state) {
+                QToolTip::hideText();
+                return;
+            }
+            QToolTip::showText(QCursor::pos(),
+                               QCoreApplication::translate("GrowthChart", "%1\n等级 %2: %3")
+                                   .arg(series->name())
+                                   .arg(qRound(point.x()))
+                                   .arg(point.y(), 0, 'f', 2));
+        });
 }
 
 // The title, the value axis and the marker of the current level of `picture`.
@@ -37,7 +39,8 @@ void setScale(QChart* chart, QValueAxis* yAxis, QLineSeries* marker, const Chart
     yAxis->setTickInterval(picture.step);
     yAxis->setLabelFormat(picture.step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
     yAxis->setTitleText(picture.valueTitle);
-    marker->setName(QStringLiteral("当前等级 %1").arg(picture.currentLevel));
+    marker->setName(
+        QCoreApplication::translate("GrowthChart", "当前等级 %1").arg(picture.currentLevel));
     marker->replace(
         {QPointF(picture.currentLevel, picture.low), QPointF(picture.currentLevel, picture.high)});
     marker->setVisible(picture.currentLevel != 0);
@@ -53,7 +56,7 @@ QChart* makeChart(const ChartPicture& picture) {
     xAxis->setTickType(QValueAxis::TicksDynamic);
     xAxis->setTickAnchor(0);
     xAxis->setTickInterval(5);
-    xAxis->setTitleText(QStringLiteral("等级"));
+    xAxis->setTitleText(QCoreApplication::translate("GrowthChart", "等级"));
     auto* yAxis = new QValueAxis;
     yAxis->setTickType(QValueAxis::TicksDynamic);
     chart->addAxis(xAxis, Qt::AlignBottom);

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 
 #include "display/BuildSheet.h"
 #include "display/ChartScale.h"
+#include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "platform/AtomicFile.h"
@@ -38,7 +40,9 @@ ActionResult writeExport(const QString& path, std::string_view bytes) {
     if (written) {
         return ActionResult::done();
     }
-    return ActionResult::refused("无法写入 " + path.toStdString() + ": " + written.reason());
+    return ActionResult::refused(QCoreApplication::translate("GrowthTab", "无法写入 %1: %2")
+                                     .arg(path, u8(written.reason()))
+                                     .toStdString());
 }
 
 }  // namespace
@@ -66,17 +70,17 @@ GrowthTab::GrowthTab(const jet::Table& items, const std::vector<display::SheetRo
         if (info.figure == builds::Figure::Level) {
             continue;
         }
-        auto* entry = new QListWidgetItem(u8(info.caption), chartChoice_);
+        auto* entry = new QListWidgetItem(u8(display::figureCaption(info.figure)), chartChoice_);
         entry->setData(Qt::UserRole, static_cast<int>(info.figure));
         const bool ticked =
             info.figure == builds::Figure::EffectiveHp || info.figure == builds::Figure::Dps;
         entry->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     }
     connect(chartChoice_, &QListWidget::itemChanged, this, [this] { showChart(); });
-    chartRelative_ = new QCheckBox(QStringLiteral("按等级1 = 100 比较"));
+    chartRelative_ = new QCheckBox(QCoreApplication::translate("GrowthTab", "按等级1 = 100 比较"));
     chartRelative_->setObjectName(QStringLiteral("WorkbenchChartRelative"));
-    chartRelative_->setToolTip(
-        QStringLiteral("每个项目除以它在等级1的数值: 大小不同的项目可放在一起看"));
+    chartRelative_->setToolTip(QCoreApplication::translate(
+        "GrowthTab", "每个项目除以它在等级1的数值: 大小不同的项目可放在一起看"));
     connect(chartRelative_, &QCheckBox::toggled, this, [this] { showChart(); });
     auto* choiceColumn = new QVBoxLayout;
     choiceColumn->addWidget(chartChoice_, 1);
@@ -90,7 +94,7 @@ GrowthTab::GrowthTab(const jet::Table& items, const std::vector<display::SheetRo
         chartView_->setMinimumHeight(80);
         chartRow->addWidget(chartView_, 1);
     } else {
-        chartMissing_ = QStringLiteral("无法载入图表模块: ") + why;
+        chartMissing_ = QCoreApplication::translate("GrowthTab", "无法载入图表模块: ") + why;
         auto* missing = new QLabel(chartMissing_);
         missing->setWordWrap(true);
         chartRow->addWidget(missing, 1);
@@ -107,8 +111,8 @@ GrowthTab::GrowthTab(const jet::Table& items, const std::vector<display::SheetRo
     layout->addWidget(split, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* csv = new QPushButton(QStringLiteral("导出CSV..."));
-    auto* png = new QPushButton(QStringLiteral("导出图表PNG..."));
+    auto* csv = new QPushButton(QCoreApplication::translate("GrowthTab", "导出CSV..."));
+    auto* png = new QPushButton(QCoreApplication::translate("GrowthTab", "导出图表PNG..."));
     connect(csv, &QPushButton::clicked, this, [this] { exportCsvAsked(); });
     connect(png, &QPushButton::clicked, this, [this] { exportChartAsked(); });
     buttons->addWidget(csv);
@@ -133,10 +137,10 @@ void GrowthTab::showChart() {
 
 ChartPicture GrowthTab::chartPicture() const {
     ChartPicture picture;
-    picture.title = QStringLiteral("成长(等级 1-25)");
+    picture.title = QCoreApplication::translate("GrowthTab", "成长(等级 1-25)");
     if (base_) {
-        picture.title = QStringLiteral("%1 %2级  %3")
-                            .arg(u8(base_->strHeroTitlCN))
+        picture.title = QCoreApplication::translate("GrowthTab", "%1 %2级  %3")
+                            .arg(u8(display::dataText(base_->strHeroTitlCN, base_->strHeroTitlEN)))
                             .arg(build_.level)
                             .arg(u8(builds::encodeBuildCode(build_)));
     }
@@ -144,7 +148,8 @@ ChartPicture GrowthTab::chartPicture() const {
     picture.lastLevel = builds::kMaxLevel;
     picture.currentLevel = build_.level;
     const bool relative = chartRelative_->isChecked();
-    picture.valueTitle = relative ? QStringLiteral("等级1 = 100") : QString();
+    picture.valueTitle =
+        relative ? QCoreApplication::translate("GrowthTab", "等级1 = 100") : QString();
     double low = 0.0;
     double high = relative ? 100.0 : 1.0;
     for (int i = 0; i < chartChoice_->count(); ++i) {
@@ -182,7 +187,8 @@ ChartPicture GrowthTab::chartPicture() const {
 
 ActionResult GrowthTab::exportCsv(const QString& path) {
     if (!base_) {
-        return ActionResult::refused("无法写入 " + path.toStdString());
+        return ActionResult::refused(
+            QCoreApplication::translate("GrowthTab", "无法写入 %1").arg(path).toStdString());
     }
     return writeExport(path, display::growthCsv(*base_, build_, items_, targetArmour_));
 }
@@ -196,18 +202,20 @@ ActionResult GrowthTab::exportChart(const QString& path) {
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-        return ActionResult::refused("无法生成图表 " + path.toStdString());
+        return ActionResult::refused(
+            QCoreApplication::translate("GrowthTab", "无法生成图表 %1").arg(path).toStdString());
     }
     return writeExport(path,
                        std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 QString GrowthTab::suggestedExportPath(ExportKind kind) const {
-    QString name = kind == ExportKind::Csv ? QStringLiteral("成长表") : QStringLiteral("成长图");
+    QString name = kind == ExportKind::Csv ? QCoreApplication::translate("GrowthTab", "成长表")
+                                           : QCoreApplication::translate("GrowthTab", "成长图");
     if (base_) {
         name += QLatin1Char('-') + u8(base_->strHeroTitlCN);
     }
-    name += QStringLiteral("-%1级").arg(build_.level);
+    name += QCoreApplication::translate("GrowthTab", "-%1级").arg(build_.level);
     if (kind == ExportKind::Chart) {
         QStringList charted;
         for (int i = 0; i < chartChoice_->count(); ++i) {
@@ -230,17 +238,20 @@ QString GrowthTab::askExportPath(ExportKind kind) {
     const QString suggested = suggestedExportPath(kind);
     QDir().mkpath(QFileInfo(suggested).path());
     return kind == ExportKind::Csv
-               ? QFileDialog::getSaveFileName(this, QStringLiteral("导出CSV"), suggested,
-                                              QStringLiteral("CSV (*.csv)"))
-               : QFileDialog::getSaveFileName(this, QStringLiteral("导出图表"), suggested,
-                                              QStringLiteral("PNG (*.png)"));
+               ? QFileDialog::getSaveFileName(this,
+                                              QCoreApplication::translate("GrowthTab", "导出CSV"),
+                                              suggested, QStringLiteral("CSV (*.csv)"))
+               : QFileDialog::getSaveFileName(this,
+                                              QCoreApplication::translate("GrowthTab", "导出图表"),
+                                              suggested, QStringLiteral("PNG (*.png)"));
 }
 
 void GrowthTab::exportCsvAsked() {
     const QString path = askExportPath(ExportKind::Csv);
     if (!path.isEmpty()) {
         const ActionResult exported = exportCsv(path);
-        links_.report(exported ? QStringLiteral("已导出 ") + path : u8(exported.reason()));
+        links_.report(exported ? QCoreApplication::translate("GrowthTab", "已导出 %1").arg(path)
+                               : u8(exported.reason()));
     }
 }
 
@@ -248,7 +259,8 @@ void GrowthTab::exportChartAsked() {
     const QString path = askExportPath(ExportKind::Chart);
     if (!path.isEmpty()) {
         const ActionResult exported = exportChart(path);
-        links_.report(exported ? QStringLiteral("已导出 ") + path : u8(exported.reason()));
+        links_.report(exported ? QCoreApplication::translate("GrowthTab", "已导出 %1").arg(path)
+                               : u8(exported.reason()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/workbench/ItemPicker.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 
+#include "display/BuildSheet.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/workbench/ItemSearch.h"
 
@@ -20,9 +22,9 @@ namespace {
 constexpr int kSerialRole = Qt::UserRole;
 
 QStringList wordsOf(const builds::CatalogItem& item) {
-    QStringList words{QStringLiteral("商店%1").arg(item.shop)};
+    QStringList words{QCoreApplication::translate("ItemPicker", "商店%1").arg(item.shop)};
     for (const builds::Figure figure : item.raises) {
-        words << u8(builds::figureInfo(figure).caption);
+        words << u8(display::figureCaption(figure));
     }
     return words;
 }
@@ -53,19 +55,22 @@ QListWidget* chosenList(QWidget* parent) {
 ItemPicker::ItemPicker(QWidget* parent) : QWidget(parent) {
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("OptimizerItemSearch"));
-    search_->setPlaceholderText(QStringLiteral("物品名称、商店(如 商店3)、数值(如 敏捷)或编号"));
+    search_->setPlaceholderText(
+        QCoreApplication::translate("ItemPicker", "物品名称、商店(如 商店3)、数值(如 敏捷)或编号"));
     search_->setClearButtonEnabled(true);
     found_ = new QListWidget(this);
     found_->setObjectName(QStringLiteral("OptimizerItemsFound"));
-    found_->setToolTip(QStringLiteral("双击保留该物品"));
+    found_->setToolTip(QCoreApplication::translate("ItemPicker", "双击保留该物品"));
     kept_ = chosenList(this);
     kept_->setObjectName(QStringLiteral("OptimizerKept"));
-    kept_->setToolTip(QStringLiteral("每套配装都带的物品；双击或按 Delete 移除"));
+    kept_->setToolTip(
+        QCoreApplication::translate("ItemPicker", "每套配装都带的物品；双击或按 Delete 移除"));
     excluded_ = chosenList(this);
     excluded_->setObjectName(QStringLiteral("OptimizerExcluded"));
-    excluded_->setToolTip(QStringLiteral("配装中不用的物品；双击或按 Delete 移除"));
-    auto* keep = new QPushButton(QStringLiteral("保留 →"), this);
-    auto* exclude = new QPushButton(QStringLiteral("排除 →"), this);
+    excluded_->setToolTip(
+        QCoreApplication::translate("ItemPicker", "配装中不用的物品；双击或按 Delete 移除"));
+    auto* keep = new QPushButton(QCoreApplication::translate("ItemPicker", "保留 →"), this);
+    auto* exclude = new QPushButton(QCoreApplication::translate("ItemPicker", "排除 →"), this);
 
     auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
@@ -75,8 +80,10 @@ ItemPicker::ItemPicker(QWidget* parent) : QWidget(parent) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(search_, 0, 0);
-    layout->addWidget(new QLabel(QStringLiteral("保留物品"), this), 0, 2);
-    layout->addWidget(new QLabel(QStringLiteral("排除物品"), this), 0, 3);
+    layout->addWidget(new QLabel(QCoreApplication::translate("ItemPicker", "保留物品"), this), 0,
+                      2);
+    layout->addWidget(new QLabel(QCoreApplication::translate("ItemPicker", "排除物品"), this), 0,
+                      3);
     layout->addWidget(found_, 1, 0);
     layout->addLayout(buttons, 1, 1);
     layout->addWidget(kept_, 1, 2);
@@ -130,7 +137,7 @@ void ItemPicker::showFound() {
         if (itemMatches(search_->text(), item.serial, u8(item.name), wordsOf(item))) {
             auto* row = new QListWidgetItem(label(item.serial), found_);
             row->setData(kSerialRole, item.serial);
-            row->setToolTip(wordsOf(item).join(QStringLiteral("、")));
+            row->setToolTip(wordsOf(item).join(QCoreApplication::translate("ItemPicker", "、")));
         }
     }
 }
@@ -159,7 +166,8 @@ QString ItemPicker::label(std::int32_t serial) const {
         std::find_if(catalog_.begin(), catalog_.end(),
                      [&](const builds::CatalogItem& each) { return each.serial == serial; });
     const QString name = item == catalog_.end() ? QString() : u8(item->name);
-    return (name.isEmpty() ? QStringLiteral("物品") : name) + QStringLiteral(" #%1").arg(serial);
+    return (name.isEmpty() ? QCoreApplication::translate("ItemPicker", "物品") : name) +
+           QStringLiteral(" #%1").arg(serial);
 }
 
 }  // namespace ui

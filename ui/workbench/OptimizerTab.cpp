@@ -16,12 +16,15 @@
 
 #include <stdexcept>
 
+#include "display/BuildSheet.h"
+#include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
 #include "model/ItemCatalog.h"
 #include "model/optimizer/Optimizer.h"
 #include "model/optimizer/ProblemText.h"
+#include "ui/widgets/ControlProps.h"
 #include "ui/workbench/ItemPicker.h"
 
 namespace ui {
@@ -52,27 +55,26 @@ OptimizerTab::~OptimizerTab() {
 void OptimizerTab::build() {
     goal_ = new QComboBox(this);
     for (const builds::FigureInfo& info : builds::goalFigures()) {
-        goal_->addItem(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())),
+        goal_->addItem(u8(display::figureCaption(info.figure)),
                        QString::fromUtf8(info.key.data(), qsizetype(info.key.size())));
     }
-    goal_->addItem(QStringLiteral("加权组合"), QString::fromLatin1(kWeighted));
+    goal_->addItem(tr("加权组合"), QString::fromLatin1(kWeighted));
     weights_ = new QLineEdit(this);
     weights_->setPlaceholderText(QStringLiteral("dps=40,ehp=1"));
-    weights_->setToolTip(
-        QStringLiteral("每个数值一个单位的权重，例如 dps=40 表示 1 点每秒伤害值 40"));
+    weights_->setToolTip(tr("每个数值一个单位的权重，例如 dps=40 表示 1 点每秒伤害值 40"));
     targetArmour_ = new QDoubleSpinBox(this);
     targetArmour_->setRange(-20.0, 1000.0);
-    budgetOn_ = new QCheckBox(QStringLiteral("预算"), this);
+    budgetOn_ = new QCheckBox(tr("预算"), this);
     budget_ = new QSpinBox(this);
     budget_->setRange(0, 1000000);
     budget_->setValue(5000);
-    budget_->setSuffix(QStringLiteral(" 金"));
+    budget_->setSuffix(tr(" 金"));
     context_ = new QLabel(this);
     context_->setObjectName(QStringLiteral("OptimizerContext"));
     context_->setTextFormat(Qt::PlainText);
     picker_ = new ItemPicker(this);
-    unique_ = new QCheckBox(QStringLiteral("每件物品至多一件"), this);
-    allItems_ = new QCheckBox(QStringLiteral("包括商店不出售的物品"), this);
+    unique_ = new QCheckBox(tr("每件物品至多一件"), this);
+    allItems_ = new QCheckBox(tr("包括商店不出售的物品"), this);
     top_ = new QSpinBox(this);
     top_->setRange(1, 100);
     top_->setValue(5);
@@ -81,20 +83,20 @@ void OptimizerTab::build() {
     budgetRow->addWidget(budgetOn_);
     budgetRow->addWidget(budget_, 1);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("搜索"), context_);
-    form->addRow(QStringLiteral("目标"), goal_);
-    form->addRow(QStringLiteral("权重"), weights_);
-    form->addRow(QStringLiteral("目标护甲"), targetArmour_);
-    form->addRow(QStringLiteral("金钱"), budgetRow);
-    form->addRow(QStringLiteral("物品"), picker_);
+    form->addRow(tr("搜索"), context_);
+    form->addRow(tr("目标"), goal_);
+    form->addRow(tr("权重"), weights_);
+    form->addRow(tr("目标护甲"), targetArmour_);
+    form->addRow(tr("金钱"), budgetRow);
+    form->addRow(tr("物品"), picker_);
     form->addRow(QString(), unique_);
     form->addRow(QString(), allItems_);
-    form->addRow(QStringLiteral("配装数"), top_);
+    form->addRow(tr("配装数"), top_);
 
-    start_ = new QPushButton(QStringLiteral("开始搜索"), this);
-    cancel_button_ = new QPushButton(QStringLiteral("取消"), this);
+    start_ = new QPushButton(tr("开始搜索"), this);
+    cancel_button_ = new QPushButton(tr("取消"), this);
     cancel_button_->setEnabled(false);
-    load_ = new QPushButton(QStringLiteral("载入所选配装"), this);
+    load_ = new QPushButton(tr("载入所选配装"), this);
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 1000);
     progress_->setTextVisible(false);
@@ -109,10 +111,9 @@ void OptimizerTab::build() {
 
     results_ = new QTableWidget(0, 6, this);
     results_->setHorizontalHeaderLabels(
-        {QStringLiteral("名次"), QStringLiteral("目标值"), QStringLiteral("价格"),
-         QStringLiteral("物品"), QStringLiteral("构建代码"), QStringLiteral("较当前构建的变化")});
+        {tr("名次"), tr("目标值"), tr("价格"), tr("物品"), tr("构建代码"), tr("较当前构建的变化")});
     results_->horizontalHeaderItem(5)->setToolTip(
-        QStringLiteral("与工作台当前构建(主窗口中的英雄、等级和物品)相比"));
+        tr("与工作台当前构建(主窗口中的英雄、等级和物品)相比"));
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Tab leaves the table for the next control; the arrow keys move within it.
@@ -185,7 +186,7 @@ void OptimizerTab::launch(const optimizer::Problem& problem, std::optional<doubl
     start_->setEnabled(false);
     cancel_button_->setEnabled(true);
     progress_->setValue(0);
-    status_->setText(QStringLiteral("正在搜索……"));
+    status_->setText(tr("正在搜索……"));
     worker_ = std::thread([this, problem, timeLimit, compared = currentBuild_()] {
         Outcome outcome;
         try {
@@ -233,14 +234,14 @@ void OptimizerTab::showContext() {
     const builds::Build current = currentBuild_();
     if (current.heroSN != namedHero_) {
         try {
-            heroName_ =
-                QString::fromStdString(builds::readHero(heroes_, current.heroSN).strHeroNameCN);
+            const CHero hero = builds::readHero(heroes_, current.heroSN);
+            heroName_ = u8(display::dataText(hero.strHeroNameCN, hero.strHeroNameEN));
         } catch (const std::exception&) {
             heroName_.clear();
         }
         namedHero_ = current.heroSN;
     }
-    context_->setText(QStringLiteral("%1(%2号英雄) 等级 %3，当前的额外属性")
+    context_->setText(tr("%1(%2号英雄) 等级 %3，当前的额外属性")
                           .arg(heroName_)
                           .arg(current.heroSN)
                           .arg(current.level));
@@ -275,7 +276,7 @@ void OptimizerTab::showProgress(double fraction, unsigned long long considered) 
         return;
     }
     progress_->setValue(static_cast<int>(fraction * 1000.0));
-    status_->setText(QStringLiteral("正在搜索……已考察 %1 套配装").arg(considered));
+    status_->setText(tr("正在搜索……已考察 %1 套配装").arg(considered));
 }
 
 void OptimizerTab::finish() {
@@ -303,11 +304,10 @@ void OptimizerTab::finish() {
 void OptimizerTab::showReport() {
     const optimizer::Report& report = *report_;
     progress_->setValue(report.result.proven ? 1000 : progress_->value());
-    status_->setText((report.result.proven ? QStringLiteral("已证明最优")
-                      : report.result.timedOut
-                          ? QStringLiteral("已到时间限制：目前找到的最好配装，未证明最优")
-                          : QStringLiteral("已取消：目前找到的最好配装，未证明最优")) +
-                     QStringLiteral("；考察 %1 套配装，精确计算 %2 套")
+    status_->setText((report.result.proven ? tr("已证明最优")
+                      : report.result.timedOut ? tr("已到时间限制：目前找到的最好配装，未证明最优")
+                                               : tr("已取消：目前找到的最好配装，未证明最优")) +
+                     tr("；考察 %1 套配装，精确计算 %2 套")
                          .arg(report.result.considered)
                          .arg(report.result.evaluated));
     results_->setRowCount(static_cast<int>(report.builds.size()));
@@ -321,9 +321,7 @@ void OptimizerTab::showReport() {
         for (const optimizer::FigureChange& change : found.figures) {
             if (change.value && change.before && *change.value != *change.before) {
                 const extended::Real delta = *change.value - *change.before;
-                const auto caption = builds::figureInfo(change.figure).caption;
-                changes << QString::fromUtf8(caption.data(), qsizetype(caption.size())) +
-                               QStringLiteral(" ") +
+                changes << u8(display::figureCaption(change.figure)) + QStringLiteral(" ") +
                                QString::fromStdString(builds::figureChangeText(
                                    change.figure, delta, display::userDecimalSeparator()));
             }
@@ -332,9 +330,9 @@ void OptimizerTab::showReport() {
             QString::number(row + 1),
             number(found.candidate.value),
             QString::number(found.candidate.price),
-            names.join(QStringLiteral("、")),
+            names.join(tr("、")),
             QString::fromStdString(builds::encodeBuildCode(found.candidate.build)),
-            changes.join(QStringLiteral("，"))};
+            changes.join(tr("，"))};
         for (int column = 0; column < cells.size(); ++column) {
             results_->setItem(row, column, new QTableWidgetItem(cells[column]));
         }

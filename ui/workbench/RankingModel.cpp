@@ -1,6 +1,9 @@
 #include "ui/workbench/RankingModel.h"
 
+#include <array>
 #include <limits>
+
+#include <QCoreApplication>
 
 #include "display/NumberText.h"
 #include "model/ItemCatalog.h"
@@ -57,7 +60,8 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const {
                 case Serial:
                     return QString::number(gain.serial);
                 case Shop:
-                    return QStringLiteral("商店%1").arg(builds::shopOf(gain.serial));
+                    return QCoreApplication::translate("RankingModel", "商店%1")
+                        .arg(builds::shopOf(gain.serial));
                 case Price:
                     return QString::number(gain.price);
                 default:
@@ -95,11 +99,17 @@ QVariant RankingModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const QStringList headings{QStringLiteral("物品"),        QStringLiteral("编号"),
-                                      QStringLiteral("商店"),        QStringLiteral("价格"),
-                                      QStringLiteral("数值"),        QStringLiteral("增益"),
-                                      QStringLiteral("每1000金增益")};
-    return headings.value(section);
+    // Translated at each call: the language may change between two windows.
+    static constexpr std::array<const char*, 7> kHeadings{
+        QT_TRANSLATE_NOOP("RankingModel", "物品"),        QT_TRANSLATE_NOOP("RankingModel", "编号"),
+        QT_TRANSLATE_NOOP("RankingModel", "商店"),        QT_TRANSLATE_NOOP("RankingModel", "价格"),
+        QT_TRANSLATE_NOOP("RankingModel", "数值"),        QT_TRANSLATE_NOOP("RankingModel", "增益"),
+        QT_TRANSLATE_NOOP("RankingModel", "每1000金增益")};
+    if (section < 0 || section >= static_cast<int>(kHeadings.size())) {
+        return {};
+    }
+    return QCoreApplication::translate("RankingModel",
+                                       kHeadings[static_cast<std::size_t>(section)]);
 }
 
 RankingSearch::RankingSearch(RankingModel* ranking, QObject* parent)

@@ -1,5 +1,6 @@
 #include "ui/workbench/SheetModels.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -7,6 +8,7 @@
 
 #include <QColor>
 
+#include "display/BuildSheet.h"
 #include "model/BuildFigures.h"
 #include "ui/widgets/ControlProps.h"
 
@@ -17,9 +19,9 @@ namespace {
 QString directionText(builds::Better better) {
     switch (better) {
         case builds::Better::Higher:
-            return QStringLiteral("越大越好");
+            return QCoreApplication::translate("SheetModels", "越大越好");
         case builds::Better::Lower:
-            return QStringLiteral("越小越好");
+            return QCoreApplication::translate("SheetModels", "越小越好");
         case builds::Better::Neither:
             break;
     }
@@ -81,10 +83,10 @@ QVariant GrowthModel::headerData(int section, Qt::Orientation orientation, int r
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) {
         return {};
     }
-    const std::string_view caption =
-        builds::allFigures()[static_cast<std::size_t>(section)].caption;
+    const QString caption =
+        u8(display::figureCaption(builds::allFigures()[static_cast<std::size_t>(section)].figure));
     // A caption cut short by a narrow column is read whole in its tooltip.
-    return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QVariant(u8(caption)) : QVariant();
+    return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QVariant(caption) : QVariant();
 }
 
 CompareModel::CompareModel(const display::SheetRow& current,
@@ -159,24 +161,27 @@ QVariant CompareModel::headerData(int section, Qt::Orientation orientation, int 
         if (section < 0 || section >= rowCount() || role != Qt::DisplayRole) {
             return {};
         }
-        return u8(builds::allFigures()[static_cast<std::size_t>(section)].caption);
+        return u8(
+            display::figureCaption(builds::allFigures()[static_cast<std::size_t>(section)].figure));
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) {
         return {};
     }
     if (section == 0) {
-        return QStringLiteral("方向");
+        return QCoreApplication::translate("SheetModels", "方向");
     }
     if (section == 1) {
-        return QStringLiteral("当前");
+        return QCoreApplication::translate("SheetModels", "当前");
     }
     const int pin = (section - 2) / 2;
     if ((section - 2) % 2 == 0) {
-        return pinLabels_.value(pin, QStringLiteral("固定%1").arg(pin + 1));
+        return pinLabels_.value(pin,
+                                QCoreApplication::translate("SheetModels", "固定%1").arg(pin + 1));
     }
-    const QString base =
-        baseline_ == 0 ? QStringLiteral("当前") : QStringLiteral("固定%1").arg(baseline_);
-    return QStringLiteral("差值%1(固定-%2)").arg(pin + 1).arg(base);
+    const QString base = baseline_ == 0
+                             ? QCoreApplication::translate("SheetModels", "当前")
+                             : QCoreApplication::translate("SheetModels", "固定%1").arg(baseline_);
+    return QCoreApplication::translate("SheetModels", "差值%1(固定-%2)").arg(pin + 1).arg(base);
 }
 
 QTableView* makeSheetView(QWidget* parent, QAbstractItemModel* model) {

@@ -27,15 +27,15 @@ QWidget* WorkbenchWindow::makeSavedTab() {
     connect(savedList_, &QListWidget::itemDoubleClicked, this, [this] { loadSelectedSaved(); });
     layout->addWidget(savedList_, 1);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("名称:")));
+    row->addWidget(new QLabel(tr("名称:")));
     saveNameEdit_ = new QLineEdit;
     saveNameEdit_->setObjectName(QStringLiteral("WorkbenchSaveName"));
     row->addWidget(saveNameEdit_, 1);
-    auto* save = new QPushButton(QStringLiteral("保存当前构建"));
-    auto* rename = new QPushButton(QStringLiteral("重命名"));
-    auto* remove = new QPushButton(QStringLiteral("删除"));
-    auto* load = new QPushButton(QStringLiteral("载入"));
-    undoButton_ = new QPushButton(QStringLiteral("撤销"));
+    auto* save = new QPushButton(tr("保存当前构建"));
+    auto* rename = new QPushButton(tr("重命名"));
+    auto* remove = new QPushButton(tr("删除"));
+    auto* load = new QPushButton(tr("载入"));
+    undoButton_ = new QPushButton(tr("撤销"));
     undoButton_->setObjectName(QStringLiteral("WorkbenchUndoSaved"));
     undoButton_->setEnabled(false);
     connect(undoButton_, &QPushButton::clicked, this, [this] { undoSavedChange(); });
@@ -64,19 +64,20 @@ std::optional<std::string> WorkbenchWindow::savedCode(const std::string& name) c
 void WorkbenchWindow::keepForUndo(std::optional<NamedBuild> before) {
     undo_ = std::move(before);
     undoButton_->setEnabled(undo_.has_value());
-    undoButton_->setToolTip(undo_ ? u8("恢复 " + undo_->name + "  " + undo_->code) : QString());
+    undoButton_->setToolTip(undo_ ? tr("恢复 %1  %2").arg(u8(undo_->name), u8(undo_->code))
+                                  : QString());
 }
 
 ActionResult WorkbenchWindow::undoSavedChange() {
     if (!undo_) {
-        return refuse("没有可撤销的删除或覆盖");
+        return refuse(tr("没有可撤销的删除或覆盖").toStdString());
     }
     const NamedBuild before = *undo_;
     ActionResult saved = saved_.save(before.name, before.code);
     if (saved) {
         keepForUndo(std::nullopt);
     }
-    return savedChanged(std::move(saved), "已恢复 " + before.name);
+    return savedChanged(std::move(saved), tr("已恢复 %1").arg(u8(before.name)).toStdString());
 }
 
 void WorkbenchWindow::showSaved() {
@@ -135,29 +136,31 @@ ActionResult WorkbenchWindow::savedChanged(ActionResult result, const std::strin
 ActionResult WorkbenchWindow::saveBuild(const std::string& name) {
     const std::string trimmed = cleanBuildName(name);
     if (trimmed.empty()) {
-        return refuse("请先输入名称");
+        return refuse(tr("请先输入名称").toStdString());
     }
     const std::string code = builds::encodeBuildCode(build_);
     const std::optional<std::string> replaced = savedCode(trimmed);
     ActionResult saved = saved_.save(trimmed, code);
     if (saved && replaced && *replaced != code) {
         keepForUndo(NamedBuild{trimmed, *replaced});
-        return savedChanged(std::move(saved), "已覆盖 " + trimmed + " (可撤销)");
+        return savedChanged(std::move(saved),
+                            tr("已覆盖 %1 (可撤销)").arg(u8(trimmed)).toStdString());
     }
-    return savedChanged(std::move(saved), "已保存 " + trimmed);
+    return savedChanged(std::move(saved), tr("已保存 %1").arg(u8(trimmed)).toStdString());
 }
 
 ActionResult WorkbenchWindow::loadSavedBuild(const std::string& name) {
     const NamedBuild* found = saved_.find(name);
     if (found == nullptr) {
-        return refuse("没有名为 " + shownBuildName(cleanBuildName(name)) + " 的构建");
+        return refuse(
+            tr("没有名为 %1 的构建").arg(u8(shownBuildName(cleanBuildName(name)))).toStdString());
     }
     return loadCode(found->code, found->name);
 }
 
 ActionResult WorkbenchWindow::loadLastBuild() {
     if (previousLast_.empty()) {
-        return refuse("没有" + std::string(kLastBuildName));
+        return refuse(tr("没有%1").arg(u8(kLastBuildName)).toStdString());
     }
     return loadCode(previousLast_, std::string(kLastBuildName));
 }
@@ -170,7 +173,7 @@ ActionResult WorkbenchWindow::loadCode(const std::string& code, const std::strin
     if (ActionResult loaded = loadChecked(std::get<builds::Build>(decoded)); !loaded) {
         return loaded;
     }
-    report(u8("已载入 " + what));
+    report(tr("已载入 %1").arg(u8(what)));
     return ActionResult::done();
 }
 
@@ -188,27 +191,29 @@ ActionResult WorkbenchWindow::loadChecked(const builds::Build& build) {
 ActionResult WorkbenchWindow::renameSavedBuild(const std::string& from, const std::string& to) {
     const std::string trimmed = cleanBuildName(to);
     if (from.empty() || trimmed.empty()) {
-        return refuse("请选择一个已存构建并输入新名称");
+        return refuse(tr("请选择一个已存构建并输入新名称").toStdString());
     }
-    return savedChanged(saved_.rename(from, trimmed), "已重命名为 " + trimmed);
+    return savedChanged(saved_.rename(from, trimmed),
+                        tr("已重命名为 %1").arg(u8(trimmed)).toStdString());
 }
 
 ActionResult WorkbenchWindow::deleteSavedBuild(const std::string& name) {
     if (name.empty()) {
-        return refuse("请选择一个已存构建");
+        return refuse(tr("请选择一个已存构建").toStdString());
     }
     const std::optional<std::string> code = savedCode(name);
     ActionResult removed = saved_.remove(name);
     if (removed && code) {
         keepForUndo(NamedBuild{name, *code});
-        return savedChanged(std::move(removed), "已删除 " + name + " (可撤销)");
+        return savedChanged(std::move(removed),
+                            tr("已删除 %1 (可撤销)").arg(u8(name)).toStdString());
     }
-    return savedChanged(std::move(removed), "已删除 " + name);
+    return savedChanged(std::move(removed), tr("已删除 %1").arg(u8(name)).toStdString());
 }
 
 ActionResult WorkbenchWindow::checkPin(std::size_t number) {
     if (number < 1 || number > pins_.size()) {
-        return refuse("没有固定" + std::to_string(number));
+        return refuse(tr("没有固定%1").arg(number).toStdString());
     }
     return ActionResult::done();
 }
@@ -221,7 +226,7 @@ ActionResult WorkbenchWindow::savePin(std::size_t number, const std::string& nam
     const std::string trimmed = cleanBuildName(name);
     const std::string chosen =
         trimmed.empty() ? "固定" + std::to_string(number) + " " + code : trimmed;
-    return savedChanged(saved_.save(chosen, code), "已保存 " + chosen);
+    return savedChanged(saved_.save(chosen, code), tr("已保存 %1").arg(u8(chosen)).toStdString());
 }
 
 ActionResult WorkbenchWindow::copyPin(std::size_t number) {
@@ -230,7 +235,7 @@ ActionResult WorkbenchWindow::copyPin(std::size_t number) {
     }
     const QString code = u8(builds::encodeBuildCode(pins_[number - 1]));
     QGuiApplication::clipboard()->setText(code);
-    report(QStringLiteral("已复制 ") + code);
+    report(tr("已复制 ") + code);
     return ActionResult::done();
 }
 
@@ -242,7 +247,7 @@ ActionResult WorkbenchWindow::loadPin(std::size_t number) {
     if (ActionResult loaded = loadChecked(pinned); !loaded) {
         return loaded;
     }
-    report(u8("已载入固定" + std::to_string(number)));
+    report(tr("已载入固定%1").arg(number));
     return ActionResult::done();
 }
 

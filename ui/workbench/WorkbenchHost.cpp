@@ -75,7 +75,7 @@ std::string WorkbenchHost::copyBuild() {
     const std::string code = builds::encodeBuildCode(currentBuild());
     QGuiApplication::clipboard()->setText(u8(code));
     if (window_) {
-        window_->report(QStringLiteral("已复制 ") + u8(code));
+        window_->report(QCoreApplication::translate("WorkbenchHost", "已复制 ") + u8(code));
     }
     return code;
 }
@@ -102,7 +102,8 @@ void WorkbenchHost::pasteText(const std::string& text, bool inWorkbench) {
         window_->report(u8(builds::problemText(*error)));
         window_->showCurrentCode();
     } else {
-        window_->report(u8("已载入 " + builds::encodeBuildCode(currentBuild())));
+        window_->report(QCoreApplication::translate("WorkbenchHost", "已载入 %1")
+                            .arg(u8(builds::encodeBuildCode(currentBuild()))));
     }
 }
 

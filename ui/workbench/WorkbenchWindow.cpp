@@ -17,7 +17,9 @@
 
 #include <cstring>
 
+#include "display/BuildSheet.h"
 #include "display/BuildSummary.h"
+#include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "model/TargetArmour.h"
@@ -65,7 +67,7 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
     optimizerTab_->setObjectName(QStringLiteral("WorkbenchOptimizer"));
     connect(optimizerTab_, &OptimizerTab::buildChosen, this, [this](const builds::Build& build) {
         if (loadChecked(build)) {
-            report(u8("已载入优化结果 " + builds::encodeBuildCode(build)));
+            report(tr("已载入优化结果 %1").arg(u8(builds::encodeBuildCode(build))));
         }
     });
     tabs_->addTab(optimizerTab_, OptimizerTab::title());
@@ -88,21 +90,21 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* codeRow = new QHBoxLayout;
-    codeRow->addWidget(new QLabel(QStringLiteral("构建代码:")));
+    codeRow->addWidget(new QLabel(tr("构建代码:")));
     codeEdit_ = new QLineEdit;
     codeEdit_->setObjectName(QStringLiteral("WorkbenchCode"));
-    codeEdit_->setToolTip(QStringLiteral("输入或粘贴构建代码, 按回车载入"));
+    codeEdit_->setToolTip(tr("输入或粘贴构建代码, 按回车载入"));
     installBuildCodeKeys(
         codeEdit_, [this] { Q_EMIT copyRequested(); }, [this] { Q_EMIT pasteRequested(); });
     connect(codeEdit_, &QLineEdit::returnPressed, this,
             [this] { Q_EMIT codeEntered(codeEdit_->text().trimmed().toStdString()); });
     codeRow->addWidget(codeEdit_, 1);
-    auto* copy = new QPushButton(QStringLiteral("复制(Ctrl+C)"));
-    auto* paste = new QPushButton(QStringLiteral("粘贴(Ctrl+V)"));
-    auto* summary = new QPushButton(QStringLiteral("复制构建说明"));
+    auto* copy = new QPushButton(tr("复制(Ctrl+C)"));
+    auto* paste = new QPushButton(tr("粘贴(Ctrl+V)"));
+    auto* summary = new QPushButton(tr("复制构建说明"));
     summary->setObjectName(QStringLiteral("WorkbenchCopySummary"));
-    summary->setToolTip(QStringLiteral("英雄、等级、物品名称、额外属性和主要数值, 以文字复制"));
-    auto* pinButton = new QPushButton(QStringLiteral("固定当前构建"));
+    summary->setToolTip(tr("英雄、等级、物品名称、额外属性和主要数值, 以文字复制"));
+    auto* pinButton = new QPushButton(tr("固定当前构建"));
     connect(copy, &QPushButton::clicked, this, [this] { Q_EMIT copyRequested(); });
     connect(summary, &QPushButton::clicked, this, [this] { copySummary(); });
     connect(paste, &QPushButton::clicked, this, [this] { Q_EMIT pasteRequested(); });
@@ -114,7 +116,7 @@ QWidget* WorkbenchWindow::makeFiguresTab() {
     layout->addLayout(codeRow);
 
     auto* armourRow = new QHBoxLayout;
-    armourRow->addWidget(new QLabel(QStringLiteral("目标护甲:")));
+    armourRow->addWidget(new QLabel(tr("目标护甲:")));
     targetArmourEdit_ = new QDoubleSpinBox;
     targetArmourEdit_->setObjectName(QStringLiteral("WorkbenchTargetArmour"));
     targetArmourEdit_->setRange(builds::kLowestTargetArmour, builds::kHighestTargetArmour);
@@ -145,14 +147,14 @@ QWidget* WorkbenchWindow::makeCompareTab() {
     auto* row = new QHBoxLayout;
     auto* choice = new QComboBox;
     for (std::size_t n = 1; n <= kMaxPins; ++n) {
-        choice->addItem(QStringLiteral("固定%1").arg(n));
+        choice->addItem(tr("固定%1").arg(n));
     }
     const auto chosen = [choice] { return static_cast<std::size_t>(choice->currentIndex()); };
-    auto* pinButton = new QPushButton(QStringLiteral("固定当前构建"));
-    auto* load = new QPushButton(QStringLiteral("载入"));
-    auto* copy = new QPushButton(QStringLiteral("复制代码"));
-    auto* save = new QPushButton(QStringLiteral("保存"));
-    auto* remove = new QPushButton(QStringLiteral("取消固定"));
+    auto* pinButton = new QPushButton(tr("固定当前构建"));
+    auto* load = new QPushButton(tr("载入"));
+    auto* copy = new QPushButton(tr("复制代码"));
+    auto* save = new QPushButton(tr("保存"));
+    auto* remove = new QPushButton(tr("取消固定"));
     choice->setObjectName(QStringLiteral("WorkbenchPinChoice"));
     pinButton->setObjectName(QStringLiteral("WorkbenchPin"));
     load->setObjectName(QStringLiteral("WorkbenchLoadPin"));
@@ -170,12 +172,12 @@ QWidget* WorkbenchWindow::makeCompareTab() {
         row->addWidget(button);
     }
     row->addStretch(1);
-    row->addWidget(new QLabel(QStringLiteral("差值基准:")));
+    row->addWidget(new QLabel(tr("差值基准:")));
     baselineBox_ = new QComboBox;
     baselineBox_->setObjectName(QStringLiteral("WorkbenchBaseline"));
-    baselineBox_->addItem(QStringLiteral("当前构建"));
+    baselineBox_->addItem(tr("当前构建"));
     for (std::size_t n = 1; n <= kMaxPins; ++n) {
-        baselineBox_->addItem(QStringLiteral("固定%1").arg(n));
+        baselineBox_->addItem(tr("固定%1").arg(n));
     }
     connect(baselineBox_, &QComboBox::currentIndexChanged, this,
             [this](int index) { setBaseline(static_cast<std::size_t>(index)); });
@@ -188,20 +190,21 @@ QWidget* WorkbenchWindow::makeRankingTab() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("项目:")));
+    row->addWidget(new QLabel(tr("项目:")));
     rankFigureBox_ = new QComboBox;
     rankFigureBox_->setObjectName(QStringLiteral("WorkbenchRankFigure"));
     for (const builds::FigureInfo& info : builds::goalFigures()) {
-        rankFigureBox_->addItem(u8(info.caption), static_cast<int>(info.figure));
+        rankFigureBox_->addItem(u8(display::figureCaption(info.figure)),
+                                static_cast<int>(info.figure));
     }
     connect(rankFigureBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         setRankFigure(static_cast<builds::Figure>(rankFigureBox_->itemData(index).toInt()));
     });
     row->addWidget(rankFigureBox_);
-    row->addWidget(new QLabel(QStringLiteral("物品栏满时替换:")));
+    row->addWidget(new QLabel(tr("物品栏满时替换:")));
     replaceSlotBox_ = new QComboBox;
     for (int slot = 1; slot <= 6; ++slot) {
-        replaceSlotBox_->addItem(QStringLiteral("第%1格").arg(slot));
+        replaceSlotBox_->addItem(tr("第%1格").arg(slot));
     }
     replaceSlotBox_->setCurrentIndex(static_cast<int>(replaceSlot_));
     connect(replaceSlotBox_, &QComboBox::currentIndexChanged, this,
@@ -211,10 +214,10 @@ QWidget* WorkbenchWindow::makeRankingTab() {
     layout->addLayout(row);
 
     auto* findRow = new QHBoxLayout;
-    findRow->addWidget(new QLabel(QStringLiteral("查找:")));
+    findRow->addWidget(new QLabel(tr("查找:")));
     rankingFilter_ = new QLineEdit;
     rankingFilter_->setObjectName(QStringLiteral("WorkbenchRankingFilter"));
-    rankingFilter_->setPlaceholderText(QStringLiteral("物品名称、商店(如 商店3)或编号"));
+    rankingFilter_->setPlaceholderText(tr("物品名称、商店(如 商店3)或编号"));
     rankingFilter_->setClearButtonEnabled(true);
     connect(rankingFilter_, &QLineEdit::textChanged, this,
             [this](const QString& text) { rankingProxy_->setSearch(text); });
@@ -237,7 +240,7 @@ QWidget* WorkbenchWindow::makeRankingTab() {
     rankingView_->setSortingEnabled(true);
     // Best gain first until the player sorts by another column.
     rankingView_->sortByColumn(RankingModel::Gain, Qt::DescendingOrder);
-    rankingView_->setToolTip(QStringLiteral("双击: 在主窗口买下该物品"));
+    rankingView_->setToolTip(tr("双击: 在主窗口买下该物品"));
     connect(rankingView_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         const QModelIndex source = rankingProxy_->mapToSource(index);
         if (source.isValid()) {
@@ -250,7 +253,7 @@ QWidget* WorkbenchWindow::makeRankingTab() {
 
 void WorkbenchWindow::buyRanked(std::int32_t serial) {
     links_.buyItem(serial, replaceSlot_);
-    report(u8("已买下 " + itemName(serial)));
+    report(tr("已买下 %1").arg(u8(itemName(serial))));
 }
 
 void WorkbenchWindow::setRankingFilter(const std::string& text) {
@@ -346,7 +349,8 @@ QString WorkbenchWindow::pinLabel(std::size_t index) const {
     const builds::Build& pinned = pins_[index];
     std::string hero;
     try {
-        hero = builds::readHero(heroes_, pinned.heroSN).strHeroTitlCN;
+        const CHero base = builds::readHero(heroes_, pinned.heroSN);
+        hero = display::dataText(base.strHeroTitlCN, base.strHeroTitlEN);
     } catch (const builds::EvaluationError&) {
         hero = "#" + std::to_string(pinned.heroSN);
     }
@@ -356,11 +360,11 @@ QString WorkbenchWindow::pinLabel(std::size_t index) const {
             carried << u8(itemName(serial));
         }
     }
-    return QStringLiteral("固定%1\n%2 %3级\n%4")
+    return tr("固定%1\n%2 %3级\n%4")
         .arg(index + 1)
         .arg(u8(hero))
         .arg(pinned.level)
-        .arg(carried.isEmpty() ? QStringLiteral("无物品") : carried.join(QStringLiteral("、")));
+        .arg(carried.isEmpty() ? tr("无物品") : carried.join(tr("、")));
 }
 
 void WorkbenchWindow::setBaseline(std::size_t baseline) {
@@ -393,11 +397,11 @@ void WorkbenchWindow::showCurrentCode() {
 
 ActionResult WorkbenchWindow::pin() {
     if (pins_.size() >= kMaxPins) {
-        return refuse("最多只能固定 " + std::to_string(kMaxPins) + " 个构建");
+        return refuse(tr("最多只能固定 %1 个构建").arg(kMaxPins).toStdString());
     }
     pins_.push_back(links_.currentBuild());
     refresh();
-    report(QStringLiteral("已固定为固定%1").arg(pins_.size()));
+    report(tr("已固定为固定%1").arg(pins_.size()));
     return ActionResult::done();
 }
 
@@ -413,7 +417,7 @@ ActionResult WorkbenchWindow::unpin(std::size_t number) {
         baselineBox_->setCurrentIndex(static_cast<int>(baseline_));
     }
     refresh();
-    report(QStringLiteral("已取消固定%1").arg(number));
+    report(tr("已取消固定%1").arg(number));
     return ActionResult::done();
 }
 
@@ -466,11 +470,11 @@ std::string WorkbenchWindow::itemName(std::int32_t serial) const {
 
 ActionResult WorkbenchWindow::copySummary() {
     if (!base_) {
-        return refuse("没有可复制的构建");
+        return refuse(tr("没有可复制的构建").toStdString());
     }
     QGuiApplication::clipboard()->setText(u8(display::buildSummary(
         *base_, build_, items_, currentRow_, display::userDecimalSeparator())));
-    report(QStringLiteral("已复制构建说明"));
+    report(tr("已复制构建说明"));
     return ActionResult::done();
 }
 

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -40,6 +41,7 @@
 #include "datamodule/DataAccess.h"
 #include "display/BuildSheet.h"
 #include "model/BuildCode.h"
+#include "model/BuildFigures.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ItemRanking.h"
@@ -1309,4 +1311,68 @@ TEST_F(Workbench, InEnglishItsTitleTabsAndMenuEntrySpeakEnglish) {
                                    QStringLiteral("Compare"), QStringLiteral("Item ranking"),
                                    QStringLiteral("Saved builds"), QStringLiteral("Best builds")}));
     EXPECT_EQ(entry, QStringLiteral("->Build workbench (F2)"));
+}
+
+TEST_F(Workbench, InEnglishItsCaptionsHintsAndMessagesComeFromTheCatalogue) {
+    ui::useInterfaceLanguage(display::Language::English);
+    ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    const auto child = [window](const char* name) {
+        auto* found = window->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    const auto* compare = window->findChild<QTableView*>(QStringLiteral("WorkbenchCompare"));
+    const auto* growth = window->findChild<QTableView*>(QStringLiteral("WorkbenchGrowth"));
+    const auto* ranking = window->findChild<QTableView*>(QStringLiteral("WorkbenchRanking"));
+    ASSERT_TRUE(compare != nullptr && growth != nullptr && ranking != nullptr);
+    const auto& figures = builds::allFigures();
+    const int ehp = static_cast<int>(
+        std::find_if(figures.begin(), figures.end(),
+                     [](const auto& info) { return info.figure == builds::Figure::EffectiveHp; }) -
+        figures.begin());
+    QTest::mouseClick(button(*window, "WorkbenchCopySummary"), Qt::LeftButton);
+    struct Case {
+        const char* control;
+        QString shown;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"save build", button(*window, "WorkbenchSaveBuild")->text(), "Save current build"},
+        {"undo", button(*window, "WorkbenchUndoSaved")->text(), "Undo"},
+        {"unpin", button(*window, "WorkbenchUnpin")->text(), "Unpin"},
+        {"copy summary", button(*window, "WorkbenchCopySummary")->text(), "Copy build summary"},
+        {"code hint", child("WorkbenchCode")->toolTip(),
+         "Type or paste a build code, press Enter to load it"},
+        {"pin choice", qobject_cast<QComboBox*>(child("WorkbenchPinChoice"))->itemText(0), "Pin 1"},
+        {"baseline", qobject_cast<QComboBox*>(child("WorkbenchBaseline"))->itemText(0),
+         "Current build"},
+        {"chart relative", qobject_cast<QCheckBox*>(child("WorkbenchChartRelative"))->text(),
+         "Compare with level 1 = 100"},
+        {"ranking filter",
+         qobject_cast<QLineEdit*>(child("WorkbenchRankingFilter"))->placeholderText(),
+         "Item name, shop (e.g. Shop 3) or number"},
+        {"optimizer search",
+         qobject_cast<QLineEdit*>(child("OptimizerItemSearch"))->placeholderText(),
+         "Item name, shop (e.g. Shop 3), figure (e.g. Agility) or number"},
+        {"kept items hint", child("OptimizerKept")->toolTip(),
+         "Items every build carries; double-click or press Delete to remove"},
+        {"compare direction", compare->model()->headerData(0, Qt::Horizontal).toString(), "Better"},
+        {"compare current", compare->model()->headerData(1, Qt::Horizontal).toString(), "Current"},
+        {"compare figure", compare->model()->headerData(ehp, Qt::Vertical).toString(),
+         "Effective HP"},
+        {"compare hp", compare->model()->headerData(4, Qt::Vertical).toString(), "Hit points"},
+        {"growth figure", growth->model()->headerData(ehp, Qt::Horizontal).toString(),
+         "Effective HP"},
+        {"ranking item", ranking->model()->headerData(0, Qt::Horizontal).toString(), "Item"},
+        {"ranking gain", ranking->model()->headerData(6, Qt::Horizontal).toString(),
+         "Gain per 1000 gold"},
+        {"status", qobject_cast<QLabel*>(child("WorkbenchStatus"))->text(),
+         "Copied the build summary"},
+    };
+    ui::useInterfaceLanguage(display::Language::Chinese);
+    for (const Case& c : cases) {
+        EXPECT_EQ(text(c.shown), c.english) << c.control;
+    }
 }
