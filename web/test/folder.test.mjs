@@ -43,7 +43,7 @@ function desktopMessages(folder, store) {
   let json;
   try {
     json = execFileSync(path.join(desktopBin, 'vexasim'),
-      ['--app-dir', folder, '--seed', '1', '--script', '-', '--state-json', '-'],
+      ['--app-dir', folder, '--lang', 'zh', '--seed', '1', '--script', '-', '--state-json', '-'],
       { input: '', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
         stdio: ['pipe', 'pipe', 'ignore'], timeout: 60000 });
   } catch (error) {
