@@ -97,8 +97,18 @@ class Worker {
     // returns its goal value.
     std::optional<extended::Real> evaluate(Node& node) {
         builds::Build build = setup_.start;
-        std::copy(node.items.begin(), node.items.begin() + node.count, build.slots.begin());
-        std::sort(build.slots.begin(), build.slots.begin() + node.count);
+        // The node's items in ascending order, as a build lists them: an insertion sort
+        // of at most six, where GCC 12 at -O3 takes std::sort for one that may run past
+        // the slots.
+        const auto count = static_cast<std::size_t>(
+            std::clamp(node.count, 0, static_cast<int>(builds::kSlotCount)));
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t j = i;
+            for (; j > 0 && build.slots[j - 1] > node.items[i]; --j) {
+                build.slots[j] = build.slots[j - 1];
+            }
+            build.slots[j] = node.items[i];
+        }
         const builds::BuildStats& stats = compute(build);
         node.sums = {stats.item, stats.item};
         evaluated_.fetch_add(1, std::memory_order_relaxed);
