@@ -8,6 +8,25 @@
 // Created at start-up with level 1 and every extra 0 (the member initialisers).
 CHero objHero;
 
+std::int32_t* extraBonusField(CHero& hero, int edit) {
+    switch (edit) {
+        case 1:
+            return &hero.intHeroExtraStre;
+        case 2:
+            return &hero.intHeroExtraAgil;
+        case 3:
+            return &hero.intHeroExtraInte;
+        case 4:
+            return &hero.intHeroExtraArmr;
+        case 5:
+            return &hero.intHeroExtraAtak;
+        case 6:
+            return &hero.intHeroExtraAtakB;
+        default:
+            return nullptr;
+    }
+}
+
 void CHero::HeroCalcData() {
     ::HeroCalcData(*this, objItem);
 }

@@ -118,6 +118,10 @@ class CHero {
 
 extern CHero objHero;
 
+// The field of `hero` that extra-bonus edit 1 to 6 sets (strength, agility,
+// intelligence, armour, attack, bonus attack); null for any other number.
+std::int32_t* extraBonusField(CHero& hero, int edit);
+
 // The working forms behind the methods, with their inputs as parameters.
 void HeroCalcData(CHero& hero, const CItem& item);
 // Never throws: a failure hides the main window, shows the database message and

@@ -8,30 +8,6 @@
 #include "ui/widgets/ControlProps.h"
 #include "ui/widgets/StaticLabel.h"
 
-namespace {
-
-// The field of the hero that the extra-bonus edit with this tag sets.
-std::int32_t* extraField(int tag) {
-    switch (tag) {
-        case 1:
-            return &objHero.intHeroExtraStre;
-        case 2:
-            return &objHero.intHeroExtraAgil;
-        case 3:
-            return &objHero.intHeroExtraInte;
-        case 4:
-            return &objHero.intHeroExtraArmr;
-        case 5:
-            return &objHero.intHeroExtraAtak;
-        case 6:
-            return &objHero.intHeroExtraAtakB;
-        default:
-            return nullptr;
-    }
-}
-
-}  // namespace
-
 void TForm1::bbtnHeroLvlClick(QObject* Sender) {
     objHero.intHeroLvl = std::clamp(objHero.intHeroLvl + ui::tagOf(Sender), 1, 25);
     stxtLvl->setCaption(QString::number(objHero.intHeroLvl));
@@ -46,7 +22,7 @@ void TForm1::editExtraChange(QObject* Sender) {
     }
     const std::optional<std::int32_t> value = display::parseExtraNumber(edit->text().toStdString());
     if (value) {
-        if (std::int32_t* field = extraField(ui::tagOf(edit))) {
+        if (std::int32_t* field = extraBonusField(objHero, ui::tagOf(edit))) {
             *field = *value;
         }
     } else {

@@ -39,25 +39,6 @@ std::string numbered(const char* stem, int number) {
     return stem + std::to_string(number);
 }
 
-std::int32_t* extraField(int edit) {
-    switch (edit) {
-        case 1:
-            return &objHero.intHeroExtraStre;
-        case 2:
-            return &objHero.intHeroExtraAgil;
-        case 3:
-            return &objHero.intHeroExtraInte;
-        case 4:
-            return &objHero.intHeroExtraArmr;
-        case 5:
-            return &objHero.intHeroExtraAtak;
-        case 6:
-            return &objHero.intHeroExtraAtakB;
-        default:
-            return nullptr;
-    }
-}
-
 const char* colourText(display::LabelColour colour) {
     return colour == display::LabelColour::Red ? "#ff0000" : "#000000";
 }
@@ -255,7 +236,7 @@ void Session::editExtra(int edit, const std::string& text) {
         editExtra(edit, "0");
     } else {
         box.text = text;
-        *extraField(edit) = *value;
+        *extraBonusField(objHero, edit) = *value;
     }
     recalculate();
 }
