@@ -17,7 +17,8 @@ report=$(mktemp)
 trap 'rm -f "$report"' EXIT
 VEXA_DESKTOP_BIN="$build_dir/bin" node --no-experimental-fetch --test --test-reporter=tap \
     "$root/web/test/" | tee "$report"
-if ! grep -qx '# skip 0' "$report"; then
+# Node's TAP reporter closes with "# skipped N" (older versions: "# skip N").
+if ! grep -qE '^# skip(ped)? 0$' "$report"; then
     echo "test.sh: web tests were skipped (see the lines marked # SKIP above)" >&2
     exit 1
 fi
