@@ -147,7 +147,9 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
         await page.goto(server.address, { waitUntil: 'load' });
         await page.waitForSelector('body[data-ready="true"]');
         await clickRandomBuild(page, randomFrom(1000 + seed));
-        const code = decodeURIComponent(new URL(page.url()).hash.slice(1));
+        // The page's own address: puppeteer's page.url() learns of replaceState through an
+        // event of its own, which can still be on the way after the last key press.
+        const code = decodeURIComponent(await page.evaluate(() => location.hash.slice(1)));
         const where = `page build ${seed} (${code})`;
         assert.match(code, /^VX1-/, where);
         await click(page, 'bbtnSave');
