@@ -134,7 +134,7 @@ class WorkbenchWindow : public QWidget {
     OptimizerTab* optimizerTab() const { return optimizerTab_; }
     GrowthTab* growthTab() const { return growthTab_; }
     QString statusText() const;
-    // The item's name in the shops.
+    // The item's name in the interface's language (display::itemName).
     std::string itemName(std::int32_t serial) const;
 
   Q_SIGNALS:
