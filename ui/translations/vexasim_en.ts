@@ -281,6 +281,17 @@
     </message>
 </context>
 <context>
+    <name>DataFolder</name>
+    <message>
+        <source>查找过的数据文件夹:</source>
+        <translation>Data folders looked in:</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>DataStoreFailure</name>
     <message>
         <source>数据库错误，请检查data\hsdata.mdb是否可用<byte value="xd"/>您不恰当的修改可能会导致此问题</source>
