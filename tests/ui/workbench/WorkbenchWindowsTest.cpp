@@ -1389,7 +1389,7 @@ TEST_F(Workbench, ItemNamesSummaryPinsAndFormulasSpeakTheInterfaceLanguage) {
     const std::string code = builds::encodeBuildCode(ui::currentBuild());
     struct Shown {
         std::string rankingName, pinHeading, summaryStart, formula, pickerFound, pickerByName,
-            optimizerItems, savedPin, status;
+            optimizerItems, savedPin, status, exportName;
     };
     const auto shownIn = [&](display::Language language) {
         ui::useInterfaceLanguage(language);
@@ -1438,6 +1438,9 @@ TEST_F(Workbench, ItemNamesSummaryPinsAndFormulasSpeakTheInterfaceLanguage) {
         shown.savedPin = window->savedBuilds().builds().back().name;
         shown.status = text(window->statusText());
         EXPECT_TRUE(window->deleteSavedBuild(shown.savedPin));
+        shown.exportName =
+            text(QFileInfo(window->growthTab()->suggestedExportPath(ui::GrowthTab::ExportKind::Csv))
+                     .fileName());
         return shown;
     };
     const Shown chinese = shownIn(display::Language::Chinese);
@@ -1467,6 +1470,8 @@ TEST_F(Workbench, ItemNamesSummaryPinsAndFormulasSpeakTheInterfaceLanguage) {
         {"picker by name", &Shown::pickerByName, "", "Glimmer Sigil #102"},
         {"pin's default name", &Shown::savedPin, "固定1 " + code, "Pin 1 " + code},
         {"saved pin", &Shown::status, "已保存 固定1 " + code, "Saved Pin 1 " + code},
+        {"export file", &Shown::exportName, "成长表-万律咏者-12级.csv",
+         "growth-table-Cantor of Myriad Modes-level-12.csv"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(chinese.*c.text, c.zh) << c.what;
