@@ -2,10 +2,11 @@
 
 namespace app {
 
-std::string searchedFoldersLine(const std::vector<std::string>& searched) {
-    std::string line = "查找过的数据文件夹:";
+std::string searchedFoldersLine(const std::vector<std::string>& searched, std::string_view heading,
+                                std::string_view separator) {
+    std::string line(heading);
     for (std::size_t i = 0; i < searched.size(); ++i) {
-        line += (i == 0 ? " " : "、") + searched[i];
+        line += (i == 0 ? std::string(" ") : std::string(separator)) + searched[i];
     }
     return line;
 }

@@ -76,7 +76,10 @@ int main(int argc, char** argv) {
     TForm1::Options options;
     options.appDir = folder;
     options.seed = start.seed;
-    options.searchedFoldersLine = app::searchedFoldersLine(data.searched);
+    options.searchedFoldersLine = app::searchedFoldersLine(
+        data.searched,
+        QCoreApplication::translate("DataFolder", "查找过的数据文件夹:").toStdString(),
+        QCoreApplication::translate("DataFolder", "、").toStdString());
     const ui::ExportPlace exportPlace{folder,
                                       data.place == platform::DataPlace::Given ||
                                           data.place == platform::DataPlace::BesideProgram,

@@ -228,11 +228,12 @@ std::string formulaText(const SheetRow& row, Figure figure, std::string_view sep
         default:
             break;
     }
-    std::string text = std::string(info.caption) + " = " + std::string(info.formula) + " = ";
+    std::string text = figureCaption(figure) + " = " +
+                       translate("BuildFigures", std::string(info.formula).c_str()) + " = ";
     text += numbers.empty() ? "" : numbers + " = ";
     text += cellText(row, figure, separator);
     if (figure == Figure::EffectiveHp && !cellValue(row, figure)) {
-        text += "(1 + 0.06 × 总护甲不大于0)";
+        text += translate("BuildSheet", "(1 + 0.06 × 总护甲不大于0)");
     }
     return text;
 }

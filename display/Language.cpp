@@ -22,6 +22,10 @@ std::string translate(const char* context, const char* source) {
     return currentTranslator != nullptr ? currentTranslator(context, source) : std::string(source);
 }
 
+std::string translate(const model::FixedText& text) {
+    return model::fillPlaces(translate(text.context, text.source), text.arguments);
+}
+
 std::string_view languageCode(Language language) {
     return language == Language::Chinese ? "zh" : "en";
 }

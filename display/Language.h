@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/FixedText.h"
 #include "model/TranslationMarker.h"
 
 // The language the interface speaks, and the one door through which the texts this
@@ -28,6 +29,9 @@ void setInterfaceLanguage(Language language, Translator translator);
 
 // `source` in the interface's language.
 std::string translate(const char* context, const char* source);
+
+// A fixed text of the model in the interface's language, its places filled.
+std::string translate(const model::FixedText& text);
 
 // "zh" or "en".
 std::string_view languageCode(Language language);

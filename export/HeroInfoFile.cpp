@@ -28,12 +28,12 @@ SaveResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input
     // Without the executable's folder (an empty or relative one) the file would
     // land beside the working directory, which nothing here may depend on.
     if (!appFolder.starts_with('/')) {
-        result.reason = "没有可用的保存文件夹";
+        result.reason = display::translate("HeroInfoFile", "没有可用的保存文件夹");
         return result;
     }
     const std::string& title = input.hero.strHeroTitlCN;
     if (!isUsableTitle(title)) {
-        result.reason = "英雄称号不能用作文件名";
+        result.reason = display::translate("HeroInfoFile", "英雄称号不能用作文件名");
         return result;
     }
     const std::string folder = platform::joinDataPath(appFolder, kInfoFolderName);
@@ -46,7 +46,9 @@ SaveResult saveHeroInfo(const std::string& appFolder, const HeroInfoInput& input
     result.saved = written.ok();
     if (!result.saved) {
         result.error = written.error;
-        result.reason = "无法写入 " + result.path + ": " + written.reason();
+        result.reason = display::translate({"HeroInfoFile",
+                                            VEXA_TRANSLATE_NOOP("HeroInfoFile", "无法写入 %1: %2"),
+                                            {result.path, written.reason()}});
     }
     return result;
 }

@@ -30,7 +30,7 @@ bool isUsableTitle(std::string_view title);
 struct SaveResult {
     bool saved = false;
     std::string path;    // the file written (or meant to be written)
-    std::string reason;  // why the export failed; empty when saved
+    std::string reason;  // why the export failed, in the interface's language; empty when saved
     int error = 0;       // the error number of a failed write; 0 otherwise
 
     explicit operator bool() const { return saved; }

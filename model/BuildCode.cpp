@@ -269,31 +269,41 @@ std::optional<CodeError> checkAgainstData(const Build& build, const jet::Table& 
     return std::nullopt;
 }
 
-std::string problemText(const CodeError& error) {
+model::FixedText problemMessage(const CodeError& error) {
     const std::string value = std::to_string(error.value);
+    const auto text = [](const char* source, std::vector<std::string> arguments = {}) {
+        return model::FixedText{"BuildCode", source, std::move(arguments)};
+    };
     switch (error.problem) {
         case CodeProblem::NotACode:
-            return "这不是构建代码(应形如 " + exampleCode() + ")";
+            return text(VEXA_TRANSLATE_NOOP("BuildCode", "这不是构建代码(应形如 %1)"),
+                        {exampleCode()});
         case CodeProblem::UnknownVersion:
-            return "构建代码的版本未知,本程序只认识 VX1";
+            return text(VEXA_TRANSLATE_NOOP("BuildCode", "构建代码的版本未知,本程序只认识 VX1"));
         case CodeProblem::BadCheck:
-            return "构建代码的校验不符,可能有字符抄错了";
+            return text(VEXA_TRANSLATE_NOOP("BuildCode", "构建代码的校验不符,可能有字符抄错了"));
         case CodeProblem::LevelOutOfRange:
-            return "构建代码的等级 " + value + " 不在 " + std::to_string(kMinLevel) + "-" +
-                   std::to_string(kMaxLevel) + " 之内";
+            return text(VEXA_TRANSLATE_NOOP("BuildCode", "构建代码的等级 %1 不在 %2-%3 之内"),
+                        {value, std::to_string(kMinLevel), std::to_string(kMaxLevel)});
         case CodeProblem::ExtraOutOfRange:
-            return "构建代码的附加值 " + value + " 不在 " + std::to_string(kMinExtra) + " 到 " +
-                   std::to_string(kMaxExtra) + " 之内";
+            return text(VEXA_TRANSLATE_NOOP("BuildCode", "构建代码的附加值 %1 不在 %2 到 %3 之内"),
+                        {value, std::to_string(kMinExtra), std::to_string(kMaxExtra)});
         case CodeProblem::NotCanonical:
-            return "构建代码的写法不对,这个构建应写作 " + error.canonical;
+            return text(VEXA_TRANSLATE_NOOP("BuildCode", "构建代码的写法不对,这个构建应写作 %1"),
+                        {error.canonical});
         case CodeProblem::UnknownHero:
-            return "数据中没有编号为 " + value + " 的英雄";
+            return text(VEXA_TRANSLATE_NOOP("BuildCode", "数据中没有编号为 %1 的英雄"), {value});
         case CodeProblem::UnknownItem:
-            return "数据中没有编号为 " + value + " 的物品";
+            return text(VEXA_TRANSLATE_NOOP("BuildCode", "数据中没有编号为 %1 的物品"), {value});
         case CodeProblem::ItemOutsideShops:
-            return "物品 " + value + " 不在商店的 1-144 号之内";
+            return text(VEXA_TRANSLATE_NOOP("BuildCode", "物品 %1 不在商店的 1-144 号之内"),
+                        {value});
     }
     return {};
+}
+
+std::string problemText(const CodeError& error) {
+    return model::asWritten(problemMessage(error));
 }
 
 std::string problemTextEnglish(const CodeError& error) {

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "model/Build.h"
+#include "model/FixedText.h"
 #include "platform/jet/Table.h"
 
 namespace builds {
@@ -75,7 +76,9 @@ std::optional<CodeError> checkCodeRanges(const Build& build);
 std::optional<CodeError> checkAgainstData(const Build& build, const jet::Table& heroes,
                                           const jet::Table& items);
 
-// The reason as one line, in the windows' language and in English.
+// The reason as one line, for the interface to show in its language
+// (display::translate), as written (Chinese) and in English for the command line.
+model::FixedText problemMessage(const CodeError& error);
 std::string problemText(const CodeError& error);
 std::string problemTextEnglish(const CodeError& error);
 

@@ -4,7 +4,7 @@ namespace model {
 
 void reportDataStoreFailure(AppShell& shell) {
     shell.hideMainWindow();
-    shell.showMessage(kDataStoreErrorMessage);
+    shell.showFixedMessage({"DataStoreFailure", kDataStoreErrorMessage, {}});
     shell.requestEnd();
 }
 

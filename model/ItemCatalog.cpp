@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/BuildEvaluation.h"
+#include "model/ItemRanking.h"
 #include "platform/jet/Value.h"
 
 namespace builds {
@@ -48,6 +49,7 @@ std::vector<CatalogItem> itemCatalog(const CHero& base, const Build& build,
             item.serial = static_cast<std::int32_t>(jet::toInteger(row[*serialColumn]));
             item.name = nameColumn ? jet::toText(row[*nameColumn]) : std::string();
             item.sold = availableColumn && jet::toBoolean(row[*availableColumn]);
+            item.englishName = itemEnglishName(items, item.serial);
         } catch (const std::exception&) {
             continue;  // a row that cannot be read is no item
         }

@@ -14,7 +14,8 @@ std::int32_t shopOf(std::int32_t serial);
 // An item as a player looks for it: by name, shop or what it raises.
 struct CatalogItem {
     std::int32_t serial = 0;
-    std::string name;  // ItenNameCN; empty when the row has none
+    std::string name;         // ItenNameCN; empty when the row has none
+    std::string englishName;  // ItemNameEN; empty when the row has none
     std::int32_t shop = 0;
     bool sold = false;  // ItemAvailable: the shops offer it
     // The live panel's figures that carrying the item alone raises (or lowers, where

@@ -41,6 +41,18 @@ std::vector<ShopItem> availableItems(const jet::Table& items) {
     return out;
 }
 
+// The cell of column `column` in the row of item `serial`; none when there is no such
+// row or column.
+const jet::Value* itemCell(const jet::Table& items, std::int32_t serial, std::string_view column) {
+    const auto key = items.columnIndex("ItemSN");
+    const auto cell = items.columnIndex(column);
+    if (!key || !cell) {
+        return nullptr;
+    }
+    const std::optional<std::size_t> row = items.findRow(*key, serial);
+    return row ? &items.rows()[*row][*cell] : nullptr;
+}
+
 bool better(const ItemGain& a, const ItemGain& b) {
     if (a.gain.has_value() != b.gain.has_value()) {
         return a.gain.has_value();
@@ -54,13 +66,14 @@ bool better(const ItemGain& a, const ItemGain& b) {
 }  // namespace
 
 std::string itemName(const jet::Table& items, std::int32_t serial) {
-    const auto key = items.columnIndex("ItemSN");
-    const auto name = items.columnIndex("ItenNameCN");
-    if (!key || !name) {
-        return {};
-    }
-    const std::optional<std::size_t> row = items.findRow(*key, serial);
-    return row ? jet::toText(items.rows()[*row][*name]) : std::string();
+    const jet::Value* name = itemCell(items, serial, "ItenNameCN");
+    return name != nullptr ? jet::toText(*name) : std::string();
+}
+
+std::string itemEnglishName(const jet::Table& items, std::int32_t serial) {
+    // An optional column: a NULL cell is no English name.
+    const jet::Value* name = itemCell(items, serial, "ItemNameEN");
+    return name != nullptr && !name->isNull() ? jet::toText(*name) : std::string();
 }
 
 std::optional<std::size_t> slotForPurchase(const Build& build,

@@ -22,6 +22,8 @@ struct ItemGain {
 
 // The name of item `serial` in the shops (ItenNameCN); empty when there is none.
 std::string itemName(const jet::Table& items, std::int32_t serial);
+// Its English name (ItemNameEN); empty when the data has none.
+std::string itemEnglishName(const jet::Table& items, std::int32_t serial);
 
 // Where a bought item goes: the first free slot; with a full inventory, the slot
 // `replaceSlot` (0 to 5). None when the build has no free slot and no slot is given.

@@ -88,6 +88,8 @@ class TForm1 : public QWidget, public model::AppShell, public display::HeroView 
     // AppShell
     void hideMainWindow() override;
     void showMessage(const std::string& text) override;
+    // In the interface's language.
+    void showFixedMessage(const model::FixedText& text) override;
     void requestEnd() override;
     void setMainCaption(const std::string& text) override;
 

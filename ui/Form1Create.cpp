@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "display/HeroView.h"
+#include "display/Language.h"
 #include "model/ModelContext.h"
 #include "platform/AppPath.h"
 #include "platform/CasePath.h"
@@ -189,6 +190,10 @@ void TForm1::showMessage(const std::string& text) {
         return;
     }
     messages_->showMessage(this, tr(kAppTitle), u8(text));
+}
+
+void TForm1::showFixedMessage(const model::FixedText& text) {
+    showMessage(display::translate(text));
 }
 
 void TForm1::requestEnd() {

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "display/BuildSheet.h"
 #include "display/LivePanel.h"
 #include "display/StaticPanel.h"
+#include "model/BuildCode.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "tests/support/HeroBuilders.h"
@@ -139,6 +141,30 @@ TEST_F(InterfaceLanguage, EnglishSkillTextsWhereTheDataHasThemTheStoredOnesElsew
     EXPECT_EQ(english.skillMemos[0].left[1], "召唤一个沉音");
     EXPECT_EQ(english.skillMemos[0].right[0], "等级1");
     EXPECT_EQ(english.skillMemos[0].right[1], "Level 2");
+}
+
+// The words of a text with figures pass the catalogue and the figures are filled in
+// after it, so that a translation keeps them as they are: a build code's refusal, the
+// formula of a derived figure.
+TEST_F(InterfaceLanguage, TheWordsOfTextsWithFiguresPassTheCatalogueAndTheFiguresDoNot) {
+    const builds::CodeError level{builds::CodeProblem::LevelOutOfRange, 26};
+    EXPECT_EQ(display::translate(builds::problemMessage(level)), builds::problemText(level));
+    display::SheetRow row;
+    row.stats.hero.intHeroHPX = 500;
+    row.stats.totalArmour = 10.76;
+    const std::string chinese = display::formulaText(row, builds::Figure::EffectiveHp);
+    EXPECT_EQ(chinese, "有效生命 = 生命 × (1 + 0.06 × 总护甲) = 500 × (1 + 0.06 × 10.76) = 822.80");
+
+    display::setInterfaceLanguage(Language::English, &marking);
+    EXPECT_EQ(display::translate(builds::problemMessage(level)),
+              "<BuildCode:构建代码的等级 26 不在 1-25 之内>");
+    EXPECT_EQ(display::formulaText(row, builds::Figure::EffectiveHp),
+              "<BuildFigures:有效生命> = <BuildFigures:生命 × (1 + 0.06 × 总护甲)> = "
+              "500 × (1 + 0.06 × 10.76) = 822.80");
+    row.stats.totalArmour = -20.0;  // 1 + 0.06 x armour below 0: no value
+    EXPECT_EQ(display::formulaText(row, builds::Figure::EffectiveHp),
+              "<BuildFigures:有效生命> = <BuildFigures:生命 × (1 + 0.06 × 总护甲)> = "
+              "500 × (1 + 0.06 × -20) = —<BuildSheet:(1 + 0.06 × 总护甲不大于0)>");
 }
 
 }  // namespace

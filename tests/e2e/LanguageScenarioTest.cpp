@@ -94,4 +94,30 @@ TEST(Language, EnglishNamesComeFromTheSampleData) {
               QString::fromUtf8("【沉音】"));
 }
 
+// The start-up message of a missing data store, with the folders looked in, speaks the
+// language of the run.
+TEST(Language, TheStartUpMessageWithoutDataNamesTheFoldersInTheRunsLanguage) {
+    AppFolder empty(false);
+    const QString folder = empty.path() + QStringLiteral("/Data");
+    const struct {
+        const char* locale;
+        const char* starts;
+        const char* heading;
+    } cases[] = {
+        {"zh_CN.UTF-8", "程序初始化错误\r数据库连接失败", "\r查找过的数据文件夹: "},
+        {"C", "The program could not start\rThe data store could not be opened",
+         "\rData folders looked in: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const VexasimRun run = runVexasimInLocale(empty, QString(), QString::fromLatin1(c.locale));
+        EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
+        const QJsonArray messages = run.state["messages"].toArray();
+        ASSERT_EQ(messages.size(), 1);
+        const QString text = messages.at(0).toString();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.starts))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.heading) + folder)) << text.toStdString();
+    }
+}
+
 }  // namespace

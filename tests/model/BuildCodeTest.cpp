@@ -163,6 +163,38 @@ TEST(BuildCode, RefusesDamagedCodesWithTheReason) {
         std::holds_alternative<Build>(decode(withCheck("VX1-H39-L12-I-E99999.n99999.0.0.0.1"))));
 }
 
+// The reasons as the windows show them in Chinese, the figures in the places the
+// catalogue's translations keep.
+TEST(BuildCode, TheReasonsAreWrittenWithTheirFiguresInPlace) {
+    const std::string example = builds::encodeBuildCode(Build{39, 12, {98, 102}, {}});
+    const struct {
+        CodeError error;
+        std::string text;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {{CodeProblem::NotACode, 0}, "这不是构建代码(应形如 " + example + ")", {example}},
+        {{CodeProblem::UnknownVersion, 0}, "构建代码的版本未知,本程序只认识 VX1", {}},
+        {{CodeProblem::BadCheck, 0}, "构建代码的校验不符,可能有字符抄错了", {}},
+        {{CodeProblem::LevelOutOfRange, 26}, "构建代码的等级 26 不在 1-25 之内", {"26", "1", "25"}},
+        {{CodeProblem::ExtraOutOfRange, -100000},
+         "构建代码的附加值 -100000 不在 -99999 到 99999 之内",
+         {"-100000", "-99999", "99999"}},
+        {{CodeProblem::NotCanonical, 0, "VX1-H39-L12-I-E-C1234"},
+         "构建代码的写法不对,这个构建应写作 VX1-H39-L12-I-E-C1234",
+         {"VX1-H39-L12-I-E-C1234"}},
+        {{CodeProblem::UnknownHero, 150}, "数据中没有编号为 150 的英雄", {"150"}},
+        {{CodeProblem::UnknownItem, 145}, "数据中没有编号为 145 的物品", {"145"}},
+        {{CodeProblem::ItemOutsideShops, 0}, "物品 0 不在商店的 1-144 号之内", {"0"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(builds::problemText(c.error), c.text);
+        const model::FixedText message = builds::problemMessage(c.error);
+        EXPECT_STREQ(message.context, "BuildCode") << c.text;
+        EXPECT_EQ(model::asWritten(message), c.text);
+        EXPECT_EQ(message.arguments, c.arguments) << c.text;
+    }
+}
+
 // A build has one spelling: every other way of writing it, with a right check, is
 // refused with the program's own spelling in the reason.
 TEST(BuildCode, RefusesEveryOtherSpellingOfABuild) {

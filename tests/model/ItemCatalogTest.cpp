@@ -53,6 +53,8 @@ TEST(ItemCatalogTest, HoldsEveryItemOfTheTableByNameAndShopSoldOrNot) {
         EXPECT_EQ(item.shop, c.shop) << c.serial;
         EXPECT_EQ(item.sold, c.sold) << c.serial;
     }
+    EXPECT_EQ(itemOf(catalog, 1).englishName, "Ironwood Twig");
+    EXPECT_EQ(itemOf(catalog, 120).englishName, "Spindle of Fate");
 }
 
 TEST(ItemCatalogTest, NamesTheFiguresAnItemRaisesAloneWhereLowerIsBetterToo) {

@@ -73,6 +73,45 @@
     </message>
 </context>
 <context>
+    <name>BuildCode</name>
+    <message>
+        <source>这不是构建代码(应形如 %1)</source>
+        <translation>This is not a build code (it should look like %1)</translation>
+    </message>
+    <message>
+        <source>构建代码的版本未知,本程序只认识 VX1</source>
+        <translation>Unknown build code version: this program reads VX1 only</translation>
+    </message>
+    <message>
+        <source>构建代码的校验不符,可能有字符抄错了</source>
+        <translation>The build code&apos;s check does not match: a character may be mistyped</translation>
+    </message>
+    <message>
+        <source>构建代码的等级 %1 不在 %2-%3 之内</source>
+        <translation>The build code&apos;s level %1 is outside %2-%3</translation>
+    </message>
+    <message>
+        <source>构建代码的附加值 %1 不在 %2 到 %3 之内</source>
+        <translation>The build code&apos;s extra %1 is outside %2 to %3</translation>
+    </message>
+    <message>
+        <source>构建代码的写法不对,这个构建应写作 %1</source>
+        <translation>The build code is spelt another way: this build is written %1</translation>
+    </message>
+    <message>
+        <source>数据中没有编号为 %1 的英雄</source>
+        <translation>The data has no hero number %1</translation>
+    </message>
+    <message>
+        <source>数据中没有编号为 %1 的物品</source>
+        <translation>The data has no item number %1</translation>
+    </message>
+    <message>
+        <source>物品 %1 不在商店的 1-144 号之内</source>
+        <translation>Item %1 is outside the shops&apos; numbers 1-144</translation>
+    </message>
+</context>
+<context>
     <name>BuildFigures</name>
     <message>
         <source>等级</source>
@@ -153,6 +192,110 @@
     <message>
         <source>每1000金每秒伤害</source>
         <translation>DPS per 1000 gold</translation>
+    </message>
+    <message>
+        <source>生命 × (1 + 0.06 × 总护甲)</source>
+        <translation>hit points × (1 + 0.06 × total armour)</translation>
+    </message>
+    <message>
+        <source>(攻击力平均 + 额外攻击力) ÷ 攻击间隔</source>
+        <translation>(average attack damage + bonus damage) ÷ attack interval</translation>
+    </message>
+    <message>
+        <source>(攻击力平均 + 额外攻击力) ÷ 攻击间隔 ÷ (1 + 0.06 × 目标护甲)</source>
+        <translation>(average attack damage + bonus damage) ÷ attack interval ÷ (1 + 0.06 × target armour)</translation>
+    </message>
+    <message>
+        <source>物品栏中各物品价格之和</source>
+        <translation>the prices of the items in the inventory added up</translation>
+    </message>
+    <message>
+        <source>(有效生命 - 无物品时有效生命) ÷ 物品总价 × 1000</source>
+        <translation>(effective HP - effective HP without items) ÷ item cost × 1000</translation>
+    </message>
+    <message>
+        <source>(每秒伤害 - 无物品时每秒伤害) ÷ 物品总价 × 1000</source>
+        <translation>(damage per second - damage per second without items) ÷ item cost × 1000</translation>
+    </message>
+</context>
+<context>
+    <name>BuildSheet</name>
+    <message>
+        <source>(1 + 0.06 × 总护甲不大于0)</source>
+        <translation> (1 + 0.06 × total armour is not above 0)</translation>
+    </message>
+</context>
+<context>
+    <name>BuildSummary</name>
+    <message>
+        <source>力量%1</source>
+        <translation>Strength %1</translation>
+    </message>
+    <message>
+        <source>敏捷%1</source>
+        <translation>Agility %1</translation>
+    </message>
+    <message>
+        <source>智力%1</source>
+        <translation>Intelligence %1</translation>
+    </message>
+    <message>
+        <source>护甲%1</source>
+        <translation>Armour %1</translation>
+    </message>
+    <message>
+        <source>基础攻击%%1</source>
+        <translation>Base damage %1%</translation>
+    </message>
+    <message>
+        <source>攻击力%1</source>
+        <translation>Attack damage %1</translation>
+    </message>
+    <message>
+        <source>%1 %2  %3级</source>
+        <translation>%1 %2, level %3</translation>
+    </message>
+    <message>
+        <source>物品: %1</source>
+        <translation>Items: %1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>额外: %1</source>
+        <translation>Extras: %1</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>构建代码: %1</source>
+        <translation>Build code: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>查找过的数据文件夹:</source>
+        <translation>Data folders looked in:</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>DataStoreFailure</name>
+    <message>
+        <source>数据库错误，请检查data\hsdata.mdb是否可用<byte value="xd"/>您不恰当的修改可能会导致此问题</source>
+        <translation>Data store error: please check that data\hsdata.mdb can be used<byte value="xd"/>An unsuitable change to it may have caused this</translation>
     </message>
 </context>
 <context>
@@ -256,6 +399,18 @@ Level %2: %3</translation>
     <message>
         <source>文件已保存到文档文件夹</source>
         <translation>Saved in the Documents folder</translation>
+    </message>
+    <message>
+        <source>没有可用的保存文件夹</source>
+        <translation>No folder to save in</translation>
+    </message>
+    <message>
+        <source>英雄称号不能用作文件名</source>
+        <translation>The hero&apos;s title cannot name a file</translation>
+    </message>
+    <message>
+        <source>无法写入 %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 <context>
@@ -445,6 +600,116 @@ Level %2: %3</translation>
     <message>
         <source>每1000金增益</source>
         <translation>Gain per 1000 gold</translation>
+    </message>
+</context>
+<context>
+    <name>SavedBuildNames</name>
+    <message>
+        <source>名称不能为空</source>
+        <translation>The name is empty</translation>
+    </message>
+    <message>
+        <source>名称最长 %1 个字符,这个有 %2 个</source>
+        <translation>A name has at most %1 characters; this one has %2</translation>
+    </message>
+    <message>
+        <source>名称不能含控制字符</source>
+        <translation>A name cannot contain control characters</translation>
+    </message>
+    <message>
+        <source>%1 是保留的名称</source>
+        <translation>%1 is a reserved name</translation>
+    </message>
+    <message>
+        <source>上次的构建</source>
+        <translation>Last run&apos;s build</translation>
+    </message>
+</context>
+<context>
+    <name>SavedBuilds</name>
+    <message>
+        <source>没有名为 %1 的构建</source>
+        <translation>No build named %1</translation>
+    </message>
+    <message>
+        <source>不是名称和代码</source>
+        <translation>not a name and a code</translation>
+    </message>
+    <message>
+        <source>已存构建文件无法读取,不会写入它: %1</source>
+        <translation>The saved builds file cannot be read and will not be written: %1</translation>
+    </message>
+    <message>
+        <source>已损坏</source>
+        <translation>is damaged</translation>
+    </message>
+    <message>
+        <source>不是本程序的构建文件</source>
+        <translation>is not a builds file of this program</translation>
+    </message>
+    <message>
+        <source>已损坏(没有版本号)</source>
+        <translation>is damaged (no version number)</translation>
+    </message>
+    <message>
+        <source>是旧版本(版本 %1)的构建文件</source>
+        <translation>is a builds file of an older version (version %1)</translation>
+    </message>
+    <message>
+        <source>已存构建文件 %1 由较新版本的 VexaSim 写成(版本 %2),本版本只读取,不改动它</source>
+        <translation>The saved builds file %1 was written by a newer version of VexaSim (version %2); this version only reads it and leaves it as it is</translation>
+    </message>
+    <message>
+        <source>已损坏(没有构建列表)</source>
+        <translation>is damaged (no list of builds)</translation>
+    </message>
+    <message>
+        <source>与前面的构建重名</source>
+        <translation>the same name as an earlier build</translation>
+    </message>
+    <message>
+        <source>第 %1 项%2</source>
+        <translation>entry %1: %2</translation>
+    </message>
+    <message>
+        <source>已存构建文件 %1 中有 %2 项未列出,仍留在文件中(%3)</source>
+        <translation>Entries of the saved builds file %1 not listed: %2; they stay in the file (%3)</translation>
+    </message>
+    <message>
+        <source>已存构建文件 %1 %2,下次改动前会将它改名保留</source>
+        <translation>The saved builds file %1 %2; it will be renamed and kept before the next change</translation>
+    </message>
+    <message>
+        <source>已存构建文件 %1 %2,且无法改名保留,本次不会写入它</source>
+        <translation>The saved builds file %1 %2 and cannot be renamed to keep it; it will not be written this time</translation>
+    </message>
+    <message>
+        <source>已存构建文件 %1 %2,已改名保留为 %3</source>
+        <translation>The saved builds file %1 %2; it has been kept as %3</translation>
+    </message>
+    <message>
+        <source>另一个程序一直占用它</source>
+        <translation>another program keeps holding it</translation>
+    </message>
+    <message>
+        <source>无法锁定已存构建文件 %1,未改动: %2</source>
+        <translation>Cannot lock the saved builds file %1, nothing changed: %2</translation>
+    </message>
+    <message>
+        <source>%1,这次的改动未保存</source>
+        <translation>%1; this change was not saved</translation>
+    </message>
+    <message>
+        <source>已存构建文件将超过 %1 MiB,超出可读取的大小,未改动</source>
+        <translation>The saved builds file would grow beyond %1 MiB, more than can be read; nothing changed</translation>
+    </message>
+    <message>
+        <source>无法写入已存构建文件 %1: %2</source>
+        <translation>Cannot write the saved builds file %1: %2</translation>
+    </message>
+    <message>
+        <source>已有名为 %1 的构建</source>
+        <translation>A build named %1 already exists</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1184,17 @@ to download it again</translation>
     </message>
 </context>
 <context>
+    <name>WorkbenchPosition</name>
+    <message>
+        <source>无法使用 %1: 它不是普通文件</source>
+        <translation>Cannot use %1: it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>无法写入 %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ui::OptimizerTab</name>
     <message>
         <source>最优配装</source>
@@ -1286,6 +1562,10 @@ to download it again</translation>
     <message>
         <source>已复制构建说明</source>
         <translation>Copied the build summary</translation>
+    </message>
+    <message>
+        <source>固定%1 %2</source>
+        <translation>Pin %1 %2</translation>
     </message>
 </context>
 </TS>

@@ -213,7 +213,8 @@ QString GrowthTab::suggestedExportPath(ExportKind kind) const {
     QString name = kind == ExportKind::Csv ? QCoreApplication::translate("GrowthTab", "成长表")
                                            : QCoreApplication::translate("GrowthTab", "成长图");
     if (base_) {
-        name += QLatin1Char('-') + u8(base_->strHeroTitlCN);
+        name +=
+            QLatin1Char('-') + u8(display::dataText(base_->strHeroTitlCN, base_->strHeroTitlEN));
     }
     name += QCoreApplication::translate("GrowthTab", "-%1级").arg(build_.level);
     if (kind == ExportKind::Chart) {

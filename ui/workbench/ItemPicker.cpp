@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "display/BuildSheet.h"
+#include "display/ItemNames.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/workbench/ItemSearch.h"
 
@@ -134,7 +135,7 @@ void ItemPicker::excludeFound(int row) {
 void ItemPicker::showFound() {
     found_->clear();
     for (const builds::CatalogItem& item : catalog_) {
-        if (itemMatches(search_->text(), item.serial, u8(item.name), wordsOf(item))) {
+        if (itemMatches(search_->text(), item.serial, u8(display::itemName(item)), wordsOf(item))) {
             auto* row = new QListWidgetItem(label(item.serial), found_);
             row->setData(kSerialRole, item.serial);
             row->setToolTip(wordsOf(item).join(QCoreApplication::translate("ItemPicker", "、")));
@@ -165,7 +166,7 @@ QString ItemPicker::label(std::int32_t serial) const {
     const auto item =
         std::find_if(catalog_.begin(), catalog_.end(),
                      [&](const builds::CatalogItem& each) { return each.serial == serial; });
-    const QString name = item == catalog_.end() ? QString() : u8(item->name);
+    const QString name = item == catalog_.end() ? QString() : u8(display::itemName(*item));
     return (name.isEmpty() ? QCoreApplication::translate("ItemPicker", "物品") : name) +
            QStringLiteral(" #%1").arg(serial);
 }

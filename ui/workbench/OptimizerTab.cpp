@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "display/BuildSheet.h"
+#include "display/ItemNames.h"
 #include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
@@ -314,8 +315,10 @@ void OptimizerTab::showReport() {
     for (int row = 0; row < results_->rowCount(); ++row) {
         const optimizer::ReportedBuild& found = report.builds[static_cast<std::size_t>(row)];
         QStringList names;
-        for (const std::string& name : found.itemNames) {
-            names << QString::fromStdString(name);
+        for (const std::int32_t serial : found.candidate.build.slots) {
+            if (serial != 0) {
+                names << u8(display::itemName(items_, serial));
+            }
         }
         QStringList changes;
         for (const optimizer::FigureChange& change : found.figures) {

@@ -1,7 +1,10 @@
 #include "ui/workbench/SavedBuildNames.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
+
+#include "ui/widgets/ControlProps.h"
 
 namespace ui {
 
@@ -25,6 +28,11 @@ std::string utf8(const std::u32string& text) {
     return QString::fromStdU32String(text).toStdString();
 }
 
+// A text of this file in the interface's language.
+QString said(const char* source) {
+    return QCoreApplication::translate("SavedBuildNames", source);
+}
+
 }  // namespace
 
 std::string cleanBuildName(std::string_view name) {
@@ -40,6 +48,10 @@ std::string cleanBuildName(std::string_view name) {
     return utf8(text.substr(begin, end - begin));
 }
 
+std::string lastBuildCaption() {
+    return said(kLastBuildName.data()).toStdString();
+}
+
 std::string shownBuildName(std::string_view name) {
     const std::u32string text = codePoints(name);
     return text.size() <= kMaxBuildNameLength ? std::string(name)
@@ -49,23 +61,27 @@ std::string shownBuildName(std::string_view name) {
 std::optional<std::string> buildNameProblem(std::string_view name) {
     const std::u32string text = codePoints(name);
     if (text.empty()) {
-        return "名称不能为空";
+        return said(QT_TRANSLATE_NOOP("SavedBuildNames", "名称不能为空")).toStdString();
     }
     if (text.size() > kMaxBuildNameLength) {
-        return "名称最长 " + std::to_string(kMaxBuildNameLength) + " 个字符,这个有 " +
-               std::to_string(text.size()) + " 个";
+        return said(QT_TRANSLATE_NOOP("SavedBuildNames", "名称最长 %1 个字符,这个有 %2 个"))
+            .arg(kMaxBuildNameLength)
+            .arg(text.size())
+            .toStdString();
     }
     std::u32string visible;
     for (const char32_t c : text) {
         if (QChar::category(c) == QChar::Other_Control) {
-            return "名称不能含控制字符";
+            return said(QT_TRANSLATE_NOOP("SavedBuildNames", "名称不能含控制字符")).toStdString();
         }
         if (!isInvisible(c)) {
             visible += c;
         }
     }
     if (utf8(visible) == kLastBuildName) {
-        return std::string(kLastBuildName) + " 是保留的名称";
+        return said(QT_TRANSLATE_NOOP("SavedBuildNames", "%1 是保留的名称"))
+            .arg(u8(kLastBuildName))
+            .toStdString();
     }
     return std::nullopt;
 }

@@ -5,11 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "model/TranslationMarker.h"
+
 namespace ui {
 
 // How the list of saved builds names the last build of the previous run; no saved
-// build takes this name, so that the two never look alike.
-inline constexpr std::string_view kLastBuildName = "上次的构建";
+// build takes this name, so that the two never look alike. The list shows it in the
+// interface's language (lastBuildCaption); the name no build may take stays this one.
+inline constexpr std::string_view kLastBuildName =
+    VEXA_TRANSLATE_NOOP("SavedBuildNames", "上次的构建");
+
+// kLastBuildName in the interface's language.
+std::string lastBuildCaption();
 
 // The longest name of a saved build, in characters: a name is read in a list.
 inline constexpr std::size_t kMaxBuildNameLength = 100;

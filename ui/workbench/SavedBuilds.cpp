@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,15 +30,27 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A message in the interface's language: `source`, marked with QT_TRANSLATE_NOOP, with
+// its places %1, %2, ... filled in one pass, so that a path holding "%2" stays as it is.
+template <typename... Texts>
+std::string said(const char* source, const Texts&... arguments) {
+    const QString text = QCoreApplication::translate("SavedBuilds", source);
+    if constexpr (sizeof...(arguments) == 0) {
+        return text.toStdString();
+    } else {
+        return text.arg(q(arguments)...).toStdString();
+    }
+}
+
 std::string missingName(const std::string& name) {
-    return "没有名为 " + shownBuildName(name) + " 的构建";
+    return said(QT_TRANSLATE_NOOP("SavedBuilds", "没有名为 %1 的构建"), shownBuildName(name));
 }
 
 // A build's entry that can be listed: its cleaned name and its code, or why not.
 std::optional<NamedBuild> listable(const QJsonValue& value, std::string& why) {
     const QJsonObject entry = value.toObject();
     if (!value.isObject() || !entry.value("name").isString() || !entry.value("code").isString()) {
-        why = "不是名称和代码";
+        why = said(QT_TRANSLATE_NOOP("SavedBuilds", "不是名称和代码"));
         return std::nullopt;
     }
     NamedBuild build{cleanBuildName(entry.value("name").toString().toStdString()),
@@ -115,37 +128,44 @@ SavedBuilds::ReadOutcome SavedBuilds::read(bool mayMoveAside) {
     try {
         content = platform::readRegularFile(path_, platform::kMaxSavedBuildsBytes);
     } catch (const platform::RegularFileError& error) {
-        readOnly_ = "已存构建文件无法读取,不会写入它: " + std::string(error.what());
+        readOnly_ = said(QT_TRANSLATE_NOOP("SavedBuilds", "已存构建文件无法读取,不会写入它: %1"),
+                         std::string(error.what()));
         return {readOnly_};
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray(content.data(), static_cast<qsizetype>(content.size())), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        return notOurs(mayMoveAside, "已损坏");
+        return notOurs(mayMoveAside, said(QT_TRANSLATE_NOOP("SavedBuilds", "已损坏")));
     }
     const QJsonObject root = document.object();
     if (root.value("format").toString() != QLatin1String(kFormat)) {
-        return notOurs(mayMoveAside, "不是本程序的构建文件");
+        return notOurs(mayMoveAside,
+                       said(QT_TRANSLATE_NOOP("SavedBuilds", "不是本程序的构建文件")));
     }
     const QJsonValue version = root.value("version");
     if (!version.isDouble()) {
-        return notOurs(mayMoveAside, "已损坏(没有版本号)");
+        return notOurs(mayMoveAside, said(QT_TRANSLATE_NOOP("SavedBuilds", "已损坏(没有版本号)")));
     }
     const std::string versionText = QString::number(version.toDouble()).toStdString();
     if (version.toDouble() < kVersion) {
-        return notOurs(mayMoveAside, "是旧版本(版本 " + versionText + ")的构建文件");
+        return notOurs(
+            mayMoveAside,
+            said(QT_TRANSLATE_NOOP("SavedBuilds", "是旧版本(版本 %1)的构建文件"), versionText));
     }
     if (version.toDouble() > kVersion) {
-        readOnly_ = "已存构建文件 " + path_ + " 由较新版本的 VexaSim 写成(版本 " + versionText +
-                    "),本版本只读取,不改动它";
+        readOnly_ = said(QT_TRANSLATE_NOOP("SavedBuilds",
+                                           "已存构建文件 %1 由较新版本的 VexaSim "
+                                           "写成(版本 %2),本版本只读取,不改动它"),
+                         path_, versionText);
     }
     if (!root.value("builds").isArray()) {
         if (readOnly_) {
             list({});
             return {readOnly_};
         }
-        return notOurs(mayMoveAside, "已损坏(没有构建列表)");
+        return notOurs(mayMoveAside,
+                       said(QT_TRANSLATE_NOOP("SavedBuilds", "已损坏(没有构建列表)")));
     }
     std::optional<std::string> notice = list(root);
     if (readOnly_) {
@@ -167,12 +187,13 @@ std::optional<std::string> SavedBuilds::list(const QJsonObject& root) {
         std::string why;
         std::optional<NamedBuild> build = listable(entries[i], why);
         if (build && !names.insert(build->name).second) {
-            why = "与前面的构建重名";
+            why = said(QT_TRANSLATE_NOOP("SavedBuilds", "与前面的构建重名"));
             build.reset();
         }
         if (!build) {
             if (skipped++ == 0) {
-                firstWhy = "第 " + std::to_string(i + 1) + " 项" + why;
+                firstWhy = said(QT_TRANSLATE_NOOP("SavedBuilds", "第 %1 项%2"),
+                                std::to_string(i + 1), why);
             }
             continue;
         }
@@ -182,8 +203,9 @@ std::optional<std::string> SavedBuilds::list(const QJsonObject& root) {
     if (skipped == 0) {
         return std::nullopt;
     }
-    return "已存构建文件 " + path_ + " 中有 " + std::to_string(skipped) +
-           " 项未列出,仍留在文件中(" + firstWhy + ")";
+    return said(
+        QT_TRANSLATE_NOOP("SavedBuilds", "已存构建文件 %1 中有 %2 项未列出,仍留在文件中(%3)"),
+        path_, std::to_string(skipped), firstWhy);
 }
 
 SavedBuilds::ReadOutcome SavedBuilds::notOurs(bool mayMoveAside, const std::string& why) {
@@ -192,7 +214,9 @@ SavedBuilds::ReadOutcome SavedBuilds::notOurs(bool mayMoveAside, const std::stri
     }
     // The file may be in the middle of being written by another program: it is set
     // aside only by the next change, and the list shows what was read before.
-    readOnly_ = "已存构建文件 " + path_ + " " + why + ",下次改动前会将它改名保留";
+    readOnly_ =
+        said(QT_TRANSLATE_NOOP("SavedBuilds", "已存构建文件 %1 %2,下次改动前会将它改名保留"), path_,
+             why);
     return {readOnly_};
 }
 
@@ -208,11 +232,15 @@ SavedBuilds::ReadOutcome SavedBuilds::setAside(const std::string& why) {
     std::error_code failure;
     std::filesystem::rename(path_, aside, failure);
     if (failure) {
-        readOnly_ = "已存构建文件 " + path_ + " " + why + ",且无法改名保留,本次不会写入它";
+        readOnly_ = said(
+            QT_TRANSLATE_NOOP("SavedBuilds", "已存构建文件 %1 %2,且无法改名保留,本次不会写入它"),
+            path_, why);
         return {readOnly_};
     }
     identity_ = identityNow();
-    return {"已存构建文件 " + path_ + " " + why + ",已改名保留为 " + aside, true};
+    return {said(QT_TRANSLATE_NOOP("SavedBuilds", "已存构建文件 %1 %2,已改名保留为 %3"), path_, why,
+                 aside),
+            true};
 }
 
 std::optional<qsizetype> SavedBuilds::listedAs(const std::string& name) const {
@@ -230,15 +258,18 @@ ActionResult SavedBuilds::change(Change apply) {
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ignored);
     const platform::FileLock lock(path_ + ".lock");
     if (!lock.locked()) {
-        return ActionResult::refused("无法锁定已存构建文件 " + path_ + ".lock,未改动: " +
-                                     (lock.error() == EWOULDBLOCK
-                                          ? std::string("另一个程序一直占用它")
-                                          : std::string(std::strerror(lock.error()))));
+        const std::string why = lock.error() == EWOULDBLOCK
+                                    ? said(QT_TRANSLATE_NOOP("SavedBuilds", "另一个程序一直占用它"))
+                                    : std::string(std::strerror(lock.error()));
+        return ActionResult::refused(
+            said(QT_TRANSLATE_NOOP("SavedBuilds", "无法锁定已存构建文件 %1,未改动: %2"),
+                 path_ + ".lock", why));
     }
     const ReadOutcome fresh = read();
     if (fresh.setAside) {
         // Nothing is written before the player has seen what happened to the file.
-        return ActionResult::refused(*fresh.notice + ",这次的改动未保存");
+        return ActionResult::refused(
+            said(QT_TRANSLATE_NOOP("SavedBuilds", "%1,这次的改动未保存"), *fresh.notice));
     }
     if (readOnly_) {
         return ActionResult::refused(*readOnly_);
@@ -264,14 +295,16 @@ ActionResult SavedBuilds::write(QJsonObject root) {
     const QByteArray bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
     // A larger file would be refused when it is read.
     if (static_cast<std::uint64_t>(bytes.size()) > platform::kMaxSavedBuildsBytes) {
-        return ActionResult::refused("已存构建文件将超过 " +
-                                     std::to_string(platform::kMaxSavedBuildsBytes >> 20) +
-                                     " MiB,超出可读取的大小,未改动");
+        return ActionResult::refused(said(
+            QT_TRANSLATE_NOOP("SavedBuilds", "已存构建文件将超过 %1 MiB,超出可读取的大小,未改动"),
+            std::to_string(platform::kMaxSavedBuildsBytes >> 20)));
     }
     const platform::WriteResult written = platform::writeFileAtomically(
         path_, std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     if (!written) {
-        return ActionResult::refused("无法写入已存构建文件 " + path_ + ": " + written.reason());
+        return ActionResult::refused(
+            said(QT_TRANSLATE_NOOP("SavedBuilds", "无法写入已存构建文件 %1: %2"), path_,
+                 written.reason()));
     }
     list(root);
     identity_ = identityNow();
@@ -311,7 +344,8 @@ ActionResult SavedBuilds::rename(const std::string& from, const std::string& to)
             return ActionResult::refused(*problem);
         }
         if (listedAs(target)) {
-            return ActionResult::refused("已有名为 " + target + " 的构建");
+            return ActionResult::refused(
+                said(QT_TRANSLATE_NOOP("SavedBuilds", "已有名为 %1 的构建"), target));
         }
         const qsizetype index = entries_[static_cast<std::size_t>(*listed)];
         QJsonObject entry = entries[index].toObject();

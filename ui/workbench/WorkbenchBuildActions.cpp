@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "display/Language.h"
 #include "model/BuildCode.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/workbench/SavedBuilds.h"
@@ -84,8 +85,7 @@ void WorkbenchWindow::showSaved() {
     const int selected = savedList_->currentRow();
     savedList_->clear();
     if (!previousLast_.empty()) {
-        auto* last =
-            new QListWidgetItem(u8(std::string(kLastBuildName) + "  " + previousLast_), savedList_);
+        auto* last = new QListWidgetItem(u8(lastBuildCaption() + "  " + previousLast_), savedList_);
         last->setData(Qt::UserRole, u8(previousLast_));
         last->setData(Qt::UserRole + 1, QString());
     }
@@ -160,15 +160,15 @@ ActionResult WorkbenchWindow::loadSavedBuild(const std::string& name) {
 
 ActionResult WorkbenchWindow::loadLastBuild() {
     if (previousLast_.empty()) {
-        return refuse(tr("没有%1").arg(u8(kLastBuildName)).toStdString());
+        return refuse(tr("没有%1").arg(u8(lastBuildCaption())).toStdString());
     }
-    return loadCode(previousLast_, std::string(kLastBuildName));
+    return loadCode(previousLast_, lastBuildCaption());
 }
 
 ActionResult WorkbenchWindow::loadCode(const std::string& code, const std::string& what) {
     const std::variant<builds::Build, builds::CodeError> decoded = builds::decodeBuildCode(code);
     if (const auto* error = std::get_if<builds::CodeError>(&decoded)) {
-        return refuse(what + ": " + builds::problemText(*error));
+        return refuse(what + ": " + display::translate(builds::problemMessage(*error)));
     }
     if (ActionResult loaded = loadChecked(std::get<builds::Build>(decoded)); !loaded) {
         return loaded;
@@ -182,7 +182,7 @@ ActionResult WorkbenchWindow::loadChecked(const builds::Build& build) {
     // show, or an item the data lacks, is not.
     if (const std::optional<builds::CodeError> error =
             builds::checkAgainstData(build, heroes_, items_)) {
-        return refuse(builds::problemText(*error));
+        return refuse(display::translate(builds::problemMessage(*error)));
     }
     links_.loadBuild(build);
     return ActionResult::done();
@@ -224,8 +224,10 @@ ActionResult WorkbenchWindow::savePin(std::size_t number, const std::string& nam
     }
     const std::string code = builds::encodeBuildCode(pins_[number - 1]);
     const std::string trimmed = cleanBuildName(name);
+    // The default name follows the interface's language; a name once saved stays.
     const std::string chosen =
-        trimmed.empty() ? "固定" + std::to_string(number) + " " + code : trimmed;
+        trimmed.empty() ? tr("固定%1 %2").arg(QString::number(number), u8(code)).toStdString()
+                        : trimmed;
     return savedChanged(saved_.save(chosen, code), tr("已保存 %1").arg(u8(chosen)).toStdString());
 }
 

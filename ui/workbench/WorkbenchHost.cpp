@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "display/Language.h"
 #include "model/ModelContext.h"
 #include "platform/CasePath.h"
 #include "ui/DataStoreAccess.h"
@@ -93,13 +94,13 @@ void WorkbenchHost::pasteFromClipboard(bool inWorkbench) {
 void WorkbenchHost::pasteText(const std::string& text, bool inWorkbench) {
     const std::optional<builds::CodeError> error = pasteCode(text);
     if (error && !inWorkbench) {
-        form_.showMessage(builds::problemText(*error));
+        form_.showMessage(display::translate(builds::problemMessage(*error)));
     }
     if (!window_) {
         return;
     }
     if (error) {
-        window_->report(u8(builds::problemText(*error)));
+        window_->report(u8(display::translate(builds::problemMessage(*error))));
         window_->showCurrentCode();
     } else {
         window_->report(QCoreApplication::translate("WorkbenchHost", "已载入 %1")

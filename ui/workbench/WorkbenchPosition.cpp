@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include "platform/AtomicFile.h"
@@ -47,7 +48,10 @@ QByteArray readWorkbenchGeometry() {
 
 ActionResult writeWorkbenchGeometry(const QByteArray& geometry) {
     if (!settingsFileUsable()) {
-        return ActionResult::refused("无法使用 " + settingsPath() + ": 它不是普通文件");
+        return ActionResult::refused(
+            QCoreApplication::translate("WorkbenchPosition", "无法使用 %1: 它不是普通文件")
+                .arg(QString::fromStdString(settingsPath()))
+                .toStdString());
     }
     const std::string path = settingsPath();
     std::error_code ignored;
@@ -56,7 +60,10 @@ ActionResult writeWorkbenchGeometry(const QByteArray& geometry) {
     const platform::WriteResult written = platform::writeFileAtomically(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!written) {
-        return ActionResult::refused("无法写入 " + path + ": " + written.reason());
+        return ActionResult::refused(
+            QCoreApplication::translate("WorkbenchPosition", "无法写入 %1: %2")
+                .arg(QString::fromStdString(path), QString::fromStdString(written.reason()))
+                .toStdString());
     }
     return ActionResult::done();
 }

@@ -19,6 +19,7 @@
 
 #include "display/BuildSheet.h"
 #include "display/BuildSummary.h"
+#include "display/ItemNames.h"
 #include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
@@ -465,7 +466,7 @@ QString WorkbenchWindow::statusText() const {
 }
 
 std::string WorkbenchWindow::itemName(std::int32_t serial) const {
-    return builds::itemName(items_, serial);
+    return display::itemName(items_, serial);
 }
 
 ActionResult WorkbenchWindow::copySummary() {

@@ -112,7 +112,7 @@ class WorkbenchWindow : public QWidget {
     // Brings back the saved build the last delete removed or the last save replaced
     // (the button «撤销»).
     ActionResult undoSavedChange();
-    // An empty name saves the pin under its own name: "固定N CODE".
+    // An empty name saves the pin under its own name: "固定N CODE" ("Pin N CODE" in English).
     ActionResult savePin(std::size_t number, const std::string& name);
     // Puts the build in words on the clipboard (display::buildSummary).
     ActionResult copySummary();
@@ -134,7 +134,7 @@ class WorkbenchWindow : public QWidget {
     OptimizerTab* optimizerTab() const { return optimizerTab_; }
     GrowthTab* growthTab() const { return growthTab_; }
     QString statusText() const;
-    // The item's name in the shops.
+    // The item's name in the interface's language (display::itemName).
     std::string itemName(std::int32_t serial) const;
 
   Q_SIGNALS:

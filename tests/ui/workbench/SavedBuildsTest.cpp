@@ -1,6 +1,7 @@
 // The file of saved builds: its changes, a damaged or foreign file, a failed write;
 // the file shared with other processes, of other versions, and the names it takes.
 #include <filesystem>
+#include <functional>
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include "platform/FileLimits.h"
 #include "tests/support/HostileFiles.h"
+#include "ui/Language.h"
 #include "ui/workbench/SavedBuilds.h"
 
 namespace {
@@ -368,6 +370,105 @@ TEST_F(SavedBuildsFile, ASaveThatWouldPassTheReadLimitIsRefused) {
     ui::SavedBuilds again(path());
     EXPECT_FALSE(again.load());
     EXPECT_EQ(namesOf(again), (std::vector<std::string>{"big", "b"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every message of the saved builds in Chinese, as it always was, and in English, each
+// with its names, numbers and paths in place.
+TEST(SavedBuildsMessages, SpeakTheInterfaceLanguage) {
+    const QByteArray newer = R"({"format": "vexasim-builds", "version": 2, "builds": []})";
+    const QByteArray unlisted =
+        R"({"format": "vexasim-builds", "version": 1, "builds": [{"name": 5}]})";
+    struct Case {
+        const char* what;
+        QByteArray file;  // what the file holds first; none when empty
+        std::function<std::string(ui::SavedBuilds&)> message;
+        const char* zh;  // "PATH" stands for the file's path, "ASIDE" for where it went
+        const char* en;
+    };
+    const auto save = [](const std::string& name) {
+        return [name](ui::SavedBuilds& saved) {
+            return saved.save(name, "VX1-H1-L1-I-E-C0001").reason();
+        };
+    };
+    const Case cases[] = {
+        {"empty name", {}, save(""), "名称不能为空", "The name is empty"},
+        {"long name",
+         {},
+         save(std::string(101, 'a')),
+         "名称最长 100 个字符,这个有 101 个",
+         "A name has at most 100 characters; this one has 101"},
+        {"control character",
+         {},
+         save("a\x01"
+              "b"),
+         "名称不能含控制字符",
+         "A name cannot contain control characters"},
+        {"reserved name",
+         {},
+         save("上次的构建"),
+         "上次的构建 是保留的名称",
+         "上次的构建 is a reserved name"},
+        {"missing",
+         {},
+         [](ui::SavedBuilds& saved) { return saved.remove("nobody").reason(); },
+         "没有名为 nobody 的构建",
+         "No build named nobody"},
+        {"taken",
+         {},
+         [](ui::SavedBuilds& saved) {
+             saved.save("a", "VX1-H1-L1-I-E-C0001");
+             saved.save("b", "VX1-H1-L1-I-E-C0001");
+             return saved.rename("a", "b").reason();
+         },
+         "已有名为 b 的构建",
+         "A build named b already exists"},
+        {"newer", newer, [](ui::SavedBuilds& saved) { return saved.load().value_or(""); },
+         "已存构建文件 PATH 由较新版本的 VexaSim 写成(版本 2),本版本只读取,不改动它",
+         "The saved builds file PATH was written by a newer version of VexaSim (version 2); "
+         "this version only reads it and leaves it as it is"},
+        {"unlisted", unlisted, [](ui::SavedBuilds& saved) { return saved.load().value_or(""); },
+         "已存构建文件 PATH 中有 1 项未列出,仍留在文件中(第 1 项不是名称和代码)",
+         "Entries of the saved builds file PATH not listed: 1; they stay in the file (entry 1: "
+         "not a name and a code)"},
+        {"damaged", "{", [](ui::SavedBuilds& saved) { return saved.load().value_or(""); },
+         "已存构建文件 PATH 已损坏,已改名保留为 ASIDE",
+         "The saved builds file PATH is damaged; it has been kept as ASIDE"},
+        {"last build",
+         {},
+         [](ui::SavedBuilds&) { return ui::lastBuildCaption(); },
+         "上次的构建",
+         "Last run's build"},
+    };
+    for (const display::Language language :
+         {display::Language::Chinese, display::Language::English}) {
+        ui::useInterfaceLanguage(language);
+        for (const Case& c : cases) {
+            const QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("builds.json"));
+            if (!c.file.isEmpty()) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(c.file);
+            }
+            ui::SavedBuilds saved(path.toStdString());
+            const QString message = QString::fromStdString(c.message(saved));
+            QStringList aside =
+                QDir(dir.path()).entryList({QStringLiteral("builds.json.damaged-*")});
+            QString expected =
+                QString::fromUtf8(language == display::Language::English ? c.en : c.zh);
+            expected.replace(QStringLiteral("PATH"), path);
+            if (!aside.isEmpty()) {
+                expected.replace(QStringLiteral("ASIDE"), dir.filePath(aside.front()));
+            }
+            EXPECT_EQ(message.toStdString(), expected.toStdString())
+                << c.what << " " << display::languageCode(language);
+        }
+    }
+    ui::useInterfaceLanguage(display::Language::Chinese);
 }
 
 }  // namespace

@@ -40,10 +40,12 @@
 
 #include "datamodule/DataAccess.h"
 #include "display/BuildSheet.h"
+#include "export/HeroInfoFile.h"
 #include "model/BuildCode.h"
 #include "model/BuildFigures.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
+#include "model/DataStoreFailure.h"
 #include "model/ItemRanking.h"
 #include "model/ModelContext.h"
 #include "model/TargetArmour.h"
@@ -63,11 +65,13 @@
 #include "ui/widgets/StaticLabel.h"
 #include "ui/workbench/BuildTransfer.h"
 #include "ui/workbench/GrowthTab.h"
+#include "ui/workbench/ItemPicker.h"
 #include "ui/workbench/OptimizerTab.h"
 #include "ui/workbench/SavedBuilds.h"
 #include "ui/workbench/SheetModels.h"
 #include "ui/workbench/WindowPlacement.h"
 #include "ui/workbench/WorkbenchHost.h"
+#include "ui/workbench/WorkbenchPosition.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
 namespace {
@@ -1375,4 +1379,169 @@ TEST_F(Workbench, InEnglishItsCaptionsHintsAndMessagesComeFromTheCatalogue) {
     for (const Case& c : cases) {
         EXPECT_EQ(text(c.shown), c.english) << c.control;
     }
+}
+
+// Each text of the workbench that holds names, figures or the words of a formula, in
+// Chinese as it always was and in English: item names from the data's English names,
+// the build summary, the pins' headings and default names, the formulas.
+TEST_F(Workbench, ItemNamesSummaryPinsAndFormulasSpeakTheInterfaceLanguage) {
+    ui::loadBuild(*form_, builds::Build{39, 12, {98, 102}, {5, 0, 0, 0, 10, 0}});
+    const std::string code = builds::encodeBuildCode(ui::currentBuild());
+    struct Shown {
+        std::string rankingName, pinHeading, summaryStart, formula, pickerFound, pickerByName,
+            optimizerItems, savedPin, status, exportName;
+    };
+    const auto shownIn = [&](display::Language language) {
+        ui::useInterfaceLanguage(language);
+        ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+        ui::WorkbenchWindow* window = host.openWorkbench();
+        Shown shown;
+        EXPECT_NE(window, nullptr);
+        if (window == nullptr) {
+            return shown;
+        }
+        EXPECT_TRUE(window->pin());
+        const QAbstractItemModel* ranking =
+            window->findChild<QTableView*>(QStringLiteral("WorkbenchRanking"))->model();
+        for (int row = 0; row < ranking->rowCount(); ++row) {
+            if (ranking->index(row, 1).data().toString() == QStringLiteral("98")) {
+                shown.rankingName = text(ranking->index(row, 0).data().toString());
+            }
+        }
+        shown.pinHeading = text(window->findChild<QTableView*>(QStringLiteral("WorkbenchCompare"))
+                                    ->model()
+                                    ->headerData(2, Qt::Horizontal)
+                                    .toString());
+        EXPECT_TRUE(window->copySummary());
+        const QStringList summary = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+        shown.summaryStart =
+            text(summary.mid(0, 3).join(QLatin1Char('\n')) + QLatin1Char('\n') + summary.value(4));
+        const QString formula = window->findChild<QTableView*>(QStringLiteral("WorkbenchFigures"))
+                                    ->model()
+                                    ->index(static_cast<int>(builds::Figure::EffectiveHp), 1)
+                                    .data(Qt::ToolTipRole)
+                                    .toString();
+        shown.formula = text(formula.left(formula.indexOf(QStringLiteral(" = "), 20)));
+        window->showTab(ui::WorkbenchWindow::Tab::Optimizer);
+        ui::ItemPicker* picker = window->optimizerTab()->itemPicker();
+        const auto* found = picker->findChild<QListWidget*>(QStringLiteral("OptimizerItemsFound"));
+        picker->setSearch(QStringLiteral("#98"));
+        shown.pickerFound = found->count() == 1 ? text(found->item(0)->text()) : "";
+        picker->setSearch(QStringLiteral("Glimmer"));
+        shown.pickerByName = found->count() == 1 ? text(found->item(0)->text()) : "";
+        EXPECT_EQ(window->optimizerTab()->runAndWait(
+                      optimizer::text::scriptedSearch("hp top=1 keep=98,102")),
+                  ui::ActionResult::done());
+        const auto* results = window->optimizerTab()->findChild<QTableWidget*>();
+        shown.optimizerItems = results->rowCount() > 0 ? text(results->item(0, 3)->text()) : "";
+        EXPECT_TRUE(window->savePin(1, ""));
+        shown.savedPin = window->savedBuilds().builds().back().name;
+        shown.status = text(window->statusText());
+        EXPECT_TRUE(window->deleteSavedBuild(shown.savedPin));
+        shown.exportName =
+            text(QFileInfo(window->growthTab()->suggestedExportPath(ui::GrowthTab::ExportKind::Csv))
+                     .fileName());
+        return shown;
+    };
+    const Shown chinese = shownIn(display::Language::Chinese);
+    const Shown english = shownIn(display::Language::English);
+    ui::useInterfaceLanguage(display::Language::Chinese);
+    struct Case {
+        const char* what;
+        std::string Shown::*text;
+        std::string zh;
+        std::string en;
+    };
+    const Case cases[] = {
+        {"ranking", &Shown::rankingName, "晨星战旗", "Morningstar Banner"},
+        {"pin heading", &Shown::pinHeading, "固定1\n万律咏者 12级\n晨星战旗、微光圣徽",
+         "Pin 1\nCantor of Myriad Modes level 12\nMorningstar Banner, Glimmer Sigil"},
+        {"summary", &Shown::summaryStart,
+         "万律咏者 卡西恩·玄律  12级\n物品: 晨星战旗、微光圣徽\n额外: 力量+5 "
+         "基础攻击%+10\n构建代码: " +
+             code,
+         "Cantor of Myriad Modes Cassian Darkchord, level 12\n"
+         "Items: Morningstar Banner, Glimmer Sigil\n"
+         "Extras: Strength +5, Base damage +10%\nBuild code: " +
+             code},
+        {"formula", &Shown::formula, "有效生命 = 生命 × (1 + 0.06 × 总护甲)",
+         "Effective HP = hit points × (1 + 0.06 × total armour)"},
+        {"picker", &Shown::pickerFound, "晨星战旗 #98", "Morningstar Banner #98"},
+        {"picker by name", &Shown::pickerByName, "", "Glimmer Sigil #102"},
+        {"pin's default name", &Shown::savedPin, "固定1 " + code, "Pin 1 " + code},
+        {"saved pin", &Shown::status, "已保存 固定1 " + code, "Saved Pin 1 " + code},
+        {"export file", &Shown::exportName, "成长表-万律咏者-12级.csv",
+         "growth-table-Cantor of Myriad Modes-level-12.csv"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(chinese.*c.text, c.zh) << c.what;
+        EXPECT_EQ(english.*c.text, c.en) << c.what;
+    }
+    // The best build carries the two kept items among others the search chose.
+    EXPECT_NE(chinese.optimizerItems.find("晨星战旗、"), std::string::npos)
+        << chinese.optimizerItems;
+    EXPECT_NE(chinese.optimizerItems.find("微光圣徽"), std::string::npos) << chinese.optimizerItems;
+    EXPECT_NE(english.optimizerItems.find("Morningstar Banner, "), std::string::npos)
+        << english.optimizerItems;
+    EXPECT_NE(english.optimizerItems.find("Glimmer Sigil"), std::string::npos)
+        << english.optimizerItems;
+}
+
+// The messages of the libraries below the windows, in Chinese as they always were and
+// in English: the refusals of build codes, the data store's failure, the hero info
+// file's and the window position's.
+TEST_F(Workbench, MessagesOfTheLibrariesSpeakTheInterfaceLanguage) {
+    const std::string example = builds::encodeBuildCode(builds::Build{39, 12, {98, 102}, {}});
+    const QTemporaryDir config;
+    const QString positionFile = config.filePath(QStringLiteral("vexasim/workbench.ini"));
+    ASSERT_TRUE(QDir().mkpath(positionFile));  // a folder where the file should be
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    struct Case {
+        const char* what;
+        std::function<std::string(ui::WorkbenchHost&)> message;
+        std::string zh;
+        std::string en;
+    };
+    const Case cases[] = {
+        {"code pasted into the workbench",
+         [](ui::WorkbenchHost& host) {
+             auto* field = host.workbench()->findChild<QLineEdit*>(QStringLiteral("WorkbenchCode"));
+             field->setText(QStringLiteral("hello"));
+             QTest::keyClick(field, Qt::Key_Return);
+             return text(host.workbench()->statusText());
+         },
+         "这不是构建代码(应形如 " + example + ")",
+         "This is not a build code (it should look like " + example + ")"},
+        {"data store",
+         [&](ui::WorkbenchHost&) {
+             form_->showFixedMessage({"DataStoreFailure", model::kDataStoreErrorMessage, {}});
+             return text(messages_.texts.value(messages_.texts.size() - 1));
+         },
+         "数据库错误，请检查data\\hsdata.mdb是否可用\r您不恰当的修改可能会导致此问题",
+         "Data store error: please check that data\\hsdata.mdb can be used\r"
+         "An unsuitable change to it may have caused this"},
+        {"hero info file",
+         [](ui::WorkbenchHost&) { return heroinfo::saveHeroInfo("relative", {}).reason; },
+         "没有可用的保存文件夹", "No folder to save in"},
+        {"window position",
+         [&](ui::WorkbenchHost&) {
+             qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+             const std::string why = ui::writeWorkbenchGeometry({}).reason();
+             qputenv("XDG_CONFIG_HOME", configHome);
+             return why;
+         },
+         "无法使用 " + text(positionFile) + ": 它不是普通文件",
+         "Cannot use " + text(positionFile) + ": it is not an ordinary file"},
+    };
+    for (const display::Language language :
+         {display::Language::Chinese, display::Language::English}) {
+        ui::useInterfaceLanguage(language);
+        ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
+        ASSERT_NE(host.openWorkbench(), nullptr);
+        for (const Case& c : cases) {
+            EXPECT_EQ(c.message(host), language == display::Language::English ? c.en : c.zh)
+                << c.what << " " << display::languageCode(language);
+        }
+    }
+    ui::useInterfaceLanguage(display::Language::Chinese);
 }
