@@ -1,85 +1,84 @@
-#include "ui/AccessibleTexts.h"
+#include "display/AccessibleTexts.h"
 
-#include <QCoreApplication>
+#include <algorithm>
 
-#include "ui/widgets/ControlProps.h"
+#include "display/Language.h"
 
-namespace ui::access {
+namespace display::access {
 
-QString portrait(const QString& heroName) {
+// Each text is written out in its translate() call, where lupdate finds it.
+
+std::string portrait(const std::string& heroName) {
     return heroName;
 }
 
-QString goods(const QString& itemName, long long price) {
-    return itemName + QCoreApplication::translate("AccessibleTexts", "，价格 ") +
-           QString::number(price);
+std::string goods(const std::string& itemName, long long price) {
+    return itemName + translate("AccessibleTexts", "，价格 ") + std::to_string(price);
 }
 
-QString inventorySlot(int slot, const QString& goodsName) {
-    const QString place = QCoreApplication::translate("AccessibleTexts", "物品栏 ") +
-                          QString::number(slot) +
-                          QCoreApplication::translate("AccessibleTexts", "：");
-    return place +
-           (goodsName.isEmpty() ? QCoreApplication::translate("AccessibleTexts", "空") : goodsName);
+std::string inventorySlot(int slot, const std::string& goodsName) {
+    const std::string place = translate("AccessibleTexts", "物品栏 ") + std::to_string(slot) +
+                              translate("AccessibleTexts", "：");
+    return place + (goodsName.empty() ? translate("AccessibleTexts", "空") : goodsName);
 }
 
-QString figure(const QString& caption, const QString& value) {
-    return caption + QLatin1Char(' ') + value;
+std::string figure(const std::string& caption, const std::string& value) {
+    return caption + ' ' + value;
 }
 
-QString extraBonus(const QString& rowCaption, const QString& fieldCaption, const QString& unit) {
-    QString row = rowCaption;
-    row.remove(QLatin1Char(':'));
-    QString name = row + QLatin1Char(' ') + fieldCaption;
-    if (!unit.isEmpty()) {
-        name += QCoreApplication::translate("AccessibleTexts", "（") + unit +
-                QCoreApplication::translate("AccessibleTexts", "）");
+std::string extraBonus(const std::string& rowCaption, const std::string& fieldCaption,
+                       const std::string& unit) {
+    std::string row = rowCaption;
+    row.erase(std::remove(row.begin(), row.end(), ':'), row.end());
+    std::string name = row + ' ' + fieldCaption;
+    if (!unit.empty()) {
+        name += translate("AccessibleTexts", "（") + unit + translate("AccessibleTexts", "）");
     }
     return name;
 }
 
-QString levelButtonDescription(const QString& hint, const QString& shortcut) {
-    return hint + QCoreApplication::translate("AccessibleTexts", "，快捷键 ") + shortcut;
+std::string levelButtonDescription(const std::string& hint, const std::string& shortcut) {
+    return hint + translate("AccessibleTexts", "，快捷键 ") + shortcut;
 }
 
-QString skillText(const QString& skill) {
-    return skill + QCoreApplication::translate("AccessibleTexts", " 说明");
+std::string skillText(const std::string& skill) {
+    return skill + translate("AccessibleTexts", " 说明");
 }
 
-QString skillLevels(const QString& skill) {
-    return skill + QCoreApplication::translate("AccessibleTexts", " 各级数据");
+std::string skillLevels(const std::string& skill) {
+    return skill + translate("AccessibleTexts", " 各级数据");
 }
 
-QString heroPicture(const QString& heroTitle) {
-    return heroTitle + QCoreApplication::translate("AccessibleTexts", " 头像");
+std::string heroPicture(const std::string& heroTitle) {
+    return heroTitle + translate("AccessibleTexts", " 头像");
 }
 
-QString attackPicture() {
-    return QCoreApplication::translate("AccessibleTexts", "攻击力详情");
+std::string attackPicture() {
+    return translate("AccessibleTexts", "攻击力详情");
 }
 
-QString armourPicture() {
-    return QCoreApplication::translate("AccessibleTexts", "护甲详情");
+std::string armourPicture() {
+    return translate("AccessibleTexts", "护甲详情");
 }
 
-QString attributePicture() {
-    return QCoreApplication::translate("AccessibleTexts", "英雄属性");
+std::string attributePicture() {
+    return translate("AccessibleTexts", "英雄属性");
 }
 
-QString aboutButton() {
-    return QCoreApplication::translate("AccessibleTexts", "关于本程序");
+std::string aboutButton() {
+    return translate("AccessibleTexts", "关于本程序");
 }
 
-QString heroTabs() {
-    return QCoreApplication::translate("AccessibleTexts", "英雄资料");
+std::string heroTabs() {
+    return translate("AccessibleTexts", "英雄资料");
 }
 
-QString savedInfo() {
-    return QCoreApplication::translate("AccessibleTexts", "上次保存的信息");
+std::string savedInfo() {
+    return translate("AccessibleTexts", "上次保存的信息");
 }
 
-QString spellText() {
-    return QCoreApplication::translate("AccessibleTexts", "技能说明");
+std::string spellText() {
+    return translate("AccessibleTexts", "技能说明");
 }
 
-}  // namespace ui::access
+}  // namespace display::access
