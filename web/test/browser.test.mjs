@@ -8,7 +8,7 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  assertSameControls, assertSameFile, desktopApp, desktopRun, hasDesktop, loadCore, newSession,
+  assertSameControls, assertSameFile, desktopApp, desktopRun, hasDesktop, launchChromium, loadCore, newSession,
   randomFrom, root, site, startServer,
 } from './support.mjs';
 
@@ -126,12 +126,10 @@ async function downloadedFile(folder) {
 
 test(`the page shows what the desktop program shows, on ${kBuilds} random builds`,
   { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
-    const { default: puppeteer } = await import('puppeteer-core');
     const server = await startServer();
     const app = desktopApp();
     const downloads = mkdtempSync(path.join(tmpdir(), 'vexa-web-downloads-'));
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-      args: ['--no-sandbox'] });
+    const browser = await launchChromium();
     try {
       const page = await browser.newPage();
       const errors = [];
@@ -183,15 +181,13 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
 
 test('hero 39: the skill list shows the desktop\'s spell texts, the growth table the module\'s, and a reload works offline',
   { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
-    const { default: puppeteer } = await import('puppeteer-core');
     const session = await newSession(await loadCore());
     session.showTavern(4);
     session.selectHero(3);
     const code = session.buildCode();
     const server = await startServer();
     const app = desktopApp();
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-      args: ['--no-sandbox'] });
+    const browser = await launchChromium();
     try {
       const page = await browser.newPage();
       await page.goto(`${server.address}#${code}`, { waitUntil: 'load' });

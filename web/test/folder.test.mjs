@@ -11,7 +11,7 @@ import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, r
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  clickRandomBuild, desktopBin, hasDesktop, loadCore, newSession, randomFrom, root, site, startServer,
+  clickRandomBuild, desktopBin, hasDesktop, launchChromium, loadCore, newSession, randomFrom, root, site, startServer,
 } from './support.mjs';
 
 const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
@@ -65,15 +65,13 @@ async function openFolder(page, folder) {
 
 test('a data folder opens in the page, and one that cannot be used leaves the page on its data',
   { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
-    const { default: puppeteer } = await import('puppeteer-core');
     const work = mkdtempSync(path.join(tmpdir(), 'vexa-web-folder-'));
     const core = await loadCore();
     const sample = await newSession(core);
     clickRandomBuild(sample, randomFrom(7));
     const code = sample.buildCode();
     const server = await startServer();
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-      args: ['--no-sandbox'] });
+    const browser = await launchChromium();
     try {
       const page = await browser.newPage();
       await page.goto(`${server.address}#${code}`, { waitUntil: 'load' });

@@ -173,6 +173,15 @@ export function assertSameFile(ours, theirs, isDateLine, where) {
   });
 }
 
+// Debian's Chromium without a window, its languages those of a Chinese player
+// (the page speaks the browser's language), or of an English one.
+export const chromiumPath = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
+export async function launchChromium(language = 'zh-CN') {
+  const { default: puppeteer } = await import('puppeteer-core');
+  return puppeteer.launch({ executablePath: chromiumPath, headless: true,
+    args: ['--no-sandbox', `--accept-lang=${language}`] });
+}
+
 // The site served on a free port, and its address.
 export async function startServer() {
   const server = spawn(process.execPath, [path.join(root, 'web', 'serve.mjs'), '--root', site,
