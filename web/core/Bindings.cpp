@@ -153,8 +153,7 @@ std::string figuresJson() {
     for (const builds::FigureInfo& info : builds::allFigures()) {
         out += (out.size() > 1 ? "," : "") + std::string("{\"key\":") +
                platform::jsonQuoted(info.key) +
-               ",\"caption\":" + platform::jsonQuoted(display::figureCaption(info.figure)) +
-               "}";
+               ",\"caption\":" + platform::jsonQuoted(display::figureCaption(info.figure)) + "}";
     }
     return out + "]";
 }

@@ -12,11 +12,14 @@ export class ArrowGroup {
   // Whether the focus was in the group when it last moved: a control hidden while it
   // has the focus hands the focus on.
   private holdsFocus = false;
+  private readonly follow: boolean;
 
-  // `controls` in reading order, `columns` to a row; `follow` clicks the control the
-  // arrow keys lead to (the tabs of a tab bar change as the focus moves).
+  // `controls` in reading order, `columns` to a row, the stop at `first` to begin
+  // with; `follow` clicks the control the arrow keys lead to (the tabs of a tab bar
+  // change as the focus moves).
   constructor(private readonly controls: HTMLElement[], private readonly columns: number,
-    private readonly follow = false) {
+    { first = 0, follow = false } = {}) {
+    this.follow = follow;
     controls.forEach((control, index) => {
       control.addEventListener('keydown', (event) => this.onKey(event, index));
       control.addEventListener('focus', () => {
@@ -30,7 +33,7 @@ export class ArrowGroup {
         }
       });
     });
-    this.makeStop(0);
+    this.makeStop(first);
   }
 
   // After a change of what is shown: a hidden stop gives its place (and the focus, if
@@ -127,7 +130,8 @@ export function setUpKeyboard(): () => void {
   const groups = [
     new ArrowGroup(controls('bbtnPub', 12), 12),
     new ArrowGroup(controls('imgHeroFace', 12), 4),
-    new ArrowGroup(controls('TabSheet', 6), 6, true),
+    // The tab bar's stop is the tab on top, the detail tab at the start.
+    new ArrowGroup(controls('TabSheet', 6), 6, { first: 1, follow: true }),
     new ArrowGroup(controls('imgItem', 6), 2),
     new ArrowGroup(controls('imgItemFace', 12), 4),
     new ArrowGroup(controls('bbtnShop', 12), 12),
