@@ -4,12 +4,12 @@
 // compared with the desktop program's for the same build code.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  assertSameControls, assertSameFile, desktopApp, desktopRun, hasDesktop, launchChromium, loadCore, newSession,
-  randomFrom, root, site, startServer,
+  assertSameControls, assertSameFile, desktopApp, desktopRun, downloadedFile, hasDesktop, isExportDateLine,
+  launchChromium, loadCore, newSession, randomFrom, root, site, startServer,
 } from './support.mjs';
 
 const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
@@ -111,19 +111,6 @@ async function assertElementsShow(page, controls, where) {
   assert.deepEqual(mismatches, [], where);
 }
 
-async function downloadedFile(folder) {
-  for (let tries = 0; tries < 100; tries += 1) {
-    const files = readdirSync(folder).filter((f) => f.endsWith('.txt'));
-    if (files.length === 1) {
-      const bytes = readFileSync(path.join(folder, files[0]));
-      rmSync(path.join(folder, files[0]));
-      return bytes;
-    }
-    await new Promise((resolve) => { setTimeout(resolve, 50); });
-  }
-  throw new Error('no hero info file was downloaded');
-}
-
 test(`the page shows what the desktop program shows, on ${kBuilds} random builds`,
   { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
     const server = await startServer();
@@ -157,9 +144,7 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
         assertSameControls(shown.controls, desktop,
           shown.controls.gboxShop?.text === desktop.controls.gboxShop.text, where);
         await assertElementsShow(page, shown.controls, where);
-        // The line after the game version holds the date and time of the export.
-        assertSameFile(file, desktopFile, (line, i, all) => i > 0 && all[i - 1].startsWith('VEXA'),
-          where);
+        assertSameFile(file, desktopFile, isExportDateLine, where);
 
         // The address opens the same build in a new visit.
         const visit = await browser.newPage();
