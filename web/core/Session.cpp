@@ -9,6 +9,7 @@
 #include "display/DetailCaptions.h"
 #include "display/ExtraNumber.h"
 #include "display/Language.h"
+#include "display/StaticPanel.h"
 #include "export/HeroInfo.h"
 #include "export/HeroInfoFile.h"
 #include "export/HeroInfoFromHero.h"
@@ -337,8 +338,11 @@ void Session::loadBuild(const builds::Build& wanted) {
 }
 
 std::string Session::exportFileBytes(const std::string& versionLine, const std::string& dateTime) {
-    // The file says what the detail tab shows, so its texts come from the labels.
-    const auto shown = [this](const char* name) { return control(name).text.value_or(""); };
+    // The file says what the detail tab shows, so its texts come from the labels, as
+    // the classic Chinese file writes them in every language.
+    const auto shown = [this](const char* name) {
+        return display::classicDetailText(control(name).text.value_or(""));
+    };
     display::DetailCaptions detail;
     detail.stxtAtak2 = shown("stxtAtak2");
     detail.stxtArmr01 = shown("stxtArmr01");
