@@ -75,6 +75,24 @@ test(`in English the page shows what the desktop program shows in English, on ${
         }
         assertSameFile(file, desktopFile, isExportDateLine, where);
       }
+
+      // Hero 39's skill list: the spells' English names, and an English spell text.
+      const hero39 = await newSession(core);
+      hero39.showTavern(4);
+      hero39.selectHero(3);
+      await openPage(page, `${server.address}#${hero39.buildCode()}`);
+      await page.click('[id="TabSheet6"]');
+      await page.click('[id="bbtnInvoke"]');
+      await page.click('[id="spell3"]');
+      await page.waitForFunction(() => document.getElementById('Form2.Memo1').textContent !== '');
+      const { desktop } = desktopRun(hero39.buildCode(), app.folder, 'skills\nspell 3\n', 'en');
+      assert.equal(await page.$eval('[id="Form2.Memo1"]', (e) => e.textContent),
+        desktop.controls['Form2.Memo1'].lines.join('\n'));
+      // The desktop's spell pictures Image2 to Image11 hold the spells 1, 3, 5, 7, 9, 2, 4, ...
+      const spellNames = await page.$$eval('.spell span', (all) => all.map((e) => e.textContent));
+      [1, 3, 5, 7, 9, 2, 4, 6, 8, 10].forEach((spell, i) => {
+        assert.equal(spellNames[spell - 1], desktop.controls[`Form2.Image${i + 2}`].hint, `spell ${spell}`);
+      });
     } finally {
       await browser.close();
       server.stop();
