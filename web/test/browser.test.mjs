@@ -8,7 +8,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  assertSameControls, assertSameFile, desktopApp, desktopRun, downloadedFile, hasDesktop, isExportDateLine,
+  addressCode, assertSameControls, assertSameFile, desktopApp, desktopRun, downloadedFile, hasDesktop, isExportDateLine,
   launchChromium, loadCore, newSession, randomFrom, root, site, startServer,
 } from './support.mjs';
 
@@ -132,7 +132,7 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
         await page.goto(server.address, { waitUntil: 'load' });
         await page.waitForSelector('body[data-ready="true"]');
         await clickRandomBuild(page, randomFrom(1000 + seed));
-        const code = decodeURIComponent(new URL(page.url()).hash.slice(1));
+        const code = await addressCode(page);
         const where = `page build ${seed} (${code})`;
         assert.match(code, /^VX1-/, where);
         await click(page, 'bbtnSave');

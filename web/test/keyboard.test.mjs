@@ -10,7 +10,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  assertSameControls, assertSameFile, desktopApp, desktopRun, downloadedFile, isExportDateLine,
+  addressCode, assertSameControls, assertSameFile, desktopApp, desktopRun, downloadedFile, isExportDateLine,
   launchChromium, pageTestsNeed, pageTestsReady, readTable, startServer,
 } from './support.mjs';
 
@@ -87,7 +87,7 @@ test('a player does the whole errand with the keyboard alone, and the page ends 
       const file = await downloadedFile(downloads);
 
       const shown = await vexaState(page);
-      const code = decodeURIComponent(new URL(page.url()).hash.slice(1));
+      const code = await addressCode(page);
       // Hero 39 at level 3, goods 98 in the second slot, 7 flat damage.
       assert.match(code, /^VX1-H39-L3-I0\.98-E0\.0\.0\.0\.0\.7-C[0-9A-F]{4}$/);
       const { desktop, file: desktopFile } = desktopRun(code, app.folder);

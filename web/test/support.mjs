@@ -188,6 +188,11 @@ export async function launchChromium(language = 'zh-CN') {
     args: ['--no-sandbox', `--accept-lang=${language}`] });
 }
 
+// The build code in the page's address, asked of the page itself: puppeteer's
+// page.url() learns of an address changed in the page by an event that may come
+// after the next command, one keystroke late.
+export const addressCode = (page) => page.evaluate(() => decodeURIComponent(location.hash.slice(1)));
+
 // The line after the game version holds the date and time of the export.
 export const isExportDateLine = (line, i, all) => i > 0 && all[i - 1].startsWith('VEXA');
 
