@@ -98,6 +98,19 @@ test('a player does the whole errand with the keyboard alone, and the page ends 
       // A click shows no ring.
       await page.click('[id="bbtnShop3"]');
       assert.equal(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle), 'none');
+
+      // The arrow keys in the rows of four portraits of tavern 4, whose tenth is hidden.
+      assert.equal(await page.$eval('[id="imgHeroFace10"]', (e) => e.hidden), true);
+      await page.focus('[id="imgHeroFace2"]');
+      const steps = [['ArrowDown', 6], ['ArrowDown', 6], ['ArrowRight', 7], ['ArrowDown', 11],
+        ['ArrowLeft', 9], ['End', 12], ['ArrowRight', 12], ['Home', 1], ['ArrowUp', 1]];
+      for (const [key, portrait] of steps) {
+        await keys(page, key);
+        assert.equal(await focused(page), `imgHeroFace${portrait}`, `${key} to portrait ${portrait}`);
+      }
+      // Tab leaves the group, and Shift+Tab comes back to where the focus was.
+      await keys(page, 'End', 'Tab', 'Shift+Tab');
+      assert.equal(await focused(page), 'imgHeroFace12');
     } finally {
       await browser.close();
       server.stop();
