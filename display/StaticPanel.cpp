@@ -38,6 +38,10 @@ SkillMemoLines skillMemo(const std::string& name, const std::string& introduce,
 
 }  // namespace
 
+std::string classicDetailText(const std::string& shown) {
+    return shown == meleeText() ? std::string(kMeleeText) : shown;
+}
+
 std::vector<std::string> memoLines(std::string_view field) {
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -17,6 +17,11 @@ namespace display {
 // translated where it is shown.
 inline constexpr const char* kMeleeText = VEXA_TRANSLATE_NOOP("StaticPanel", "近战");
 
+// A value of the detail tab as the hero info file writes it, the classic Chinese
+// file in every language: the one translated text the values can hold goes back to
+// its Chinese.
+std::string classicDetailText(const std::string& shown);
+
 // The two memos of one skill tab, as lists of lines.
 struct SkillMemoLines {
     std::vector<std::string> left;   // memoSkillN1: "【name】", introduction, note

@@ -65,6 +65,8 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$web_dir/core/bin/vexa-core.js" "$web_dir/core/bin/vexa-core.wasm" "$site/"
 "$build_dir/bin/vexadata" export-web --data "$build_dir/bin/Data" --out "$site/data"
+# The English catalogue of the desktop program, as the page reads it.
+node "$root/web/catalogue.mjs" "$root/ui/translations/vexasim_en.ts" "$site/i18n/en.json"
 # The pictures the desktop program draws into itself (the skill list's), and its icon.
 mkdir -p "$site/images"
 cp "$build_dir"/resources/generated/images/{spell*.jpg,skilllist-portrait.jpg} "$site/images/"

@@ -1,11 +1,11 @@
 // What the main window's controls tell assistive technology: names, and where they
-// help, descriptions. The texts come from AccessibleTexts and from the window's own
-// captions and hints.
+// help, descriptions. The texts come from display/AccessibleTexts and from the
+// window's own captions and hints.
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "ui/AccessibleTexts.h"
+#include "display/AccessibleTexts.h"
 #include "ui/Form1.h"
 #include "ui/widgets/ChangeEdit.h"
 #include "ui/widgets/ControlProps.h"
@@ -13,31 +13,37 @@
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
 
+using ui::u8;
+
 namespace {
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
 
 // A value label named with its caption: "力量 20".
 void nameFigure(ui::StaticLabel* value, const QString& caption) {
-    value->setAccessibleName(ui::access::figure(caption, value->text()));
+    value->setAccessibleName(u8(display::access::figure(utf8(caption), utf8(value->text()))));
 }
 
 void nameLevelButton(ui::MultiLineButton* button, const QKeySequence& keys) {
     const QString hint = ui::hintOf(button);
     button->setAccessibleName(hint);
-    button->setAccessibleDescription(
-        ui::access::levelButtonDescription(hint, keys.toString(QKeySequence::NativeText)));
+    button->setAccessibleDescription(u8(display::access::levelButtonDescription(
+        utf8(hint), utf8(keys.toString(QKeySequence::NativeText)))));
 }
 
 }  // namespace
 
 void TForm1::nameControls() {
-    imgMyFace->setAccessibleName(ui::access::aboutButton());
+    imgMyFace->setAccessibleName(u8(display::access::aboutButton()));
     imgMyFace->setAccessibleDescription(ui::hintOf(imgMyFace));
     for (ui::PictureBox* picture : {imgHeroFace, imgGongjili, imgHujia, imgHeroAttr2}) {
         picture->setPictureRole(ui::PictureRole::Illustration);
     }
-    imgGongjili->setAccessibleName(ui::access::attackPicture());
-    imgHujia->setAccessibleName(ui::access::armourPicture());
-    imgHeroAttr2->setAccessibleName(ui::access::attributePicture());
+    imgGongjili->setAccessibleName(u8(display::access::attackPicture()));
+    imgHujia->setAccessibleName(u8(display::access::armourPicture()));
+    imgHeroAttr2->setAccessibleName(u8(display::access::attributePicture()));
     nameLevelButton(bbtnHeroLvl1, kLevelDownKeys);
     nameLevelButton(bbtnHeroLvl2, kLevelUpKeys);
 
@@ -53,35 +59,35 @@ void TForm1::nameControls() {
         {editExtraAtak, StaticText40, StaticText42}, {editExtraAtakB, StaticText27, StaticText29},
     };
     for (const Extra& e : extras) {
-        e.edit->setAccessibleName(
-            ui::access::extraBonus(StaticText43->caption(), e.caption->caption(),
-                                   e.unit != nullptr ? e.unit->caption() : QString()));
+        e.edit->setAccessibleName(u8(display::access::extraBonus(
+            utf8(StaticText43->caption()), utf8(e.caption->caption()),
+            e.unit != nullptr ? utf8(e.unit->caption()) : std::string())));
     }
     for (std::size_t slot = 0; slot < imgItems.size(); ++slot) {
         nameSlot(slot, QString());
     }
-    memoSave->setAccessibleName(ui::access::savedInfo());
-    PageControl1->setAccessibleName(ui::access::heroTabs());
-    PageControl1->findChild<QTabBar*>()->setAccessibleName(ui::access::heroTabs());
+    memoSave->setAccessibleName(u8(display::access::savedInfo()));
+    PageControl1->setAccessibleName(u8(display::access::heroTabs()));
+    PageControl1->findChild<QTabBar*>()->setAccessibleName(u8(display::access::heroTabs()));
     nameSkillMemos();
 }
 
 void TForm1::nameSlot(std::size_t slot, const QString& goodsName) {
     imgItems[slot]->setAccessibleName(
-        ui::access::inventorySlot(static_cast<int>(slot) + 1, goodsName));
+        u8(display::access::inventorySlot(static_cast<int>(slot) + 1, utf8(goodsName))));
 }
 
 void TForm1::nameSkillMemos() {
     QWidget* sheets[4] = {TabSheet3, TabSheet4, TabSheet5, TabSheet6};
     for (int n = 0; n < 4; ++n) {
         const QString skill = PageControl1->tabText(PageControl1->indexOf(sheets[n]));
-        memoSkillN1[n]->setAccessibleName(ui::access::skillText(skill));
-        memoSkillN2[n]->setAccessibleName(ui::access::skillLevels(skill));
+        memoSkillN1[n]->setAccessibleName(u8(display::access::skillText(utf8(skill))));
+        memoSkillN2[n]->setAccessibleName(u8(display::access::skillLevels(utf8(skill))));
     }
 }
 
 void TForm1::nameStaticFigures() {
-    imgHeroFace->setAccessibleName(ui::access::heroPicture(stxtTitle1->text()));
+    imgHeroFace->setAccessibleName(u8(display::access::heroPicture(utf8(stxtTitle1->text()))));
     nameFigure(stxtHpMp, ui::hintOf(stxtHpMp));
     const std::pair<ui::StaticLabel*, ui::StaticLabel*> info[6] = {
         {StaticText5, stxtStre1}, {StaticText6, stxtAgil1},     {StaticText7, stxtInte1},

@@ -1,10 +1,10 @@
 // Taverns and hero selection.
+#include "display/AccessibleTexts.h"
 #include "display/Language.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/ModelContext.h"
 #include "platform/jet/Value.h"
-#include "ui/AccessibleTexts.h"
 #include "ui/Form1.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ControlProps.h"
@@ -47,7 +47,7 @@ void TForm1::bbtnPubXClick(QObject* Sender) {
                                                        jet::toText(heroes.field("HeroNameEn")));
             ui::setHint(face, u8(std::to_string(serial) + "_" + name));
             ui::setShowHint(face, true);
-            face->setAccessibleName(ui::access::portrait(u8(name)));
+            face->setAccessibleName(u8(display::access::portrait(name)));
         } else {
             // A hidden portrait keeps its picture and its hint.
             face->hide();

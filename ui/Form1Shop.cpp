@@ -1,11 +1,11 @@
 // Shops and the six-slot inventory.
+#include "display/AccessibleTexts.h"
 #include "display/Language.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/GoodsHint.h"
 #include "model/ModelContext.h"
 #include "platform/jet/Value.h"
-#include "ui/AccessibleTexts.h"
 #include "ui/Form1.h"
 #include "ui/widgets/CaptionGroup.h"
 #include "ui/widgets/ControlProps.h"
@@ -56,7 +56,7 @@ void TForm1::bbtnShopXClick(QObject* Sender) {
                                        items, name != jet::toText(items.field("ItenNameCN")))));
                 ui::setShowHint(goods, true);
                 goods->setAccessibleName(
-                    ui::access::goods(u8(name), jet::toInteger(items.field("ItemPrice"))));
+                    u8(display::access::goods(name, jet::toInteger(items.field("ItemPrice")))));
             } else {
                 // A hidden goods picture keeps its picture and its hint.
                 goods->hide();

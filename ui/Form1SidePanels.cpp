@@ -22,13 +22,9 @@ using ui::u8;
 
 namespace {
 
-// The file is the classic Chinese one whatever the interface's language: the one
-// translated text the detail tab's values can hold goes back to its Chinese.
+// The file is the classic Chinese one whatever the interface's language.
 std::string captionOf(const ui::StaticLabel* label) {
-    const QString caption = label->caption();
-    return caption == QCoreApplication::translate("StaticPanel", display::kMeleeText)
-               ? std::string(display::kMeleeText)
-               : caption.toStdString();
+    return display::classicDetailText(label->caption().toStdString());
 }
 
 }  // namespace

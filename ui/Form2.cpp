@@ -11,13 +11,13 @@
 #include <QStringList>
 #include <QWindow>
 
+#include "display/AccessibleTexts.h"
 #include "display/Language.h"
 #include "platform/AppPath.h"
 #include "platform/CasePath.h"
 #include "platform/FileLimits.h"
 #include "platform/TextFile.h"
 #include "resources/Resources.h"
-#include "ui/AccessibleTexts.h"
 #include "ui/Fonts.h"
 #include "ui/widgets/ArrowGroup.h"
 #include "ui/widgets/ControlProps.h"
@@ -117,7 +117,7 @@ void TForm2::buildLayout() {
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setAccessibleName(ui::access::spellText());
+    Memo1->setAccessibleName(u8(display::access::spellText()));
 }
 
 void TForm2::buildSpellPictures() {

@@ -37,7 +37,7 @@ const address = await new Promise((resolve) => {
     }
   });
 });
-const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox', '--accept-lang=zh-CN'] });
 try {
   const loads = [];
   for (let i = 0; i < 5; i += 1) {

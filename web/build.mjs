@@ -36,7 +36,7 @@ cpSync(path.join(here, 'static'), out, { recursive: true });
 // a new build replaces what a visitor stored.
 const digest = createHash('sha256');
 for (const file of ['index.html', 'app.js', 'style.css', 'vexa-core.js', 'vexa-core.wasm',
-  'data/HeroData.json', 'data/ItemData.json']) {
+  'data/HeroData.json', 'data/ItemData.json', 'i18n/en.json']) {
   digest.update(readFileSync(path.join(out, file)));
 }
 const worker = path.join(out, 'sw.js');

@@ -103,6 +103,17 @@ TEST_F(InterfaceLanguage, TheFixedTextsPassTheCatalogueAndTheFiguresDoNot) {
     EXPECT_NE(live.imgGongjiliHint.find("\r<LivePanel:范围:>600\r"), std::string::npos);
 }
 
+TEST_F(InterfaceLanguage, TheHeroInfoFileGetsTheDetailTabsValuesBackInChinese) {
+    display::setInterfaceLanguage(Language::English, &marking);
+    CHero hero = test_support::heroOf({.range = 0, .missileSpeed = 0});
+    const display::StaticPanel still = display::computeStaticPanel(hero, ".");
+    EXPECT_EQ(display::classicDetailText(still.detail.stxtMislSped), "近战");
+    EXPECT_EQ(display::classicDetailText(still.detail.stxtAtakTime0), still.detail.stxtAtakTime0);
+    display::setInterfaceLanguage(Language::Chinese, nullptr);
+    EXPECT_EQ(display::classicDetailText("近战"), "近战");
+    EXPECT_EQ(display::classicDetailText("<StaticPanel:近战>"), "<StaticPanel:近战>");
+}
+
 TEST_F(InterfaceLanguage, EnglishNamesWhereTheDataHasThemWithTheOtherLanguageAsHint) {
     display::setInterfaceLanguage(Language::English, nullptr);
     CHero hero;

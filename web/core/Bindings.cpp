@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "display/AccessibleTexts.h"
+#include "display/BuildSheet.h"
+#include "display/Language.h"
 #include "model/BuildFigures.h"
 #include "platform/JsonText.h"
 #include "platform/TextFile.h"
@@ -17,6 +20,7 @@
 #include "platform/jet/Password.h"
 #include "platform/jet/Value.h"
 #include "tools/vexadata/Schema.h"
+#include "web/core/Catalogue.h"
 #include "web/core/Session.h"
 
 using emscripten::val;
@@ -136,20 +140,46 @@ class WebSession {
     std::string growthJson() const { return session_.growthJson(); }
     std::string growthTextsJson() const { return session_.growthTextsJson(); }
     val takeMessages() { return stringsOf(session_.takeMessages()); }
+    std::string accessibleNamesJson() const { return session_.accessibleNamesJson(); }
 
   private:
     Session session_;
 };
 
-// The figures of the growth table, in their order: [{"key": ..., "caption": ...}].
+// The figures of the growth table, in their order, with their captions in the
+// interface's language: [{"key": ..., "caption": ...}].
 std::string figuresJson() {
     std::string out = "[";
     for (const builds::FigureInfo& info : builds::allFigures()) {
         out += (out.size() > 1 ? "," : "") + std::string("{\"key\":") +
                platform::jsonQuoted(info.key) +
-               ",\"caption\":" + platform::jsonQuoted(info.caption) + "}";
+               ",\"caption\":" + platform::jsonQuoted(display::figureCaption(info.figure)) + "}";
     }
     return out + "]";
+}
+
+// The interface's language for every text the core makes: "zh", or "en" with the
+// catalogue's entries as the page read them ([{context, source, comment,
+// translation}, ...]). False for another code, which changes nothing.
+bool setLanguage(const std::string& code, const val& entries) {
+    const std::optional<display::Language> language = display::languageFromCode(code);
+    if (!language) {
+        return false;
+    }
+    std::vector<CatalogueEntry> texts;
+    const auto count = entries["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+        const val entry = entries[i];
+        texts.push_back({entry["context"].as<std::string>(), entry["source"].as<std::string>(),
+                         entry["comment"].as<std::string>(),
+                         entry["translation"].as<std::string>()});
+    }
+    useInterfaceLanguage(*language, std::move(texts));
+    return true;
+}
+
+std::string languageCode() {
+    return std::string(display::languageCode(display::interfaceLanguage()));
 }
 
 // The lines a spell text file shows in the skill list window.
@@ -195,8 +225,23 @@ EMSCRIPTEN_BINDINGS(vexa) {
         .function("stateJson", &web::WebSession::stateJson)
         .function("growthJson", &web::WebSession::growthJson)
         .function("growthTextsJson", &web::WebSession::growthTextsJson)
-        .function("takeMessages", &web::WebSession::takeMessages);
+        .function("takeMessages", &web::WebSession::takeMessages)
+        .function("accessibleNamesJson", &web::WebSession::accessibleNamesJson);
     emscripten::function("spellTextLines", &web::spellTextLines);
     emscripten::function("figuresJson", &web::figuresJson);
     emscripten::function("checkDataStoreHeader", &web::checkDataStoreHeader);
+    emscripten::function("setLanguage", &web::setLanguage);
+    emscripten::function("languageCode", &web::languageCode);
+    // The names the desktop program gives its controls for assistive technology.
+    emscripten::function("accessFigure", &display::access::figure);
+    emscripten::function("accessExtraBonus", &display::access::extraBonus);
+    emscripten::function("accessLevelButtonDescription", &display::access::levelButtonDescription);
+    emscripten::function("accessSkillText", &display::access::skillText);
+    emscripten::function("accessSkillLevels", &display::access::skillLevels);
+    emscripten::function("accessHeroPicture", &display::access::heroPicture);
+    emscripten::function("accessAttackPicture", &display::access::attackPicture);
+    emscripten::function("accessArmourPicture", &display::access::armourPicture);
+    emscripten::function("accessAttributePicture", &display::access::attributePicture);
+    emscripten::function("accessHeroTabs", &display::access::heroTabs);
+    emscripten::function("accessSpellText", &display::access::spellText);
 }

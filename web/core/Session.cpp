@@ -5,9 +5,13 @@
 #include <cmath>
 #include <variant>
 
+#include "display/AccessibleTexts.h"
 #include "display/DetailCaptions.h"
 #include "display/ExtraNumber.h"
+#include "display/Language.h"
+#include "display/StaticPanel.h"
 #include "export/HeroInfo.h"
+#include "export/HeroInfoFile.h"
 #include "export/HeroInfoFromHero.h"
 #include "model/BuildCode.h"
 #include "model/CommonHero.h"
@@ -24,11 +28,16 @@ namespace {
 
 constexpr int kPerGroup = 12;
 
-const char* const kShopMessage =
+// The main window's texts, translated with its own (the catalogue's context TForm1).
+const char* const kShopMessage = VEXA_TRANSLATE_NOOP(
+    "TForm1",
     "数据库错误，请检查data\\hsdata.mdb是否可用\r或者\r文件缺失，请检查\\Data\\Image\\Item\\\r"
-    "下是否丢失文件或者有文件损坏";
-const char* const kSaveCaption = "保存信息";
-const char* const kSavedCaption = "文件已经保存在-\\信息保存";
+    "下是否丢失文件或者有文件损坏");
+const char* const kSaveCaption = VEXA_TRANSLATE_NOOP("TForm1", "保存信息");
+
+std::string windowText(const char* source) {
+    return display::translate("TForm1", source);
+}
 
 // The names of the extra-bonus edits, by their number less one.
 const char* const kExtraEdits[builds::kExtraCount] = {"editExtraStre", "editExtraAgil",
@@ -95,6 +104,7 @@ Session::Session() {
     }
     for (int slot = 1; slot <= static_cast<int>(builds::kSlotCount); ++slot) {
         control(numbered("imgItem", slot)).visible = false;
+        names_[numbered("imgItem", slot)] = display::access::inventorySlot(slot, "");
     }
     control("bbtnInvoke").visible = false;
 }
@@ -140,8 +150,11 @@ void Session::showTavern(int tavern) {
             heroCursor_->locate("HeroSN", serial);
             if (jet::toBoolean(heroCursor_->field("Available"))) {
                 face.visible = true;
-                face.hint =
-                    std::to_string(serial) + "_" + jet::toText(heroCursor_->field("HeroName"));
+                const std::string name =
+                    display::dataText(jet::toText(heroCursor_->field("HeroName")),
+                                      jet::toText(heroCursor_->field("HeroNameEn")));
+                face.hint = std::to_string(serial) + "_" + name;
+                names_[numbered("imgHeroFace", k)] = display::access::portrait(name);
             } else {
                 // A hidden portrait keeps its hint.
                 face.visible = false;
@@ -162,7 +175,7 @@ void Session::selectHero(int portrait) {
         showMessage(error.what());
     }
     control("bbtnSave").enabled = true;
-    control("bbtnSave").text = kSaveCaption;
+    control("bbtnSave").text = windowText(kSaveCaption);
     control("bbtnSave").hint = "";
     control("bbtnInvoke").visible = objHero.intHeroSN == 39;
 
@@ -186,14 +199,19 @@ void Session::showShop(int shop) {
             itemCursor_->locate("ItemSN", serial);
             if (jet::toBoolean(itemCursor_->field("ItemAvailable"))) {
                 goods.visible = true;
-                goods.hint = model::goodsHint(*itemCursor_, false);
+                const std::string stored = jet::toText(itemCursor_->field("ItenNameCN"));
+                const std::string name =
+                    display::dataText(stored, jet::toText(itemCursor_->field("ItemNameEN")));
+                goods.hint = model::goodsHint(*itemCursor_, name != stored);
+                names_[numbered("imgItemFace", k)] =
+                    display::access::goods(name, jet::toInteger(itemCursor_->field("ItemPrice")));
             } else {
                 // A hidden goods picture keeps its hint.
                 goods.visible = false;
             }
         } catch (const std::exception&) {
             hideMainWindow();
-            showMessage(kShopMessage);
+            showMessage(windowText(kShopMessage));
             requestEnd();
         }
     }
@@ -203,14 +221,18 @@ void Session::buyGoods(int goods) {
     const auto free = std::find(intItemSlot.begin(), intItemSlot.end(), 0);
     if (free != intItemSlot.end()) {
         *free = goods + (shopNo_ - 1) * kPerGroup;
-        control(numbered("imgItem", static_cast<int>(free - intItemSlot.begin()) + 1)).visible =
-            true;
+        const int slot = static_cast<int>(free - intItemSlot.begin()) + 1;
+        control(numbered("imgItem", slot)).visible = true;
+        // The slot says what the goods picture says.
+        names_[numbered("imgItem", slot)] =
+            display::access::inventorySlot(slot, names_[numbered("imgItemFace", goods)]);
     }
     recalculate();
 }
 
 void Session::removeItem(int slot) {
     control(numbered("imgItem", slot)).visible = false;
+    names_[numbered("imgItem", slot)] = display::access::inventorySlot(slot, "");
     intItemSlot[static_cast<std::size_t>(slot - 1)] = 0;
     recalculate();
 }
@@ -316,8 +338,11 @@ void Session::loadBuild(const builds::Build& wanted) {
 }
 
 std::string Session::exportFileBytes(const std::string& versionLine, const std::string& dateTime) {
-    // The file says what the detail tab shows, so its texts come from the labels.
-    const auto shown = [this](const char* name) { return control(name).text.value_or(""); };
+    // The file says what the detail tab shows, so its texts come from the labels, as
+    // the classic Chinese file writes them in every language.
+    const auto shown = [this](const char* name) {
+        return display::classicDetailText(control(name).text.value_or(""));
+    };
     display::DetailCaptions detail;
     detail.stxtAtak2 = shown("stxtAtak2");
     detail.stxtArmr01 = shown("stxtArmr01");
@@ -334,7 +359,7 @@ std::string Session::exportFileBytes(const std::string& versionLine, const std::
     const heroinfo::HeroInfoInput input =
         heroinfo::heroInfoInput(objHero, detail, versionLine, dateTime);
     control("memoSave").lines = heroinfo::heroInfoLines(input);
-    control("bbtnSave").text = kSavedCaption;
+    control("bbtnSave").text = display::translate("HeroInfoFile", heroinfo::kSavedCaption);
     control("bbtnSave").enabled = false;
     return heroinfo::heroInfoFileBytes(input);
 }
@@ -387,6 +412,14 @@ std::string Session::stateJson() const {
     out += ",\"intShopNo\":" + std::to_string(shopNo_);
     out += ",\"messages\":" + stringsJson(allMessages_);
     out += std::string(",\"endRequested\":") + (endRequested_ ? "true" : "false");
+    return out + "}";
+}
+
+std::string Session::accessibleNamesJson() const {
+    std::string out = "{";
+    for (const auto& [name, text] : names_) {
+        out += (out.size() > 1 ? "," : "") + platform::jsonQuoted(name) + ":" + fieldJson(text);
+    }
     return out + "}";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,10 @@ class Session : public model::AppShell, public display::HeroView {
     //  "intItemSlot": [...], "intPubNo": n, "intShopNo": n, "messages": [...],
     //  "endRequested": bool}
     std::string stateJson() const;
+    // What the portraits, the goods and the inventory slots tell assistive technology,
+    // by control name, as the desktop program names them: {"imgHeroFace1": ..., ...}.
+    // A hidden portrait or goods picture keeps the name of what it showed last.
+    std::string accessibleNamesJson() const;
     // The messages the handlers showed since the last call, oldest first.
     std::vector<std::string> takeMessages();
 
@@ -100,6 +105,7 @@ class Session : public model::AppShell, public display::HeroView {
     int pubNo_ = 1;
     int shopNo_ = 0;
     Controls controls_;
+    std::map<std::string, std::string> names_;
     std::vector<std::string> messages_;
     std::vector<std::string> allMessages_;
     bool endRequested_ = false;

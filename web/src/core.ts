@@ -1,4 +1,6 @@
 // The core module's API as the page uses it (web/core/Bindings.cpp).
+import type { CatalogueEntry } from './language';
+
 export interface Session {
   loadTables(heroes: unknown, items: unknown): string;
   showTavern(tavern: number): void;
@@ -16,6 +18,7 @@ export interface Session {
   growthJson(): string;
   growthTextsJson(): string;
   takeMessages(): string[];
+  accessibleNamesJson(): string;
 }
 
 export interface Core {
@@ -23,6 +26,19 @@ export interface Core {
   spellTextLines(bytes: Uint8Array): string[];
   checkDataStoreHeader(page0: Uint8Array): string;
   figuresJson(): string;
+  setLanguage(code: string, entries: CatalogueEntry[]): boolean;
+  languageCode(): string;
+  accessFigure(caption: string, value: string): string;
+  accessExtraBonus(rowCaption: string, fieldCaption: string, unit: string): string;
+  accessLevelButtonDescription(hint: string, shortcut: string): string;
+  accessSkillText(skill: string): string;
+  accessSkillLevels(skill: string): string;
+  accessHeroPicture(heroTitle: string): string;
+  accessAttackPicture(): string;
+  accessArmourPicture(): string;
+  accessAttributePicture(): string;
+  accessHeroTabs(): string;
+  accessSpellText(): string;
 }
 
 export interface ControlState {

@@ -6,7 +6,12 @@ import {
   type DataFolder, DataFolderError, type FolderFile, type TableJson, droppedFiles, pickedFiles,
   readDataFolder,
 } from './dataFolder';
-import { texts } from './texts';
+import { nameControls, nameFixedControls } from './access';
+import { setUpKeyboard } from './keyboard';
+import {
+  type Language, buildLanguageChoice, chosenLanguage, loadCatalogue, translator,
+} from './language';
+import { texts, useTexts } from './texts';
 
 const data = 'data';
 // The player's data folder once one is open; until then the sample data.
@@ -40,6 +45,9 @@ const pageControls: Record<string, ControlState> = {};
 let core: Core;
 let session: Session;
 let lastState: SessionState;
+let language: Language = 'zh';
+// Puts the keyboard's groups right after a change of what is shown.
+let refreshKeyboard = () => {};
 
 function element<K extends keyof HTMLElementTagNameMap>(
   tag: K, name: string, parent: HTMLElement, className = ''): HTMLElementTagNameMap[K] {
@@ -154,6 +162,8 @@ function render() {
   if (codeBox) {
     codeBox.textContent = code;
   }
+  nameControls(core, session);
+  refreshKeyboard();
 }
 
 function clickable(tag: 'button' | 'div', name: string, parent: HTMLElement, className: string,
@@ -423,11 +433,17 @@ async function showSpell(spell: number) {
   if (memo === null) {
     return;
   }
-  try {
-    memo.textContent = core.spellTextLines(await dataBytes(`Image/Hero/39/${spell}.txt`)).join('\n');
-  } catch {
-    memo.textContent = texts.spellNotFound;
+  // The English interface reads the spell's English text where the data has one.
+  const files = language === 'en' ? [`${spell}.en.txt`, `${spell}.txt`] : [`${spell}.txt`];
+  for (const file of files) {
+    try {
+      memo.textContent = core.spellTextLines(await dataBytes(`Image/Hero/39/${file}`)).join('\n');
+      return;
+    } catch {
+      // the next file, or the message
+    }
   }
+  memo.textContent = texts.spellNotFound;
 }
 
 // The bytes of a file of the data, by its path below the data folder.
@@ -559,14 +575,19 @@ function vexaState() {
 async function start() {
   const root = byId('app') as HTMLElement;
   const status = byId('messages') as HTMLElement;
-  status.textContent = texts.loading;
+  language = chosenLanguage();
+  document.documentElement.lang = language === 'zh' ? 'zh-CN' : 'en';
   try {
+    const catalogue = await loadCatalogue(language);
+    useTexts(language, translator(catalogue));
+    status.textContent = texts.loading;
     const [loaded, heroes, items] = await Promise.all([
       createVexaCore(),
       fetch(`${data}/HeroData.json`).then((r) => r.json()),
       fetch(`${data}/ItemData.json`).then((r) => r.json()),
     ]);
     core = loaded;
+    core.setLanguage(language, catalogue?.entries ?? []);
     neededColumns = { heroes: heroes.columns, items: items.columns };
     session = new core.Session();
     const problem = session.loadTables(heroes, items);
@@ -586,6 +607,9 @@ async function start() {
   buildSkillList(root);
   buildGrowthTable(root);
   buildFolderPicker(root);
+  buildLanguageChoice(root, language, texts.languageChoice);
+  refreshKeyboard = setUpKeyboard();
+  nameFixedControls(core);
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();
   render();

@@ -5,7 +5,7 @@
 const version = '__VEXA_SITE_VERSION__';
 const cacheName = `vexasim-${version}`;
 const core = ['./', 'index.html', 'app.js', 'style.css', 'vexa-core.js', 'vexa-core.wasm',
-  'manifest.webmanifest', 'data/HeroData.json', 'data/ItemData.json'];
+  'manifest.webmanifest', 'data/HeroData.json', 'data/ItemData.json', 'i18n/en.json'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(core)));

@@ -4,12 +4,12 @@
 // compared with the desktop program's for the same build code.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  assertSameControls, assertSameFile, desktopApp, desktopRun, hasDesktop, loadCore, newSession,
-  randomFrom, root, site, startServer,
+  addressCode, assertSameControls, assertSameFile, desktopApp, desktopRun, downloadedFile, hasDesktop, isExportDateLine,
+  launchChromium, loadCore, newSession, randomFrom, root, site, startServer,
 } from './support.mjs';
 
 const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
@@ -111,27 +111,12 @@ async function assertElementsShow(page, controls, where) {
   assert.deepEqual(mismatches, [], where);
 }
 
-async function downloadedFile(folder) {
-  for (let tries = 0; tries < 100; tries += 1) {
-    const files = readdirSync(folder).filter((f) => f.endsWith('.txt'));
-    if (files.length === 1) {
-      const bytes = readFileSync(path.join(folder, files[0]));
-      rmSync(path.join(folder, files[0]));
-      return bytes;
-    }
-    await new Promise((resolve) => { setTimeout(resolve, 50); });
-  }
-  throw new Error('no hero info file was downloaded');
-}
-
 test(`the page shows what the desktop program shows, on ${kBuilds} random builds`,
   { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
-    const { default: puppeteer } = await import('puppeteer-core');
     const server = await startServer();
     const app = desktopApp();
     const downloads = mkdtempSync(path.join(tmpdir(), 'vexa-web-downloads-'));
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-      args: ['--no-sandbox'] });
+    const browser = await launchChromium();
     try {
       const page = await browser.newPage();
       const errors = [];
@@ -147,9 +132,7 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
         await page.goto(server.address, { waitUntil: 'load' });
         await page.waitForSelector('body[data-ready="true"]');
         await clickRandomBuild(page, randomFrom(1000 + seed));
-        // The page's own address: puppeteer's page.url() learns of replaceState through an
-        // event of its own, which can still be on the way after the last key press.
-        const code = decodeURIComponent(await page.evaluate(() => location.hash.slice(1)));
+        const code = await addressCode(page);
         const where = `page build ${seed} (${code})`;
         assert.match(code, /^VX1-/, where);
         await click(page, 'bbtnSave');
@@ -161,9 +144,7 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
         assertSameControls(shown.controls, desktop,
           shown.controls.gboxShop?.text === desktop.controls.gboxShop.text, where);
         await assertElementsShow(page, shown.controls, where);
-        // The line after the game version holds the date and time of the export.
-        assertSameFile(file, desktopFile, (line, i, all) => i > 0 && all[i - 1].startsWith('VEXA'),
-          where);
+        assertSameFile(file, desktopFile, isExportDateLine, where);
 
         // The address opens the same build in a new visit.
         const visit = await browser.newPage();
@@ -185,15 +166,13 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
 
 test('hero 39: the skill list shows the desktop\'s spell texts, the growth table the module\'s, and a reload works offline',
   { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
-    const { default: puppeteer } = await import('puppeteer-core');
     const session = await newSession(await loadCore());
     session.showTavern(4);
     session.selectHero(3);
     const code = session.buildCode();
     const server = await startServer();
     const app = desktopApp();
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-      args: ['--no-sandbox'] });
+    const browser = await launchChromium();
     try {
       const page = await browser.newPage();
       await page.goto(`${server.address}#${code}`, { waitUntil: 'load' });

@@ -2,7 +2,7 @@
 // gives it: a copy of the sample Data folder shows what the sample data shows, and a
 // damaged data store, one with another password, one without the goods table and a
 // picture that does not decode get the desktop program's messages while the page
-// keeps the data it had.
+// keeps the data it had. A folder dropped on the page comes to the same.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -11,7 +11,8 @@ import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, r
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  clickRandomBuild, desktopBin, hasDesktop, loadCore, newSession, randomFrom, root, site, startServer,
+  clickRandomBuild, desktopBin, hasDesktop, launchChromium, loadCore, newSession, randomFrom, root, site, startServer,
+  state,
 } from './support.mjs';
 
 const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
@@ -65,15 +66,13 @@ async function openFolder(page, folder) {
 
 test('a data folder opens in the page, and one that cannot be used leaves the page on its data',
   { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
-    const { default: puppeteer } = await import('puppeteer-core');
     const work = mkdtempSync(path.join(tmpdir(), 'vexa-web-folder-'));
     const core = await loadCore();
     const sample = await newSession(core);
     clickRandomBuild(sample, randomFrom(7));
     const code = sample.buildCode();
     const server = await startServer();
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
-      args: ['--no-sandbox'] });
+    const browser = await launchChromium();
     try {
       const page = await browser.newPage();
       await page.goto(`${server.address}#${code}`, { waitUntil: 'load' });
@@ -130,6 +129,73 @@ test('a data folder opens in the page, and one that cannot be used leaves the pa
       await page.waitForFunction(() => document.getElementById('messages').textContent !== '');
       assert.equal(await messages(page), `英雄图片缺失或损坏\nImage/Hero/${damaged}/1.jpg`);
       assert.equal((await vexaState(page)).hero.intHeroSN, damaged, 'the page goes on');
+    } finally {
+      await browser.close();
+      server.stop();
+      rmSync(work, { recursive: true, force: true });
+    }
+  });
+
+// Drops a folder on the page as the desktop's file manager does: Chromium's own drag
+// and drop, with the folder's path.
+async function dropFolder(page, folder) {
+  await page.evaluate(() => { document.getElementById('messages').textContent = ''; });
+  const cdp = await page.createCDPSession();
+  const data = { items: [], files: [folder], dragOperationsMask: 1 };
+  for (const type of ['dragEnter', 'dragOver', 'drop']) {
+    await cdp.send('Input.dispatchDragEvent', { type, x: 200, y: 200, data });
+  }
+  await page.waitForFunction(() => document.getElementById('messages').textContent !== '');
+  await cdp.detach();
+}
+
+test('a data folder dropped on the page opens as the folder button opens it',
+  { skip: !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program' }, async () => {
+    const work = mkdtempSync(path.join(tmpdir(), 'vexa-web-drop-'));
+    const core = await loadCore();
+    const sample = await newSession(core);
+    clickRandomBuild(sample, randomFrom(21));
+    const code = sample.buildCode();
+    // A copy of the sample Data folder with one portrait that does not decode, and a
+    // folder whose data store has a damaged header.
+    const copy = path.join(work, 'copy', 'Data');
+    cpSync(path.join(desktopBin, 'Data'), copy, { recursive: true, dereference: true });
+    const damaged = state(sample).hero.intHeroSN === 1 ? 2 : 1;
+    writeFileSync(path.join(copy, 'Image', 'Hero', String(damaged), '1.jpg'), 'not a picture');
+    const bad = path.join(work, 'bad', 'Data');
+    mkdirSync(bad, { recursive: true });
+    writeFileSync(path.join(bad, 'hsdata.mdb'), badStores[0][1]());
+    const withDamaged = await newSession(core);
+    withDamaged.showTavern(1);
+    withDamaged.selectHero(damaged);
+
+    const server = await startServer();
+    const browser = await launchChromium();
+    try {
+      // What each way of opening leaves: the message and state after the bad folder,
+      // after the copy, and after showing the hero whose portrait does not decode.
+      const results = [];
+      for (const open of [openFolder, dropFolder]) {
+        const page = await browser.newPage();
+        await page.goto(`${server.address}#${code}`, { waitUntil: 'load' });
+        await page.waitForSelector('body[data-ready="true"]');
+        const result = [];
+        for (const folder of [bad, copy]) {
+          await open(page, folder);
+          result.push(await messages(page), await vexaState(page),
+            await page.$eval('#imgHeroFace img', (e) => e.src.startsWith('blob:')));
+        }
+        await page.evaluate(() => { document.getElementById('messages').textContent = ''; });
+        await page.evaluate((c) => { location.hash = c; }, withDamaged.buildCode());
+        await page.waitForFunction(() => document.getElementById('messages').textContent !== '');
+        result.push(await messages(page), (await vexaState(page)).hero);
+        results.push(result);
+        await page.close();
+      }
+      const [byButton, byDrop] = results;
+      assert.equal(byButton[3], '已打开您的数据文件夹', 'the button opened the copy');
+      assert.equal(byButton[5], true, 'the pictures are the folder\'s');
+      assert.deepEqual(byDrop, byButton);
     } finally {
       await browser.close();
       server.stop();

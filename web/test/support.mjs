@@ -3,7 +3,7 @@
 // random number generator for the random builds.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
@@ -115,10 +115,10 @@ export function desktopApp() {
 }
 
 // The desktop program's state after a script (a save, unless told otherwise) on a
-// build code, and the hero info file the save wrote.
-export function desktopRun(code, appDir, script = 'save\n') {
+// build code, in Chinese unless told otherwise, and the hero info file the save wrote.
+export function desktopRun(code, appDir, script = 'save\n', language = 'zh') {
   const json = execFileSync(path.join(desktopBin, 'vexasim'),
-    ['--app-dir', appDir, '--lang', 'zh', '--seed', '1', '--build', code, '--script', '-',
+    ['--app-dir', appDir, '--lang', language, '--seed', '1', '--build', code, '--script', '-',
       '--state-json', '-'],
     { input: script, env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8',
       stdio: ['pipe', 'pipe', 'ignore'] });
@@ -171,6 +171,43 @@ export function assertSameFile(ours, theirs, isDateLine, where) {
       assert.equal(line, b[i], `${where}: line ${i + 1} of the file`);
     }
   });
+}
+
+// Debian's Chromium without a window, its languages those of a Chinese player
+// (the page speaks the browser's language), or of an English one.
+export const chromiumPath = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
+// Whether the tests in Chromium can run: the browser, puppeteer-core, the built site
+// and the desktop program they compare with.
+export const pageTestsReady = () => existsSync(chromiumPath) && existsSync(path.join(site, 'app.js')) &&
+  hasDesktop() && existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
+export const pageTestsNeed = 'needs Chromium, puppeteer-core, the built site and the desktop program';
+
+export async function launchChromium(language = 'zh-CN') {
+  const { default: puppeteer } = await import('puppeteer-core');
+  return puppeteer.launch({ executablePath: chromiumPath, headless: true,
+    args: ['--no-sandbox', `--accept-lang=${language}`] });
+}
+
+// The build code in the page's address, asked of the page itself: puppeteer's
+// page.url() learns of an address changed in the page by an event that may come
+// after the next command, one keystroke late.
+export const addressCode = (page) => page.evaluate(() => decodeURIComponent(location.hash.slice(1)));
+
+// The line after the game version holds the date and time of the export.
+export const isExportDateLine = (line, i, all) => i > 0 && all[i - 1].startsWith('VEXA');
+
+// The one hero info file the page downloaded into `folder`, taken away.
+export async function downloadedFile(folder) {
+  for (let tries = 0; tries < 100; tries += 1) {
+    const files = readdirSync(folder).filter((f) => f.endsWith('.txt'));
+    if (files.length === 1) {
+      const bytes = readFileSync(path.join(folder, files[0]));
+      rmSync(path.join(folder, files[0]));
+      return bytes;
+    }
+    await new Promise((resolve) => { setTimeout(resolve, 50); });
+  }
+  throw new Error('no hero info file was downloaded');
 }
 
 // The site served on a free port, and its address.
