@@ -24,12 +24,12 @@ namespace {
 
 constexpr long double kMinusInfinity = -std::numeric_limits<long double>::infinity();
 constexpr int kMaxTop = 100;
-// When the progress starts weighing the tasks by their estimated work, and how often
-// it weighs those left again.
-constexpr std::chrono::milliseconds kWeighProgressAfter{500};
-constexpr std::chrono::milliseconds kWeighProgressAgainAfter{2000};
-// The least number of tasks finished last whose cost calibrates the estimates.
-constexpr std::size_t kProgressWindow = 64;
+// How long the progress weighs tasks at each report, and how many tasks spread over
+// those it has not weighed yet it weighs first, while it has not weighed them all.
+constexpr std::chrono::milliseconds kWeighEachReport{30};
+constexpr std::size_t kSpreadSamples = 16;
+// The share shown while a task is not done.
+constexpr double kUnfinishedShare = 0.999;
 
 // A build in the making: its items in the order chosen and its item sums, exact where
 // it was computed, otherwise a box around them.
@@ -186,39 +186,69 @@ class Worker {
         }
     }
 
-    // An estimate of the work of the task that adds item `index` to `node` and
-    // everything built on it: the builds of the items from `index` on that the bounds
-    // leave, for the threshold of now, in the slots left, as if every one of them were
-    // reached (at least 1, for the bound that decides the task).
+    // An estimate of the work of the task that adds item `index` to `node`, for the
+    // threshold of now: what the task costs the progress (1), the build it makes and
+    // the builds explore() reaches from it.
     double estimatedWork(const Node& node, std::size_t index) {
         const int slots = setup_.freeSlots - 1;
         if (!promising(node, slots, bound(node, index, slots)) ||
-            !affordable(node, index, slots - 1) || slots <= 1) {
+            !affordable(node, index, slots - 1)) {
             return 1.0;
+        }
+        if (slots <= 1) {
+            return 2.0;
         }
         Node child = with(node, index);
         child.sums = boxWith(node.sums, setup_.pool[index], child.has73);
-        // The bound falls as the first item grows: the last promising one by halving.
-        std::size_t low = index;  // promising
+        return 2.0 + buildsBelow(child, setup_.unique ? index + 1 : index, slots - 1);
+    }
+
+    // An estimate of the builds explore(node, from, slots) considers. Its loop ends at
+    // the first item whose bound fails, and the bound falls as the item grows: the
+    // promising items are counted by halving. The builds under them fall steeply from
+    // the first to the last; Simpson's rule over a few of them, spread evenly, stands
+    // for the sum: seven at the task's own level, where the promising items are the
+    // most, three below.
+    double buildsBelow(const Node& node, std::size_t from, int slots) {
+        std::size_t low = from;  // promising
         std::size_t high = setup_.pool.size();
-        if (!promising(child, slots - 1, bound(child, index, slots - 1))) {
-            return 1.0;
+        if (from >= high || !promising(node, slots, bound(node, from, slots))) {
+            return 0.0;
         }
         while (high - low > 1) {
             const std::size_t middle = low + (high - low) / 2;
-            if (promising(child, slots - 1, bound(child, middle, slots - 1))) {
+            if (promising(node, slots, bound(node, middle, slots))) {
                 low = middle;
             } else {
                 high = middle;
             }
         }
-        // Multisets of slots - 1 items from the high - index left.
-        double builds = 1.0;
-        const double items = static_cast<double>(high - index);
-        for (int k = 1; k <= slots - 1; ++k) {
-            builds = builds * (items + k - 1) / k;
+        const std::size_t count = high - from;
+        // The builds of item j and those under it.
+        const auto buildsOf = [&](std::size_t j) {
+            if (!affordable(node, j, slots - 1)) {
+                return 0.0;
+            }
+            if (slots == 1) {
+                return 1.0;
+            }
+            Node child = with(node, j);
+            child.sums = boxWith(node.sums, setup_.pool[j], child.has73);
+            return 1.0 + buildsBelow(child, setup_.unique ? j + 1 : j, slots - 1);
+        };
+        if (count <= 2) {
+            return buildsOf(from) + (count == 2 ? buildsOf(from + 1) : 0.0);
         }
-        return 1.0 + builds;
+        const std::size_t panels =
+            std::min<std::size_t>((count - 1) / 2, slots == setup_.freeSlots - 2 ? 3 : 1);
+        const std::size_t points = 2 * panels + 1;
+        double sum = 0.0;
+        for (std::size_t k = 0; k < points; ++k) {
+            const std::size_t j = from + (k * (count - 1) + (points - 1) / 2) / (points - 1);
+            const double w = (k == 0 || k + 1 == points) ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
+            sum += w * buildsOf(j);
+        }
+        return static_cast<double>(count) * sum / (3.0 * static_cast<double>(points - 1));
     }
 
     // Computes `child` (`node` with item `index`) through the recalculation chain when
@@ -261,6 +291,124 @@ class Worker {
     std::atomic<std::uint64_t> evaluated_{0};
     std::atomic<std::uint64_t> considered_{0};  // beyond the builds evaluated before the search
     bool stopped_ = false;
+};
+
+// A task: a pair of items, the second from the first's position on, and everything
+// built on it.
+using Task = std::pair<std::size_t, std::size_t>;
+
+// The share of the search done, as the progress shows it: the builds considered so
+// far against those and the ones still to come. What is to come is each task's
+// estimate of its work (Worker::estimatedWork for the threshold of the moment), or
+// what it cost where it is done: the tasks are weighed in the order they run, for a
+// slice of time at each report and over again once all are, as the threshold rises.
+// Until then the tasks not weighed count as the mean of a few spread over them. The
+// share shown never falls, and is 1 only when every task is done.
+class ProgressGauge {
+  public:
+    // `firsts` holds the node of each task's first item; `costOf` what each task
+    // cost, 0 until it is done.
+    ProgressGauge(Worker& estimator, const std::vector<Task>& tasks, std::vector<Node> firsts,
+                  const std::vector<std::atomic<std::uint64_t>>& costOf)
+        : estimator_(estimator),
+          tasks_(tasks),
+          firsts_(std::move(firsts)),
+          costOf_(costOf),
+          workOf_(tasks.size(), 0.0) {}
+
+    // The share once `started` tasks were taken and the workers considered
+    // `considered` builds; `weigh` says whether tasks may be weighed first (not when
+    // the search is stopping or done).
+    double share(std::size_t started, std::uint64_t considered, bool weigh) {
+        if (tasks_.empty()) {
+            return 1.0;
+        }
+        if (weigh) {
+            weighFor(kWeighEachReport);
+        }
+        // The tasks beyond the pass in order are weighed only where spread; those not
+        // weighed count as the mean of those.
+        const std::size_t inOrder = allWeighed_ ? tasks_.size() : nextWeighed_;
+        double spread = 0.0;
+        std::size_t spreadCount = 0;
+        for (std::size_t t = inOrder; t < tasks_.size(); ++t) {
+            if (workOf_[t] > 0.0) {
+                spread += workOf_[t];
+                ++spreadCount;
+            }
+        }
+        const double unweighed = spreadCount > 0 ? spread / static_cast<double>(spreadCount) : 1.0;
+        double finishedCost = 0.0;
+        double runningWork = 0.0;
+        double toCome = 0.0;
+        std::size_t finished = 0;
+        for (std::size_t t = 0; t < tasks_.size(); ++t) {
+            const std::uint64_t cost = costOf_[t].load(std::memory_order_relaxed);
+            const double work = workOf_[t] > 0.0 ? workOf_[t] : unweighed;
+            if (cost != 0) {
+                finishedCost += static_cast<double>(cost);
+                ++finished;
+            } else if (t < started) {
+                runningWork += work;
+            } else {
+                toCome += work;
+            }
+        }
+        // Each task taken counts 1, as its cost does.
+        const double doneWork = static_cast<double>(started) + static_cast<double>(considered);
+        const double runningLeft = std::max(0.0, runningWork - (doneWork - finishedCost));
+        double value = doneWork / (doneWork + runningLeft + toCome);
+        if (finished < tasks_.size()) {
+            value = std::min(value, kUnfinishedShare);
+        }
+        shown_ = std::max(shown_, value);
+        return shown_;
+    }
+
+  private:
+    void weighFor(std::chrono::steady_clock::duration slice) {
+        if (!begun_) {
+            estimator_.start();
+            begun_ = true;
+        }
+        const auto end = std::chrono::steady_clock::now() + slice;
+        if (!allWeighed_ && nextWeighed_ < tasks_.size()) {
+            // Spread over the tasks beyond the pass in order, by the golden ratio's
+            // fractions.
+            for (std::size_t s = 0; s < kSpreadSamples; ++s) {
+                spreadAt_ += 0.6180339887498949;
+                spreadAt_ -= static_cast<double>(static_cast<int>(spreadAt_));
+                const auto beyond = static_cast<double>(tasks_.size() - nextWeighed_);
+                weigh(nextWeighed_ + std::min(static_cast<std::size_t>(spreadAt_ * beyond),
+                                              tasks_.size() - nextWeighed_ - 1));
+            }
+        }
+        while (std::chrono::steady_clock::now() < end) {
+            if (nextWeighed_ == tasks_.size()) {
+                nextWeighed_ = 0;
+                allWeighed_ = true;
+            }
+            const std::size_t t = nextWeighed_++;
+            if (costOf_[t].load(std::memory_order_relaxed) == 0) {
+                weigh(t);
+            }
+        }
+    }
+
+    void weigh(std::size_t t) {
+        workOf_[t] = estimator_.estimatedWork(firsts_[tasks_[t].first], tasks_[t].second);
+    }
+
+    Worker& estimator_;
+    const std::vector<Task>& tasks_;
+    const std::vector<Node> firsts_;
+    const std::vector<std::atomic<std::uint64_t>>& costOf_;
+    std::vector<double> workOf_;   // each task's estimate, 0 until weighed
+    std::size_t nextWeighed_ = 0;  // the next task of the pass in order
+    bool allWeighed_ = false;      // the first pass in order is over
+    bool begun_ = false;
+    double spreadAt_ = 0.0;
+    double shown_ = 0.0;
 };
 
 std::string serialList(const std::vector<std::int32_t>& serials) {
@@ -525,9 +673,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     }
     setup.bound = boundOver(setup.pool);
 
-    // Each task is a pair of items, the second from the first's position on, and
-    // everything built on it.
-    std::vector<std::pair<std::size_t, std::size_t>> tasks;
+    std::vector<Task> tasks;
     if (setup.freeSlots >= 2) {
         for (std::size_t a = 0; a < setup.pool.size(); ++a) {
             for (std::size_t b = setup.unique ? a + 1 : a; b < setup.pool.size(); ++b) {
@@ -562,60 +708,19 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
             done.fetch_add(1);
         }
     };
-    // The share of the work done: the builds considered so far against those and the
-    // ones the tasks not started will consider. Those are each task's estimate of its
-    // work (once the search has run long enough for progress to matter, weighed again
-    // now and then as the threshold of the results rises; 1 before) times what the
-    // estimates of the tasks finished last came to: the tasks go from the best items
-    // to the worst, and neighbours cost alike.
     Worker estimator(setup, items, top, stop, control.cancel);
-    std::vector<double> workOf(tasks.size(), 1.0);
-    std::optional<std::chrono::steady_clock::time_point> weighed;
-    const auto searchStart = std::chrono::steady_clock::now();
+    std::vector<Node> firsts;
+    for (const Single& single : singles) {
+        firsts.push_back(single.node);
+    }
+    ProgressGauge gauge(estimator, tasks, std::move(firsts), costOf);
     const auto fraction = [&] {
-        const std::size_t started = std::min(next.load(), tasks.size());
-        const auto now = std::chrono::steady_clock::now();
-        if (now - searchStart >= kWeighProgressAfter &&
-            (!weighed || now - *weighed >= kWeighProgressAgainAfter)) {
-            // The first weighing takes the tasks finished too, whose costs calibrate the
-            // estimates; later ones keep the estimate a task had when it started.
-            const std::size_t from = weighed ? started : 0;
-            if (!weighed) {
-                estimator.start();
-            }
-            for (std::size_t t = from; t < tasks.size(); ++t) {
-                workOf[t] = estimator.estimatedWork(singles[tasks[t].first].node, tasks[t].second);
-            }
-            weighed = now;
-        }
-        double cost = 0.0;
-        double estimated = 0.0;
-        std::size_t seen = 0;
-        const std::size_t window = std::max(kProgressWindow, started / 8);
-        for (std::size_t t = started; t-- > 0 && seen < window;) {
-            // A task the estimate takes for cut off at once (1) calibrates nothing: the
-            // bounds of its items need not fall in order, and a few of them run long.
-            const std::uint64_t c = costOf[t].load(std::memory_order_relaxed);
-            if (c != 0 && (workOf[t] > 1.0 || !weighed)) {
-                cost += static_cast<double>(c);
-                estimated += workOf[t];
-                ++seen;
-            }
-        }
-        if (seen == 0) {
-            return tasks.empty() ? 1.0
-                                 : static_cast<double>(std::min(done.load(), tasks.size())) /
-                                       static_cast<double>(tasks.size());
-        }
-        double doneWork = static_cast<double>(started);
+        std::uint64_t considered = 0;
         for (const auto& worker : workers) {
-            doneWork += static_cast<double>(worker->considered());
+            considered += worker->considered();
         }
-        double leftWork = 0.0;
-        for (std::size_t t = started; t < tasks.size(); ++t) {
-            leftWork += workOf[t];
-        }
-        return doneWork / (doneWork + leftWork * cost / estimated);
+        return gauge.share(std::min(next.load(), tasks.size()), considered,
+                           done.load() < tasks.size() && !estimator.stopping());
     };
     Result result;
     result.timedOut = runWorkers(workers, work, control, stop, fraction, deadline);
