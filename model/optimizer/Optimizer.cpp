@@ -24,10 +24,8 @@ namespace {
 
 constexpr long double kMinusInfinity = -std::numeric_limits<long double>::infinity();
 constexpr int kMaxTop = 100;
-// How long the progress weighs tasks at each report, and how many tasks spread over
-// those it has not weighed yet it weighs first, while it has not weighed them all.
-constexpr std::chrono::milliseconds kWeighEachReport{30};
-constexpr std::size_t kSpreadSamples = 16;
+// How long the progress weighs tasks one by one at each report.
+constexpr std::chrono::milliseconds kWeighEachReport{20};
 // The share shown while a task is not done.
 constexpr double kUnfinishedShare = 0.999;
 
@@ -40,6 +38,28 @@ struct Node {
     bool has73 = false;
     std::int64_t price = 0;
 };
+
+// The sum of term(0) to term(count - 1), for terms that fall smoothly: Simpson's
+// rule over at most 2 * panels + 1 of them spread evenly from the first to the last,
+// every term where there are two or fewer.
+template <typename Term>
+double simpsonSum(std::size_t count, std::size_t panels, const Term& term) {
+    if (count <= 2) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < count; ++i) {
+            sum += term(i);
+        }
+        return sum;
+    }
+    const std::size_t points = 2 * std::min(panels, (count - 1) / 2) + 1;
+    double sum = 0.0;
+    for (std::size_t k = 0; k < points; ++k) {
+        const std::size_t i = (k * (count - 1) + (points - 1) / 2) / (points - 1);
+        const double weight = k == 0 || k + 1 == points ? 1.0 : k % 2 == 1 ? 4.0 : 2.0;
+        sum += weight * term(i);
+    }
+    return static_cast<double>(count) * sum / (3.0 * static_cast<double>(points - 1));
+}
 
 // What every searching thread reads and never changes.
 struct Setup {
@@ -186,13 +206,19 @@ class Worker {
         }
     }
 
+    // Whether the bounds leave the task that adds item `index` to `node` more than its
+    // first bound, for the threshold of now; as the item grows, they leave it less.
+    bool opens(const Node& node, std::size_t index) {
+        const int slots = setup_.freeSlots - 1;
+        return promising(node, slots, bound(node, index, slots));
+    }
+
     // An estimate of the work of the task that adds item `index` to `node`, for the
     // threshold of now: what the task costs the progress (1), the build it makes and
     // the builds explore() reaches from it.
     double estimatedWork(const Node& node, std::size_t index) {
         const int slots = setup_.freeSlots - 1;
-        if (!promising(node, slots, bound(node, index, slots)) ||
-            !affordable(node, index, slots - 1)) {
+        if (!opens(node, index) || !affordable(node, index, slots - 1)) {
             return 1.0;
         }
         if (slots <= 1) {
@@ -223,9 +249,9 @@ class Worker {
                 high = middle;
             }
         }
-        const std::size_t count = high - from;
-        // The builds of item j and those under it.
-        const auto buildsOf = [&](std::size_t j) {
+        // The builds of the promising item from + i and those under it.
+        const auto buildsOf = [&](std::size_t i) {
+            const std::size_t j = from + i;
             if (!affordable(node, j, slots - 1)) {
                 return 0.0;
             }
@@ -236,19 +262,7 @@ class Worker {
             child.sums = boxWith(node.sums, setup_.pool[j], child.has73);
             return 1.0 + buildsBelow(child, setup_.unique ? j + 1 : j, slots - 1);
         };
-        if (count <= 2) {
-            return buildsOf(from) + (count == 2 ? buildsOf(from + 1) : 0.0);
-        }
-        const std::size_t panels =
-            std::min<std::size_t>((count - 1) / 2, slots == setup_.freeSlots - 2 ? 3 : 1);
-        const std::size_t points = 2 * panels + 1;
-        double sum = 0.0;
-        for (std::size_t k = 0; k < points; ++k) {
-            const std::size_t j = from + (k * (count - 1) + (points - 1) / 2) / (points - 1);
-            const double w = (k == 0 || k + 1 == points) ? 1.0 : (k % 2 == 1 ? 4.0 : 2.0);
-            sum += w * buildsOf(j);
-        }
-        return static_cast<double>(count) * sum / (3.0 * static_cast<double>(points - 1));
+        return simpsonSum(high - from, slots == setup_.freeSlots - 2 ? 3 : 1, buildsOf);
     }
 
     // Computes `child` (`node` with item `index`) through the recalculation chain when
@@ -298,116 +312,158 @@ class Worker {
 using Task = std::pair<std::size_t, std::size_t>;
 
 // The share of the search done, as the progress shows it: the builds considered so
-// far against those and the ones still to come. What is to come is each task's
-// estimate of its work (Worker::estimatedWork for the threshold of the moment), or
-// what it cost where it is done: the tasks are weighed in the order they run, for a
-// slice of time at each report and over again once all are, as the threshold rises.
-// Until then the tasks not weighed count as the mean of a few spread over them. The
-// share shown never falls, and is 1 only when every task is done.
+// far against those and the ones still to come. What is to come is estimated anew at
+// each report, for the threshold of the moment (Worker::estimatedWork): each task
+// not done, one by one in the order they run, from the first, for a slice of time
+// and at least up to the tasks taken; then the tasks after them together. The tasks
+// of a row (one first item) cost less as the second item grows, down to those the
+// bounds cut off at once, and the rows cost less as the first item grows, so
+// Simpson's rule over a few rows, and over a few tasks of each, stands for their sum.
+// The share shown never falls, and is 1 only when every task is done.
 class ProgressGauge {
   public:
-    // `firsts` holds the node of each task's first item; `costOf` what each task
-    // cost, 0 until it is done.
+    // `firsts` holds the node of each first item; `costOf` what each task cost, 0
+    // until it is done. The tasks come row by row, each row's second items rising.
     ProgressGauge(Worker& estimator, const std::vector<Task>& tasks, std::vector<Node> firsts,
                   const std::vector<std::atomic<std::uint64_t>>& costOf)
         : estimator_(estimator),
           tasks_(tasks),
           firsts_(std::move(firsts)),
           costOf_(costOf),
-          workOf_(tasks.size(), 0.0) {}
-
-    // The share once `started` tasks were taken and the workers considered
-    // `considered` builds; `weigh` says whether tasks may be weighed first (not when
-    // the search is stopping or done).
-    double share(std::size_t started, std::uint64_t considered, bool weigh) {
-        if (tasks_.empty()) {
-            return 1.0;
-        }
-        if (weigh) {
-            weighFor(kWeighEachReport);
-        }
-        // The tasks beyond the pass in order are weighed only where spread; those not
-        // weighed count as the mean of those.
-        const std::size_t inOrder = allWeighed_ ? tasks_.size() : nextWeighed_;
-        double spread = 0.0;
-        std::size_t spreadCount = 0;
-        for (std::size_t t = inOrder; t < tasks_.size(); ++t) {
-            if (workOf_[t] > 0.0) {
-                spread += workOf_[t];
-                ++spreadCount;
+          workOf_(tasks.size(), 0.0) {
+        for (std::size_t t = 0; t < tasks_.size(); ++t) {
+            if (t == 0 || tasks_[t].first != tasks_[t - 1].first) {
+                rowStart_.push_back(t);
             }
         }
-        const double unweighed = spreadCount > 0 ? spread / static_cast<double>(spreadCount) : 1.0;
+        rowStart_.push_back(tasks_.size());
+    }
+
+    // Estimates the work of the tasks not done, `started` of them taken.
+    void weigh(std::size_t started) {
+        if (!weighed_) {
+            estimator_.start();
+            weighed_ = true;
+        }
+        const auto end = std::chrono::steady_clock::now() + kWeighEachReport;
+        while (firstOpen_ < tasks_.size() &&
+               costOf_[firstOpen_].load(std::memory_order_relaxed) != 0) {
+            ++firstOpen_;
+        }
+        std::size_t t = firstOpen_;
+        for (; t < tasks_.size() && (t < started || std::chrono::steady_clock::now() < end); ++t) {
+            if (costOf_[t].load(std::memory_order_relaxed) == 0) {
+                workOf_[t] = estimatedWork(t);
+            }
+        }
+        weighedTo_ = t;
+        restWork_ = workFrom(t);
+    }
+
+    // The share once `started` tasks were taken and the workers considered
+    // `considered` builds, by the last estimate; before any, the share of the tasks
+    // done.
+    double share(std::size_t started, std::uint64_t considered) {
         double finishedCost = 0.0;
         double runningWork = 0.0;
-        double toCome = 0.0;
+        double toCome = restWork_;
         std::size_t finished = 0;
         for (std::size_t t = 0; t < tasks_.size(); ++t) {
             const std::uint64_t cost = costOf_[t].load(std::memory_order_relaxed);
-            const double work = workOf_[t] > 0.0 ? workOf_[t] : unweighed;
             if (cost != 0) {
                 finishedCost += static_cast<double>(cost);
                 ++finished;
-            } else if (t < started) {
-                runningWork += work;
-            } else {
-                toCome += work;
+            } else if (t < weighedTo_) {
+                (t < started ? runningWork : toCome) += std::max(workOf_[t], 1.0);
             }
         }
-        // Each task taken counts 1, as its cost does.
-        const double doneWork = static_cast<double>(started) + static_cast<double>(considered);
-        const double runningLeft = std::max(0.0, runningWork - (doneWork - finishedCost));
-        double value = doneWork / (doneWork + runningLeft + toCome);
-        if (finished < tasks_.size()) {
-            value = std::min(value, kUnfinishedShare);
+        if (finished == tasks_.size()) {
+            return shown_ = 1.0;
         }
-        shown_ = std::max(shown_, value);
+        double value = static_cast<double>(finished) / static_cast<double>(tasks_.size());
+        if (weighed_) {
+            // Each task taken counts 1, as its cost does.
+            const double doneWork = static_cast<double>(started) + static_cast<double>(considered);
+            const double runningLeft = std::max(0.0, runningWork - (doneWork - finishedCost));
+            value = doneWork / (doneWork + runningLeft + toCome);
+        }
+        shown_ = std::max(shown_, std::min(value, kUnfinishedShare));
         return shown_;
     }
 
   private:
-    void weighFor(std::chrono::steady_clock::duration slice) {
-        if (!begun_) {
-            estimator_.start();
-            begun_ = true;
+    // An estimate of the work of the tasks from `from` on: the rest of its row, the
+    // rows after it that the bounds leave more than their first bound, and the tasks
+    // of the rows after those, 1 each.
+    double workFrom(std::size_t from) {
+        if (from >= tasks_.size()) {
+            return 0.0;
         }
-        const auto end = std::chrono::steady_clock::now() + slice;
-        if (!allWeighed_ && nextWeighed_ < tasks_.size()) {
-            // Spread over the tasks beyond the pass in order, by the golden ratio's
-            // fractions.
-            for (std::size_t s = 0; s < kSpreadSamples; ++s) {
-                spreadAt_ += 0.6180339887498949;
-                spreadAt_ -= static_cast<double>(static_cast<int>(spreadAt_));
-                const auto beyond = static_cast<double>(tasks_.size() - nextWeighed_);
-                weigh(nextWeighed_ + std::min(static_cast<std::size_t>(spreadAt_ * beyond),
-                                              tasks_.size() - nextWeighed_ - 1));
+        const std::size_t row = rowOf(from);
+        double work = rowWork(row, from - rowStart_[row]);
+        const std::size_t rows = rowStart_.size() - 1;
+        std::size_t low = row;  // opens, or the row of `from`
+        std::size_t high = rows;
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (opensAt(rowStart_[middle])) {
+                low = middle;
+            } else {
+                high = middle;
             }
         }
-        while (std::chrono::steady_clock::now() < end) {
-            if (nextWeighed_ == tasks_.size()) {
-                nextWeighed_ = 0;
-                allWeighed_ = true;
-            }
-            const std::size_t t = nextWeighed_++;
-            if (costOf_[t].load(std::memory_order_relaxed) == 0) {
-                weigh(t);
-            }
-        }
+        work +=
+            simpsonSum(high - row - 1, 3, [&](std::size_t i) { return rowWork(row + 1 + i, 0); });
+        return work + static_cast<double>(tasks_.size() - rowStart_[high]);
     }
 
-    void weigh(std::size_t t) {
-        workOf_[t] = estimator_.estimatedWork(firsts_[tasks_[t].first], tasks_[t].second);
+    // An estimate of the work of the tasks of row `row` from its `from`th on: those
+    // the bounds leave more than their first bound, then the others, 1 each.
+    double rowWork(std::size_t row, std::size_t from) {
+        const std::size_t first = rowStart_[row] + from;
+        const std::size_t end = rowStart_[row + 1];
+        if (first >= end || !opensAt(first)) {
+            return static_cast<double>(end - first);
+        }
+        std::size_t low = first;  // opens
+        std::size_t high = end;
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (opensAt(middle)) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        return simpsonSum(high - first, 3,
+                          [&](std::size_t i) { return estimatedWork(first + i); }) +
+               static_cast<double>(end - high);
+    }
+
+    std::size_t rowOf(std::size_t task) const {
+        return static_cast<std::size_t>(std::upper_bound(rowStart_.begin(), rowStart_.end(), task) -
+                                        rowStart_.begin() - 1);
+    }
+
+    bool opensAt(std::size_t t) {
+        return estimator_.opens(firsts_[tasks_[t].first], tasks_[t].second);
+    }
+
+    double estimatedWork(std::size_t t) {
+        return estimator_.estimatedWork(firsts_[tasks_[t].first], tasks_[t].second);
     }
 
     Worker& estimator_;
     const std::vector<Task>& tasks_;
     const std::vector<Node> firsts_;
     const std::vector<std::atomic<std::uint64_t>>& costOf_;
-    std::vector<double> workOf_;   // each task's estimate, 0 until weighed
-    std::size_t nextWeighed_ = 0;  // the next task of the pass in order
-    bool allWeighed_ = false;      // the first pass in order is over
-    bool begun_ = false;
-    double spreadAt_ = 0.0;
+    std::vector<std::size_t> rowStart_;  // the first task of each row, then the end
+    std::vector<double> workOf_;         // the estimate of the tasks weighed one by one
+    bool weighed_ = false;
+    std::size_t firstOpen_ = 0;  // the first task not done
+    // Where the tasks weighed together begin, and their estimate.
+    std::size_t weighedTo_ = 0;
+    double restWork_ = 0.0;
     double shown_ = 0.0;
 };
 
@@ -715,12 +771,15 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     }
     ProgressGauge gauge(estimator, tasks, std::move(firsts), costOf);
     const auto fraction = [&] {
+        if (done.load() < tasks.size() && !estimator.stopping()) {
+            gauge.weigh(std::min(next.load(), tasks.size()));
+        }
+        // Read after the weighing, which takes a while.
         std::uint64_t considered = 0;
         for (const auto& worker : workers) {
             considered += worker->considered();
         }
-        return gauge.share(std::min(next.load(), tasks.size()), considered,
-                           done.load() < tasks.size() && !estimator.stopping());
+        return gauge.share(std::min(next.load(), tasks.size()), considered);
     };
     Result result;
     result.timedOut = runWorkers(workers, work, control, stop, fraction, deadline);
