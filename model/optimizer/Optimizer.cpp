@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <limits>
@@ -59,6 +60,34 @@ double simpsonSum(std::size_t count, std::size_t panels, const Term& term) {
         sum += weight * term(i);
     }
     return static_cast<double>(count) * sum / (3.0 * static_cast<double>(points - 1));
+}
+
+// The sum of term(0) to term(count - 1), for positive terms that fall about
+// geometrically, steeply at first: the terms at 0, 1, 3, 7, ... (one less than the
+// powers of two) and the last, and between two of them the geometric sequence that
+// joins them.
+template <typename Term>
+double geometricSum(std::size_t count, const Term& term) {
+    if (count == 0) {
+        return 0.0;
+    }
+    std::size_t p = 0;
+    double atP = term(0);
+    double sum = atP;
+    for (std::size_t step = 1; p + 1 < count; step *= 2) {
+        const std::size_t q = std::min(p + step, count - 1);
+        const double atQ = term(q);
+        const auto gap = static_cast<double>(q - p);
+        const double ratio = atP > 0.0 && atQ > 0.0 ? std::pow(atQ / atP, 1.0 / gap) : 1.0;
+        const double between =
+            std::abs(ratio - 1.0) < 1e-12
+                ? (atP + atQ) / 2.0 * (gap - 1.0)
+                : atP * ratio * (1.0 - std::pow(ratio, gap - 1.0)) / (1.0 - ratio);
+        sum += between + atQ;
+        p = q;
+        atP = atQ;
+    }
+    return sum;
 }
 
 // What every searching thread reads and never changes.
@@ -316,10 +345,11 @@ using Task = std::pair<std::size_t, std::size_t>;
 // each report, for the threshold of the moment (Worker::estimatedWork): each task
 // not done, one by one in the order they run, from the first, for a slice of time
 // and at least up to the tasks taken; then the tasks after them together. The tasks
-// of a row (one first item) cost less as the second item grows, down to those the
-// bounds cut off at once, and the rows cost less as the first item grows, so
-// Simpson's rule over a few rows, and over a few tasks of each, stands for their sum.
-// The share shown never falls, and is 1 only when every task is done.
+// of a row (one first item) cost less as the second item grows, steeply at first,
+// down to those the bounds cut off at once, and the rows cost less as the first item
+// grows: a few rows, and a few tasks of each, denser at the start, stand for their
+// sum (geometricSum). The share shown never falls, and is 1 only when every task is
+// done.
 class ProgressGauge {
   public:
     // `firsts` holds the node of each first item; `costOf` what each task cost, 0
@@ -341,10 +371,8 @@ class ProgressGauge {
 
     // Estimates the work of the tasks not done, `started` of them taken.
     void weigh(std::size_t started) {
-        if (!weighed_) {
-            estimator_.start();
-            weighed_ = true;
-        }
+        estimator_.start();  // with the threshold of now
+        weighed_ = true;
         const auto end = std::chrono::steady_clock::now() + kWeighEachReport;
         while (firstOpen_ < tasks_.size() &&
                costOf_[firstOpen_].load(std::memory_order_relaxed) != 0) {
@@ -413,7 +441,7 @@ class ProgressGauge {
             }
         }
         work +=
-            simpsonSum(high - row - 1, 3, [&](std::size_t i) { return rowWork(row + 1 + i, 0); });
+            geometricSum(high - row - 1, [&](std::size_t i) { return rowWork(row + 1 + i, 0); });
         return work + static_cast<double>(tasks_.size() - rowStart_[high]);
     }
 
@@ -435,8 +463,7 @@ class ProgressGauge {
                 high = middle;
             }
         }
-        return simpsonSum(high - first, 3,
-                          [&](std::size_t i) { return estimatedWork(first + i); }) +
+        return geometricSum(high - first, [&](std::size_t i) { return estimatedWork(first + i); }) +
                static_cast<double>(end - high);
     }
 
