@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <limits>
@@ -24,12 +25,10 @@ namespace {
 
 constexpr long double kMinusInfinity = -std::numeric_limits<long double>::infinity();
 constexpr int kMaxTop = 100;
-// When the progress starts weighing the tasks by their estimated work, and how often
-// it weighs those left again.
-constexpr std::chrono::milliseconds kWeighProgressAfter{500};
-constexpr std::chrono::milliseconds kWeighProgressAgainAfter{2000};
-// The least number of tasks finished last whose cost calibrates the estimates.
-constexpr std::size_t kProgressWindow = 64;
+// How long the progress weighs tasks one by one at each report.
+constexpr std::chrono::milliseconds kWeighEachReport{20};
+// The share shown while a task is not done.
+constexpr double kUnfinishedShare = 0.999;
 
 // A build in the making: its items in the order chosen and its item sums, exact where
 // it was computed, otherwise a box around them.
@@ -40,6 +39,56 @@ struct Node {
     bool has73 = false;
     std::int64_t price = 0;
 };
+
+// The sum of term(0) to term(count - 1), for terms that fall smoothly: Simpson's
+// rule over at most 2 * panels + 1 of them spread evenly from the first to the last,
+// every term where there are two or fewer.
+template <typename Term>
+double simpsonSum(std::size_t count, std::size_t panels, const Term& term) {
+    if (count <= 2) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i < count; ++i) {
+            sum += term(i);
+        }
+        return sum;
+    }
+    const std::size_t points = 2 * std::min(panels, (count - 1) / 2) + 1;
+    double sum = 0.0;
+    for (std::size_t k = 0; k < points; ++k) {
+        const std::size_t i = (k * (count - 1) + (points - 1) / 2) / (points - 1);
+        const double weight = k == 0 || k + 1 == points ? 1.0 : k % 2 == 1 ? 4.0 : 2.0;
+        sum += weight * term(i);
+    }
+    return static_cast<double>(count) * sum / (3.0 * static_cast<double>(points - 1));
+}
+
+// The sum of term(0) to term(count - 1), for positive terms that fall about
+// geometrically, steeply at first: the terms at 0, 1, 3, 7, ... (one less than the
+// powers of two) and the last, and between two of them the geometric sequence that
+// joins them.
+template <typename Term>
+double geometricSum(std::size_t count, const Term& term) {
+    if (count == 0) {
+        return 0.0;
+    }
+    std::size_t p = 0;
+    double atP = term(0);
+    double sum = atP;
+    for (std::size_t step = 1; p + 1 < count; step *= 2) {
+        const std::size_t q = std::min(p + step, count - 1);
+        const double atQ = term(q);
+        const auto gap = static_cast<double>(q - p);
+        const double ratio = atP > 0.0 && atQ > 0.0 ? std::pow(atQ / atP, 1.0 / gap) : 1.0;
+        const double between =
+            std::abs(ratio - 1.0) < 1e-12
+                ? (atP + atQ) / 2.0 * (gap - 1.0)
+                : atP * ratio * (1.0 - std::pow(ratio, gap - 1.0)) / (1.0 - ratio);
+        sum += between + atQ;
+        p = q;
+        atP = atQ;
+    }
+    return sum;
+}
 
 // What every searching thread reads and never changes.
 struct Setup {
@@ -186,39 +235,63 @@ class Worker {
         }
     }
 
-    // An estimate of the work of the task that adds item `index` to `node` and
-    // everything built on it: the builds of the items from `index` on that the bounds
-    // leave, for the threshold of now, in the slots left, as if every one of them were
-    // reached (at least 1, for the bound that decides the task).
+    // Whether the bounds leave the task that adds item `index` to `node` more than its
+    // first bound, for the threshold of now; as the item grows, they leave it less.
+    bool opens(const Node& node, std::size_t index) {
+        const int slots = setup_.freeSlots - 1;
+        return promising(node, slots, bound(node, index, slots));
+    }
+
+    // An estimate of the work of the task that adds item `index` to `node`, for the
+    // threshold of now: what the task costs the progress (1), the build it makes and
+    // the builds explore() reaches from it.
     double estimatedWork(const Node& node, std::size_t index) {
         const int slots = setup_.freeSlots - 1;
-        if (!promising(node, slots, bound(node, index, slots)) ||
-            !affordable(node, index, slots - 1) || slots <= 1) {
+        if (!opens(node, index) || !affordable(node, index, slots - 1)) {
             return 1.0;
+        }
+        if (slots <= 1) {
+            return 2.0;
         }
         Node child = with(node, index);
         child.sums = boxWith(node.sums, setup_.pool[index], child.has73);
-        // The bound falls as the first item grows: the last promising one by halving.
-        std::size_t low = index;  // promising
+        return 2.0 + buildsBelow(child, setup_.unique ? index + 1 : index, slots - 1);
+    }
+
+    // An estimate of the builds explore(node, from, slots) considers. Its loop ends at
+    // the first item whose bound fails, and the bound falls as the item grows: the
+    // promising items are counted by halving. The builds under them fall steeply from
+    // the first to the last; Simpson's rule over a few of them, spread evenly, stands
+    // for the sum: seven at the task's own level, where the promising items are the
+    // most, three below.
+    double buildsBelow(const Node& node, std::size_t from, int slots) {
+        std::size_t low = from;  // promising
         std::size_t high = setup_.pool.size();
-        if (!promising(child, slots - 1, bound(child, index, slots - 1))) {
-            return 1.0;
+        if (from >= high || !promising(node, slots, bound(node, from, slots))) {
+            return 0.0;
         }
         while (high - low > 1) {
             const std::size_t middle = low + (high - low) / 2;
-            if (promising(child, slots - 1, bound(child, middle, slots - 1))) {
+            if (promising(node, slots, bound(node, middle, slots))) {
                 low = middle;
             } else {
                 high = middle;
             }
         }
-        // Multisets of slots - 1 items from the high - index left.
-        double builds = 1.0;
-        const double items = static_cast<double>(high - index);
-        for (int k = 1; k <= slots - 1; ++k) {
-            builds = builds * (items + k - 1) / k;
-        }
-        return 1.0 + builds;
+        // The builds of the promising item from + i and those under it.
+        const auto buildsOf = [&](std::size_t i) {
+            const std::size_t j = from + i;
+            if (!affordable(node, j, slots - 1)) {
+                return 0.0;
+            }
+            if (slots == 1) {
+                return 1.0;
+            }
+            Node child = with(node, j);
+            child.sums = boxWith(node.sums, setup_.pool[j], child.has73);
+            return 1.0 + buildsBelow(child, setup_.unique ? j + 1 : j, slots - 1);
+        };
+        return simpsonSum(high - from, slots == setup_.freeSlots - 2 ? 3 : 1, buildsOf);
     }
 
     // Computes `child` (`node` with item `index`) through the recalculation chain when
@@ -261,6 +334,164 @@ class Worker {
     std::atomic<std::uint64_t> evaluated_{0};
     std::atomic<std::uint64_t> considered_{0};  // beyond the builds evaluated before the search
     bool stopped_ = false;
+};
+
+// A task: a pair of items, the second from the first's position on, and everything
+// built on it.
+using Task = std::pair<std::size_t, std::size_t>;
+
+// The share of the search done, as the progress shows it: the builds considered so
+// far against those and the ones still to come. What is to come is estimated anew at
+// each report, for the threshold of the moment (Worker::estimatedWork): each task
+// not done, one by one in the order they run, from the first, for a slice of time
+// and at least up to the tasks taken; then the tasks after them together. The tasks
+// of a row (one first item) cost less as the second item grows, steeply at first,
+// down to those the bounds cut off at once, and the rows cost less as the first item
+// grows: a few rows, and a few tasks of each, denser at the start, stand for their
+// sum (geometricSum). The share shown never falls, and is 1 only when every task is
+// done.
+class ProgressGauge {
+  public:
+    // `firsts` holds the node of each first item; `costOf` what each task cost, 0
+    // until it is done. The tasks come row by row, each row's second items rising.
+    ProgressGauge(Worker& estimator, const std::vector<Task>& tasks, std::vector<Node> firsts,
+                  const std::vector<std::atomic<std::uint64_t>>& costOf)
+        : estimator_(estimator),
+          tasks_(tasks),
+          firsts_(std::move(firsts)),
+          costOf_(costOf),
+          workOf_(tasks.size(), 0.0) {
+        for (std::size_t t = 0; t < tasks_.size(); ++t) {
+            if (t == 0 || tasks_[t].first != tasks_[t - 1].first) {
+                rowStart_.push_back(t);
+            }
+        }
+        rowStart_.push_back(tasks_.size());
+    }
+
+    // Estimates the work of the tasks not done, `started` of them taken.
+    void weigh(std::size_t started) {
+        estimator_.start();  // with the threshold of now
+        weighed_ = true;
+        const auto end = std::chrono::steady_clock::now() + kWeighEachReport;
+        while (firstOpen_ < tasks_.size() &&
+               costOf_[firstOpen_].load(std::memory_order_relaxed) != 0) {
+            ++firstOpen_;
+        }
+        std::size_t t = firstOpen_;
+        for (; t < tasks_.size() && (t < started || std::chrono::steady_clock::now() < end); ++t) {
+            if (costOf_[t].load(std::memory_order_relaxed) == 0) {
+                workOf_[t] = estimatedWork(t);
+            }
+        }
+        weighedTo_ = t;
+        restWork_ = workFrom(t);
+    }
+
+    // The share once `started` tasks were taken and the workers considered
+    // `considered` builds, by the last estimate; before any, the share of the tasks
+    // done.
+    double share(std::size_t started, std::uint64_t considered) {
+        double finishedCost = 0.0;
+        double runningWork = 0.0;
+        double toCome = restWork_;
+        std::size_t finished = 0;
+        for (std::size_t t = 0; t < tasks_.size(); ++t) {
+            const std::uint64_t cost = costOf_[t].load(std::memory_order_relaxed);
+            if (cost != 0) {
+                finishedCost += static_cast<double>(cost);
+                ++finished;
+            } else if (t < weighedTo_) {
+                (t < started ? runningWork : toCome) += std::max(workOf_[t], 1.0);
+            }
+        }
+        if (finished == tasks_.size()) {
+            return shown_ = 1.0;
+        }
+        double value = static_cast<double>(finished) / static_cast<double>(tasks_.size());
+        if (weighed_) {
+            // Each task taken counts 1, as its cost does.
+            const double doneWork = static_cast<double>(started) + static_cast<double>(considered);
+            const double runningLeft = std::max(0.0, runningWork - (doneWork - finishedCost));
+            value = doneWork / (doneWork + runningLeft + toCome);
+        }
+        shown_ = std::max(shown_, std::min(value, kUnfinishedShare));
+        return shown_;
+    }
+
+  private:
+    // An estimate of the work of the tasks from `from` on: the rest of its row, the
+    // rows after it that the bounds leave more than their first bound, and the tasks
+    // of the rows after those, 1 each.
+    double workFrom(std::size_t from) {
+        if (from >= tasks_.size()) {
+            return 0.0;
+        }
+        const std::size_t row = rowOf(from);
+        double work = rowWork(row, from - rowStart_[row]);
+        const std::size_t rows = rowStart_.size() - 1;
+        std::size_t low = row;  // opens, or the row of `from`
+        std::size_t high = rows;
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (opensAt(rowStart_[middle])) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        work +=
+            geometricSum(high - row - 1, [&](std::size_t i) { return rowWork(row + 1 + i, 0); });
+        return work + static_cast<double>(tasks_.size() - rowStart_[high]);
+    }
+
+    // An estimate of the work of the tasks of row `row` from its `from`th on: those
+    // the bounds leave more than their first bound, then the others, 1 each.
+    double rowWork(std::size_t row, std::size_t from) {
+        const std::size_t first = rowStart_[row] + from;
+        const std::size_t end = rowStart_[row + 1];
+        if (first >= end || !opensAt(first)) {
+            return static_cast<double>(end - first);
+        }
+        std::size_t low = first;  // opens
+        std::size_t high = end;
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (opensAt(middle)) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        return geometricSum(high - first, [&](std::size_t i) { return estimatedWork(first + i); }) +
+               static_cast<double>(end - high);
+    }
+
+    std::size_t rowOf(std::size_t task) const {
+        return static_cast<std::size_t>(std::upper_bound(rowStart_.begin(), rowStart_.end(), task) -
+                                        rowStart_.begin() - 1);
+    }
+
+    bool opensAt(std::size_t t) {
+        return estimator_.opens(firsts_[tasks_[t].first], tasks_[t].second);
+    }
+
+    double estimatedWork(std::size_t t) {
+        return estimator_.estimatedWork(firsts_[tasks_[t].first], tasks_[t].second);
+    }
+
+    Worker& estimator_;
+    const std::vector<Task>& tasks_;
+    const std::vector<Node> firsts_;
+    const std::vector<std::atomic<std::uint64_t>>& costOf_;
+    std::vector<std::size_t> rowStart_;  // the first task of each row, then the end
+    std::vector<double> workOf_;         // the estimate of the tasks weighed one by one
+    bool weighed_ = false;
+    std::size_t firstOpen_ = 0;  // the first task not done
+    // Where the tasks weighed together begin, and their estimate.
+    std::size_t weighedTo_ = 0;
+    double restWork_ = 0.0;
+    double shown_ = 0.0;
 };
 
 std::string serialList(const std::vector<std::int32_t>& serials) {
@@ -525,9 +756,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
     }
     setup.bound = boundOver(setup.pool);
 
-    // Each task is a pair of items, the second from the first's position on, and
-    // everything built on it.
-    std::vector<std::pair<std::size_t, std::size_t>> tasks;
+    std::vector<Task> tasks;
     if (setup.freeSlots >= 2) {
         for (std::size_t a = 0; a < setup.pool.size(); ++a) {
             for (std::size_t b = setup.unique ? a + 1 : a; b < setup.pool.size(); ++b) {
@@ -562,60 +791,22 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
             done.fetch_add(1);
         }
     };
-    // The share of the work done: the builds considered so far against those and the
-    // ones the tasks not started will consider. Those are each task's estimate of its
-    // work (once the search has run long enough for progress to matter, weighed again
-    // now and then as the threshold of the results rises; 1 before) times what the
-    // estimates of the tasks finished last came to: the tasks go from the best items
-    // to the worst, and neighbours cost alike.
     Worker estimator(setup, items, top, stop, control.cancel);
-    std::vector<double> workOf(tasks.size(), 1.0);
-    std::optional<std::chrono::steady_clock::time_point> weighed;
-    const auto searchStart = std::chrono::steady_clock::now();
+    std::vector<Node> firsts;
+    for (const Single& single : singles) {
+        firsts.push_back(single.node);
+    }
+    ProgressGauge gauge(estimator, tasks, std::move(firsts), costOf);
     const auto fraction = [&] {
-        const std::size_t started = std::min(next.load(), tasks.size());
-        const auto now = std::chrono::steady_clock::now();
-        if (now - searchStart >= kWeighProgressAfter &&
-            (!weighed || now - *weighed >= kWeighProgressAgainAfter)) {
-            // The first weighing takes the tasks finished too, whose costs calibrate the
-            // estimates; later ones keep the estimate a task had when it started.
-            const std::size_t from = weighed ? started : 0;
-            if (!weighed) {
-                estimator.start();
-            }
-            for (std::size_t t = from; t < tasks.size(); ++t) {
-                workOf[t] = estimator.estimatedWork(singles[tasks[t].first].node, tasks[t].second);
-            }
-            weighed = now;
+        if (done.load() < tasks.size() && !estimator.stopping()) {
+            gauge.weigh(std::min(next.load(), tasks.size()));
         }
-        double cost = 0.0;
-        double estimated = 0.0;
-        std::size_t seen = 0;
-        const std::size_t window = std::max(kProgressWindow, started / 8);
-        for (std::size_t t = started; t-- > 0 && seen < window;) {
-            // A task the estimate takes for cut off at once (1) calibrates nothing: the
-            // bounds of its items need not fall in order, and a few of them run long.
-            const std::uint64_t c = costOf[t].load(std::memory_order_relaxed);
-            if (c != 0 && (workOf[t] > 1.0 || !weighed)) {
-                cost += static_cast<double>(c);
-                estimated += workOf[t];
-                ++seen;
-            }
-        }
-        if (seen == 0) {
-            return tasks.empty() ? 1.0
-                                 : static_cast<double>(std::min(done.load(), tasks.size())) /
-                                       static_cast<double>(tasks.size());
-        }
-        double doneWork = static_cast<double>(started);
+        // Read after the weighing, which takes a while.
+        std::uint64_t considered = 0;
         for (const auto& worker : workers) {
-            doneWork += static_cast<double>(worker->considered());
+            considered += worker->considered();
         }
-        double leftWork = 0.0;
-        for (std::size_t t = started; t < tasks.size(); ++t) {
-            leftWork += workOf[t];
-        }
-        return doneWork / (doneWork + leftWork * cost / estimated);
+        return gauge.share(std::min(next.load(), tasks.size()), considered);
     };
     Result result;
     result.timedOut = runWorkers(workers, work, control, stop, fraction, deadline);

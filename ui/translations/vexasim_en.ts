@@ -1195,6 +1195,76 @@ to download it again</translation>
     </message>
 </context>
 <context>
+    <name>ui::CompareTab</name>
+    <message>
+        <source>固定%1</source>
+        <translation>Pin %1</translation>
+    </message>
+    <message>
+        <source>固定当前构建</source>
+        <translation>Pin current build</translation>
+    </message>
+    <message>
+        <source>载入</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>复制代码</source>
+        <translation>Copy code</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>取消固定</source>
+        <translation>Unpin</translation>
+    </message>
+    <message>
+        <source>差值基准:</source>
+        <translation>Baseline:</translation>
+    </message>
+    <message>
+        <source>当前构建</source>
+        <translation>Current build</translation>
+    </message>
+</context>
+<context>
+    <name>ui::FiguresTab</name>
+    <message>
+        <source>构建代码:</source>
+        <translation>Build code:</translation>
+    </message>
+    <message>
+        <source>输入或粘贴构建代码, 按回车载入</source>
+        <translation>Type or paste a build code, press Enter to load it</translation>
+    </message>
+    <message>
+        <source>复制(Ctrl+C)</source>
+        <translation>Copy (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>粘贴(Ctrl+V)</source>
+        <translation>Paste (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>复制构建说明</source>
+        <translation>Copy build summary</translation>
+    </message>
+    <message>
+        <source>英雄、等级、物品名称、额外属性和主要数值, 以文字复制</source>
+        <translation>Copies the hero, level, item names, extras and main figures as text</translation>
+    </message>
+    <message>
+        <source>固定当前构建</source>
+        <translation>Pin current build</translation>
+    </message>
+    <message>
+        <source>目标护甲:</source>
+        <translation>Target armour:</translation>
+    </message>
+</context>
+<context>
     <name>ui::OptimizerTab</name>
     <message>
         <source>最优配装</source>
@@ -1326,31 +1396,34 @@ to download it again</translation>
     </message>
 </context>
 <context>
-    <name>ui::WorkbenchWindow</name>
+    <name>ui::RankingTab</name>
     <message>
-        <source>构建工作台</source>
-        <translation>Build workbench</translation>
+        <source>项目:</source>
+        <translation>Figure:</translation>
     </message>
     <message>
-        <source>当前构建</source>
-        <translation>Current build</translation>
+        <source>物品栏满时替换:</source>
+        <translation>When the inventory is full, replace:</translation>
     </message>
     <message>
-        <source>成长</source>
-        <translation>Growth</translation>
+        <source>第%1格</source>
+        <translation>Slot %1</translation>
     </message>
     <message>
-        <source>对比</source>
-        <translation>Compare</translation>
+        <source>查找:</source>
+        <translation>Find:</translation>
     </message>
     <message>
-        <source>物品排行</source>
-        <translation>Item ranking</translation>
+        <source>物品名称、商店(如 商店3)或编号</source>
+        <translation>Item name, shop (e.g. Shop 3) or number</translation>
     </message>
     <message>
-        <source>已存构建</source>
-        <translation>Saved builds</translation>
+        <source>双击: 在主窗口买下该物品</source>
+        <translation>Double-click: buy this item in the main window</translation>
     </message>
+</context>
+<context>
+    <name>ui::SavedTab</name>
     <message>
         <source>名称:</source>
         <translation>Name:</translation>
@@ -1378,6 +1451,33 @@ to download it again</translation>
     <message>
         <source>恢复 %1  %2</source>
         <translation>Restore %1  %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WorkbenchWindow</name>
+    <message>
+        <source>构建工作台</source>
+        <translation>Build workbench</translation>
+    </message>
+    <message>
+        <source>当前构建</source>
+        <translation>Current build</translation>
+    </message>
+    <message>
+        <source>成长</source>
+        <translation>Growth</translation>
+    </message>
+    <message>
+        <source>对比</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>物品排行</source>
+        <translation>Item ranking</translation>
+    </message>
+    <message>
+        <source>已存构建</source>
+        <translation>Saved builds</translation>
     </message>
     <message>
         <source>没有可撤销的删除或覆盖</source>
@@ -1446,82 +1546,6 @@ to download it again</translation>
     <message>
         <source>已载入优化结果 %1</source>
         <translation>Loaded optimizer result %1</translation>
-    </message>
-    <message>
-        <source>构建代码:</source>
-        <translation>Build code:</translation>
-    </message>
-    <message>
-        <source>输入或粘贴构建代码, 按回车载入</source>
-        <translation>Type or paste a build code, press Enter to load it</translation>
-    </message>
-    <message>
-        <source>复制(Ctrl+C)</source>
-        <translation>Copy (Ctrl+C)</translation>
-    </message>
-    <message>
-        <source>粘贴(Ctrl+V)</source>
-        <translation>Paste (Ctrl+V)</translation>
-    </message>
-    <message>
-        <source>复制构建说明</source>
-        <translation>Copy build summary</translation>
-    </message>
-    <message>
-        <source>英雄、等级、物品名称、额外属性和主要数值, 以文字复制</source>
-        <translation>Copies the hero, level, item names, extras and main figures as text</translation>
-    </message>
-    <message>
-        <source>固定当前构建</source>
-        <translation>Pin current build</translation>
-    </message>
-    <message>
-        <source>目标护甲:</source>
-        <translation>Target armour:</translation>
-    </message>
-    <message>
-        <source>固定%1</source>
-        <translation>Pin %1</translation>
-    </message>
-    <message>
-        <source>复制代码</source>
-        <translation>Copy code</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>取消固定</source>
-        <translation>Unpin</translation>
-    </message>
-    <message>
-        <source>差值基准:</source>
-        <translation>Baseline:</translation>
-    </message>
-    <message>
-        <source>项目:</source>
-        <translation>Figure:</translation>
-    </message>
-    <message>
-        <source>物品栏满时替换:</source>
-        <translation>When the inventory is full, replace:</translation>
-    </message>
-    <message>
-        <source>第%1格</source>
-        <translation>Slot %1</translation>
-    </message>
-    <message>
-        <source>查找:</source>
-        <translation>Find:</translation>
-    </message>
-    <message>
-        <source>物品名称、商店(如 商店3)或编号</source>
-        <translation>Item name, shop (e.g. Shop 3) or number</translation>
-    </message>
-    <message>
-        <source>双击: 在主窗口买下该物品</source>
-        <translation>Double-click: buy this item in the main window</translation>
     </message>
     <message>
         <source>已买下 %1</source>

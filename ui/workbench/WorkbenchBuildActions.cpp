@@ -1,61 +1,18 @@
-// The workbench's actions on kept builds: the tab of saved builds, and the buttons on
-// saved builds and pins that the scripted mode shares.
+// The workbench's actions on kept builds: what the buttons of the saved builds and of
+// the pins ask, which the scripted mode shares.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <variant>
 
 #include "display/Language.h"
 #include "model/BuildCode.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/workbench/SavedBuilds.h"
+#include "ui/workbench/SavedTab.h"
 #include "ui/workbench/WorkbenchWindow.h"
 
 namespace ui {
-
-QWidget* WorkbenchWindow::makeSavedTab() {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    savedList_ = new QListWidget;
-    savedList_->setObjectName(QStringLiteral("WorkbenchSaved"));
-    connect(savedList_, &QListWidget::itemDoubleClicked, this, [this] { loadSelectedSaved(); });
-    layout->addWidget(savedList_, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("名称:")));
-    saveNameEdit_ = new QLineEdit;
-    saveNameEdit_->setObjectName(QStringLiteral("WorkbenchSaveName"));
-    row->addWidget(saveNameEdit_, 1);
-    auto* save = new QPushButton(tr("保存当前构建"));
-    auto* rename = new QPushButton(tr("重命名"));
-    auto* remove = new QPushButton(tr("删除"));
-    auto* load = new QPushButton(tr("载入"));
-    undoButton_ = new QPushButton(tr("撤销"));
-    undoButton_->setObjectName(QStringLiteral("WorkbenchUndoSaved"));
-    undoButton_->setEnabled(false);
-    connect(undoButton_, &QPushButton::clicked, this, [this] { undoSavedChange(); });
-    save->setObjectName(QStringLiteral("WorkbenchSaveBuild"));
-    rename->setObjectName(QStringLiteral("WorkbenchRenameBuild"));
-    remove->setObjectName(QStringLiteral("WorkbenchDeleteBuild"));
-    load->setObjectName(QStringLiteral("WorkbenchLoadBuild"));
-    connect(save, &QPushButton::clicked, this,
-            [this] { saveBuild(saveNameEdit_->text().toStdString()); });
-    connect(rename, &QPushButton::clicked, this,
-            [this] { renameSavedBuild(selectedSavedName(), saveNameEdit_->text().toStdString()); });
-    connect(remove, &QPushButton::clicked, this, [this] { deleteSavedBuild(selectedSavedName()); });
-    connect(load, &QPushButton::clicked, this, [this] { loadSelectedSaved(); });
-    for (QPushButton* button : {save, rename, remove, load, undoButton_}) {
-        row->addWidget(button);
-    }
-    layout->addLayout(row);
-    return page;
-}
 
 std::optional<std::string> WorkbenchWindow::savedCode(const std::string& name) const {
     const NamedBuild* found = saved_.find(name);
@@ -64,9 +21,7 @@ std::optional<std::string> WorkbenchWindow::savedCode(const std::string& name) c
 
 void WorkbenchWindow::keepForUndo(std::optional<NamedBuild> before) {
     undo_ = std::move(before);
-    undoButton_->setEnabled(undo_.has_value());
-    undoButton_->setToolTip(undo_ ? tr("恢复 %1  %2").arg(u8(undo_->name), u8(undo_->code))
-                                  : QString());
+    savedTab_->showUndo(undo_);
 }
 
 ActionResult WorkbenchWindow::undoSavedChange() {
@@ -82,37 +37,7 @@ ActionResult WorkbenchWindow::undoSavedChange() {
 }
 
 void WorkbenchWindow::showSaved() {
-    const int selected = savedList_->currentRow();
-    savedList_->clear();
-    if (!previousLast_.empty()) {
-        auto* last = new QListWidgetItem(u8(lastBuildCaption() + "  " + previousLast_), savedList_);
-        last->setData(Qt::UserRole, u8(previousLast_));
-        last->setData(Qt::UserRole + 1, QString());
-    }
-    for (const NamedBuild& entry : saved_.builds()) {
-        auto* item = new QListWidgetItem(u8(entry.name + "  " + entry.code), savedList_);
-        item->setData(Qt::UserRole, u8(entry.code));
-        item->setData(Qt::UserRole + 1, u8(entry.name));
-    }
-    savedList_->setCurrentRow(std::min(selected, savedList_->count() - 1));
-}
-
-std::string WorkbenchWindow::selectedSavedName() const {
-    const QListWidgetItem* item = savedList_->currentItem();
-    return item != nullptr ? item->data(Qt::UserRole + 1).toString().toStdString() : std::string();
-}
-
-void WorkbenchWindow::loadSelectedSaved() {
-    const QListWidgetItem* item = savedList_->currentItem();
-    if (item == nullptr) {
-        return;
-    }
-    const std::string name = selectedSavedName();
-    if (name.empty()) {
-        loadLastBuild();
-    } else {
-        loadSavedBuild(name);
-    }
+    savedTab_->showBuilds(previousLast_, saved_.builds());
 }
 
 ActionResult WorkbenchWindow::refuse(const std::string& why) {

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <QHash>
-#include <QIcon>
 #include <QWidget>
 
 #include "display/BuildSheet.h"
@@ -19,24 +17,18 @@
 #include "ui/workbench/ActionResult.h"
 #include "ui/workbench/SavedBuilds.h"
 
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QTabWidget;
-class QTableView;
 
 namespace ui {
 
 struct SheetFormat;
-class CompareModel;
+class CompareTab;
+class FiguresTab;
 class GrowthTab;
 class OptimizerTab;
-class RankingModel;
-class RankingSearch;
+class RankingTab;
+class SavedTab;
 
 // What the workbench asks of the main window.
 struct WorkbenchLinks {
@@ -53,7 +45,11 @@ struct WorkbenchLinks {
 // levels 1 to 25 with a chart, up to four pinned builds side by side, the items
 // ranked by what they add to a figure, the saved builds, and last the optimizer's
 // best builds, a chosen one of which goes into the main window. It follows the main
-// window: refresh() recomputes everything from the main window's build.
+// window: refresh() recomputes everything from the main window's build. Each tab is
+// a widget of its own (FiguresTab, GrowthTab, CompareTab, RankingTab, SavedTab,
+// OptimizerTab) over the figures, pins and ranking the window holds; the window
+// holds the tabs and the status line, does what their buttons ask, and keeps its
+// place on the screen (WorkbenchPosition).
 class WorkbenchWindow : public QWidget {
     Q_OBJECT
   public:
@@ -147,11 +143,11 @@ class WorkbenchWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    QWidget* makeFiguresTab();
-    QWidget* makeCompareTab();
-    QWidget* makeRankingTab();
-    QWidget* makeSavedTab();
-
+    // Connects the buttons and boxes of the tabs to what they ask.
+    void connectFiguresTab();
+    void connectCompareTab();
+    void connectRankingTab();
+    void connectSavedTab();
     // Fits the tables of tab `tab` to their contents and draws its chart, when the
     // build changed since they were last fitted.
     void fitViews(int tab);
@@ -162,9 +158,6 @@ class WorkbenchWindow : public QWidget {
     QString pinLabel(std::size_t index) const;
     void showRanking();
     void showSaved();
-    // The name of the named build selected in the list; empty for none or "上次的构建".
-    std::string selectedSavedName() const;
-    void loadSelectedSaved();
     // The code of the saved build `name`, if there is one.
     std::optional<std::string> savedCode(const std::string& name) const;
     // What undoSavedChange brings back; none leaves nothing to undo.
@@ -176,7 +169,6 @@ class WorkbenchWindow : public QWidget {
     // Reports the outcome of a change of the saved builds and shows the list again.
     ActionResult savedChanged(ActionResult result, const std::string& done);
     ActionResult refuse(const std::string& why);
-    const QIcon& itemIcon(std::int32_t serial);
     // The ranking's double click: buys the item in the main window.
     void buyRanked(std::int32_t serial);
     void restorePosition();
@@ -202,28 +194,14 @@ class WorkbenchWindow : public QWidget {
     bool remembersPosition_ = false;
     // The tabs whose tables and chart have not followed the last refresh, by Tab.
     std::array<bool, 6> viewsStale_{};
-    // The item pictures of the ranking, read once.
-    QHash<std::int32_t, QIcon> itemIcons_;
+    std::optional<NamedBuild> undo_;
 
     QTabWidget* tabs_ = nullptr;
-    QLineEdit* codeEdit_ = nullptr;
-    QDoubleSpinBox* targetArmourEdit_ = nullptr;
-    CompareModel* figuresModel_ = nullptr;
-    QTableView* figuresTable_ = nullptr;
+    FiguresTab* figuresTab_ = nullptr;
     GrowthTab* growthTab_ = nullptr;
-    CompareModel* compareModel_ = nullptr;
-    QTableView* compareTable_ = nullptr;
-    QComboBox* baselineBox_ = nullptr;
-    QComboBox* rankFigureBox_ = nullptr;
-    QComboBox* replaceSlotBox_ = nullptr;
-    QLineEdit* rankingFilter_ = nullptr;
-    RankingModel* rankingModel_ = nullptr;
-    RankingSearch* rankingProxy_ = nullptr;
-    QTableView* rankingView_ = nullptr;
-    QListWidget* savedList_ = nullptr;
-    QLineEdit* saveNameEdit_ = nullptr;
-    QPushButton* undoButton_ = nullptr;
-    std::optional<NamedBuild> undo_;
+    CompareTab* compareTab_ = nullptr;
+    RankingTab* rankingTab_ = nullptr;
+    SavedTab* savedTab_ = nullptr;
     OptimizerTab* optimizerTab_ = nullptr;
     QLabel* status_ = nullptr;
 };

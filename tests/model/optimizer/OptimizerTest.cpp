@@ -484,9 +484,9 @@ TEST(OptimizerTest, ATimeLimitEndsTheSearchWithTheBestFoundNotProven) {
     EXPECT_FALSE(finished.timedOut);
 }
 
-// The progress is a share from 0 to 1 before and after the tasks are weighed by their
-// estimated work (half a second in), and 1 at the end of a proven search.
-TEST(OptimizerTest, ReportsProgressAsAShareAndEndsAtOne) {
+// The progress is a share from 0 to 1 that never falls while the tasks are weighed by
+// their estimated work, and 1 at the end of a proven search alone.
+TEST(OptimizerTest, ReportsProgressAsAShareThatNeverFallsAndEndsAtOne) {
     Problem problem;
     problem.start.heroSN = 39;
     problem.start.level = 18;
@@ -506,8 +506,11 @@ TEST(OptimizerTest, ReportsProgressAsAShareAndEndsAtOne) {
         const optimizer::Result result =
             optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
         ASSERT_FALSE(shares.empty());
-        for (const double share : shares) {
-            EXPECT_TRUE(share >= 0.0 && share <= 1.0) << share;
+        for (std::size_t i = 0; i < shares.size(); ++i) {
+            EXPECT_TRUE(shares[i] >= 0.0 && shares[i] <= 1.0) << shares[i];
+            if (i > 0) {
+                EXPECT_GE(shares[i], shares[i - 1]) << "report " << i;
+            }
         }
         if (result.proven) {
             EXPECT_EQ(shares.back(), 1.0);
