@@ -30,7 +30,7 @@ QString q(const std::string& text) {
 }
 
 std::string missingName(const std::string& name) {
-    return "没有名为 " + shownBuildName(name) + " 的构建";
+    return "没有名为 " + builds::shownBuildName(name) + " 的构建";
 }
 
 // A build's entry that can be listed: its cleaned name and its code, or why not.
@@ -40,9 +40,9 @@ std::optional<NamedBuild> listable(const QJsonValue& value, std::string& why) {
         why = "不是名称和代码";
         return std::nullopt;
     }
-    NamedBuild build{cleanBuildName(entry.value("name").toString().toStdString()),
+    NamedBuild build{builds::cleanBuildName(entry.value("name").toString().toStdString()),
                      entry.value("code").toString().toStdString()};
-    if (const std::optional<std::string> problem = buildNameProblem(build.name)) {
+    if (const std::optional<std::string> problem = builds::buildNameProblem(build.name)) {
         why = *problem;
         return std::nullopt;
     }
@@ -80,7 +80,7 @@ bool SavedBuilds::changedOnDisk() const {
 }
 
 const NamedBuild* SavedBuilds::find(const std::string& name) const {
-    const std::optional<qsizetype> index = listedAs(cleanBuildName(name));
+    const std::optional<qsizetype> index = listedAs(builds::cleanBuildName(name));
     return index ? &builds_[static_cast<std::size_t>(*index)] : nullptr;
 }
 
@@ -279,8 +279,8 @@ ActionResult SavedBuilds::write(QJsonObject root) {
 }
 
 ActionResult SavedBuilds::save(const std::string& name, const std::string& code) {
-    const std::string clean = cleanBuildName(name);
-    if (std::optional<std::string> problem = buildNameProblem(clean)) {
+    const std::string clean = builds::cleanBuildName(name);
+    if (std::optional<std::string> problem = builds::buildNameProblem(clean)) {
         return ActionResult::refused(*problem);
     }
     return change([&](QJsonObject&, QJsonArray& entries) -> ActionResult {
@@ -297,8 +297,8 @@ ActionResult SavedBuilds::save(const std::string& name, const std::string& code)
 }
 
 ActionResult SavedBuilds::rename(const std::string& from, const std::string& to) {
-    const std::string source = cleanBuildName(from);
-    const std::string target = cleanBuildName(to);
+    const std::string source = builds::cleanBuildName(from);
+    const std::string target = builds::cleanBuildName(to);
     return change([&](QJsonObject&, QJsonArray& entries) -> ActionResult {
         const std::optional<qsizetype> listed = listedAs(source);
         if (!listed) {
@@ -307,7 +307,7 @@ ActionResult SavedBuilds::rename(const std::string& from, const std::string& to)
         if (target == source) {
             return ActionResult::done();
         }
-        if (std::optional<std::string> problem = buildNameProblem(target)) {
+        if (std::optional<std::string> problem = builds::buildNameProblem(target)) {
             return ActionResult::refused(*problem);
         }
         if (listedAs(target)) {
@@ -322,7 +322,7 @@ ActionResult SavedBuilds::rename(const std::string& from, const std::string& to)
 }
 
 ActionResult SavedBuilds::remove(const std::string& name) {
-    const std::string clean = cleanBuildName(name);
+    const std::string clean = builds::cleanBuildName(name);
     return change([&](QJsonObject&, QJsonArray& entries) -> ActionResult {
         const std::optional<qsizetype> listed = listedAs(clean);
         if (!listed) {

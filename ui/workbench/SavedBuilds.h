@@ -7,7 +7,7 @@
 #include <QJsonObject>
 
 #include "ui/workbench/ActionResult.h"
-#include "ui/workbench/SavedBuildNames.h"
+#include "model/SavedBuildNames.h"
 
 namespace ui {
 

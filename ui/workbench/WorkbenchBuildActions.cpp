@@ -84,8 +84,8 @@ void WorkbenchWindow::showSaved() {
     const int selected = savedList_->currentRow();
     savedList_->clear();
     if (!previousLast_.empty()) {
-        auto* last =
-            new QListWidgetItem(u8(std::string(kLastBuildName) + "  " + previousLast_), savedList_);
+        auto* last = new QListWidgetItem(
+            u8(std::string(builds::kLastBuildName) + "  " + previousLast_), savedList_);
         last->setData(Qt::UserRole, u8(previousLast_));
         last->setData(Qt::UserRole + 1, QString());
     }
@@ -134,7 +134,7 @@ ActionResult WorkbenchWindow::savedChanged(ActionResult result, const std::strin
 }
 
 ActionResult WorkbenchWindow::saveBuild(const std::string& name) {
-    const std::string trimmed = cleanBuildName(name);
+    const std::string trimmed = builds::cleanBuildName(name);
     if (trimmed.empty()) {
         return refuse(tr("请先输入名称").toStdString());
     }
@@ -152,17 +152,18 @@ ActionResult WorkbenchWindow::saveBuild(const std::string& name) {
 ActionResult WorkbenchWindow::loadSavedBuild(const std::string& name) {
     const NamedBuild* found = saved_.find(name);
     if (found == nullptr) {
-        return refuse(
-            tr("没有名为 %1 的构建").arg(u8(shownBuildName(cleanBuildName(name)))).toStdString());
+        return refuse(tr("没有名为 %1 的构建")
+                          .arg(u8(builds::shownBuildName(builds::cleanBuildName(name))))
+                          .toStdString());
     }
     return loadCode(found->code, found->name);
 }
 
 ActionResult WorkbenchWindow::loadLastBuild() {
     if (previousLast_.empty()) {
-        return refuse(tr("没有%1").arg(u8(kLastBuildName)).toStdString());
+        return refuse(tr("没有%1").arg(u8(builds::kLastBuildName)).toStdString());
     }
-    return loadCode(previousLast_, std::string(kLastBuildName));
+    return loadCode(previousLast_, std::string(builds::kLastBuildName));
 }
 
 ActionResult WorkbenchWindow::loadCode(const std::string& code, const std::string& what) {
@@ -189,7 +190,7 @@ ActionResult WorkbenchWindow::loadChecked(const builds::Build& build) {
 }
 
 ActionResult WorkbenchWindow::renameSavedBuild(const std::string& from, const std::string& to) {
-    const std::string trimmed = cleanBuildName(to);
+    const std::string trimmed = builds::cleanBuildName(to);
     if (from.empty() || trimmed.empty()) {
         return refuse(tr("请选择一个已存构建并输入新名称").toStdString());
     }
@@ -223,7 +224,7 @@ ActionResult WorkbenchWindow::savePin(std::size_t number, const std::string& nam
         return there;
     }
     const std::string code = builds::encodeBuildCode(pins_[number - 1]);
-    const std::string trimmed = cleanBuildName(name);
+    const std::string trimmed = builds::cleanBuildName(name);
     const std::string chosen =
         trimmed.empty() ? "固定" + std::to_string(number) + " " + code : trimmed;
     return savedChanged(saved_.save(chosen, code), tr("已保存 %1").arg(u8(chosen)).toStdString());

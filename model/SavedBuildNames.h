@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+// The names of saved builds, as the desktop workbench and the web page both take them.
+namespace builds {
 
 // How the list of saved builds names the last build of the previous run; no saved
 // build takes this name, so that the two never look alike.
@@ -14,9 +15,16 @@ inline constexpr std::string_view kLastBuildName = "上次的构建";
 // The longest name of a saved build, in characters: a name is read in a list.
 inline constexpr std::size_t kMaxBuildNameLength = 100;
 
+// Whether a character shows nothing: blanks, format characters (zero-width spaces,
+// joiners, byte-order marks, direction marks, tags), variation selectors and the
+// fillers that are drawn as nothing.
+bool isInvisibleCharacter(char32_t c);
+// Whether a character is a control character (C0, DEL, C1).
+bool isControlCharacter(char32_t c);
+
 // A name as every action on saved builds takes it, from the window, the scripted
-// mode and the file alike: without the blanks and invisible characters (zero-width
-// spaces, joiners, byte-order marks, ...) around it.
+// mode, the file and the web page alike: without the blanks and invisible characters
+// around it.
 std::string cleanBuildName(std::string_view name);
 
 // Why a cleaned name cannot name a saved build, or nothing when it can: it is empty,
@@ -28,4 +36,4 @@ std::optional<std::string> buildNameProblem(std::string_view name);
 // cut there, with "…".
 std::string shownBuildName(std::string_view name);
 
-}  // namespace ui
+}  // namespace builds
