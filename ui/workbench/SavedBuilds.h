@@ -6,8 +6,8 @@
 
 #include <QJsonObject>
 
-#include "ui/workbench/ActionResult.h"
 #include "model/SavedBuildNames.h"
+#include "ui/workbench/ActionResult.h"
 
 namespace ui {
 
