@@ -31,6 +31,8 @@ class Session : public model::AppShell, public display::HeroView {
     // the records start afresh (level 1, no extras, no items).
     void loadTables(jet::Table heroes, jet::Table items);
     bool hasTables() const { return heroCursor_ != nullptr; }
+    const jet::Table& heroes() const { return heroes_; }
+    const jet::Table& items() const { return items_; }
 
     // The handlers, by the numbers of the controls clicked: tavern 1-12, portrait
     // 1-12 of the tavern on show, shop 1-12, goods 1-12 of the shop on show,
