@@ -7,6 +7,7 @@ import {
   readDataFolder,
 } from './dataFolder';
 import { texts } from './texts';
+import { type Workbench, startWorkbench } from './workbench';
 
 const data = 'data';
 // The player's data folder once one is open; until then the sample data.
@@ -40,6 +41,7 @@ const pageControls: Record<string, ControlState> = {};
 let core: Core;
 let session: Session;
 let lastState: SessionState;
+let workbench: Workbench | null = null;
 
 function element<K extends keyof HTMLElementTagNameMap>(
   tag: K, name: string, parent: HTMLElement, className = ''): HTMLElementTagNameMap[K] {
@@ -150,6 +152,7 @@ function render() {
     history.replaceState(null, '', code === '' ? location.pathname : address);
   }
   showGrowthTable();
+  workbench?.refresh();
   const codeBox = byId('buildCode');
   if (codeBox) {
     codeBox.textContent = code;
@@ -553,7 +556,8 @@ function buildFolderPicker(root: HTMLElement) {
 // program's state JSON.
 function vexaState() {
   const state = JSON.parse(session.stateJson()) as SessionState;
-  return { hero: state.hero, controls: { ...state.controls, ...pageControls } };
+  return { hero: state.hero, controls: { ...state.controls, ...pageControls },
+    workbench: workbench?.state() };
 }
 
 async function start() {
@@ -586,6 +590,11 @@ async function start() {
   buildSkillList(root);
   buildGrowthTable(root);
   buildFolderPicker(root);
+  workbench = startWorkbench(root, core, session, (code) => {
+    const shown = loadCode(code);
+    render();
+    return shown ? '' : (byId('messages')?.textContent ?? '');
+  });
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();
   render();
