@@ -1,6 +1,8 @@
 // Every text of the page that is not computed by the core: the classic window's
 // captions, hints and messages, in one place so that another language can follow.
 // "\r" separates the lines of a caption or hint, as in the desktop program.
+import { workbenchTexts } from './workbench/texts';
+
 export const texts = {
   title: 'Vexa模拟器',
   // The tavern buttons after the start-up names them: attribute, then faction.
@@ -62,4 +64,6 @@ export const texts = {
   openFolder: '打开数据文件夹',
   openFolderHint: '选择或拖入您自己的Data文件夹(含hsdata.mdb和Image)\r文件只在本机读取,不会上传',
   folderOpened: '已打开您的数据文件夹',
+  // The build workbench's section (web/src/workbench/texts.ts).
+  workbench: workbenchTexts,
 };
