@@ -147,7 +147,9 @@ test(`the page shows what the desktop program shows, on ${kBuilds} random builds
         await page.goto(server.address, { waitUntil: 'load' });
         await page.waitForSelector('body[data-ready="true"]');
         await clickRandomBuild(page, randomFrom(1000 + seed));
-        const code = decodeURIComponent(new URL(page.url()).hash.slice(1));
+        // The address as the page holds it: puppeteer's page.url() learns of a
+        // replaceState by an event that may come after the last keystroke's answer.
+        const code = decodeURIComponent((await page.evaluate(() => location.hash)).slice(1));
         const where = `page build ${seed} (${code})`;
         assert.match(code, /^VX1-/, where);
         await click(page, 'bbtnSave');
