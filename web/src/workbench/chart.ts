@@ -50,6 +50,8 @@ export class GrowthChart {
     this.root.append(summary, this.choice, this.area, this.marker);
     parent.append(this.root);
     this.root.addEventListener('toggle', () => this.refresh());
+    // The chart takes the width it has, on a phone as on a desktop.
+    window.addEventListener('resize', () => this.refresh());
   }
 
   ticked(): string[] {
