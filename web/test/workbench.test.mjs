@@ -343,8 +343,12 @@ test('saved builds follow the desktop\'s names and actions, survive a reload, a 
       await page.select('#wbSavedList', '速攻');
       await page.click('#wbDeleteBuild');
       await page.click('#wbUndoSaved');
+      // A pin saved under its own name.
+      await open(page, 'wbCompare');
+      await page.click('#wbPin');
+      await page.click('#wbSavePin');
       const script = names.map((name) => `${name === '坦克' ? `build ${tank}\n` : ''}save-build "${name}"\n`).join('') +
-        'rename-build 坦克 肉盾\ndelete-build 速攻\nundo-saved\n';
+        'rename-build 坦克 肉盾\ndelete-build 速攻\nundo-saved\npin\nsave-pin 1\n';
       const desktop = desktopWorkbench(fast, `workbench\n${script}`, config);
       assert.deepEqual(await saved(), desktop.workbench.saved.builds.map((b) => b.name));
       assert.deepEqual(JSON.parse(await stored()).builds, desktop.workbench.saved.builds);

@@ -14,8 +14,10 @@ export class PinnedBuilds {
   private baseline = 0;
   private shown: Comparison | null = null;
 
+  // `save` keeps a pin among the saved builds under a name.
   constructor(private readonly host: WorkbenchHost, parent: HTMLElement,
-    private readonly report: (text: string) => void) {
+    private readonly report: (text: string) => void,
+    private readonly save: (name: string, code: string) => void) {
     this.root = document.createElement('details');
     this.root.id = 'wbCompare';
     this.root.className = 'wb-part';
@@ -26,6 +28,8 @@ export class PinnedBuilds {
     const pin = button('wbPin', t.pin, () => this.pin());
     this.pinChoice = select('wbPinChoice', t.pinChoice);
     const load = button('wbLoadPin', t.loadPin, () => this.loadPin(this.pinChoice.selectedIndex + 1));
+    const copyButton = button('wbCopyPin', t.copyPin, () => this.copyPin(this.pinChoice.selectedIndex + 1));
+    const saveButton = button('wbSavePin', t.savePin, () => this.savePin(this.pinChoice.selectedIndex + 1));
     const unpin = button('wbUnpin', t.unpin, () => this.unpin(this.pinChoice.selectedIndex + 1));
     const baselineLabel = document.createElement('label');
     baselineLabel.textContent = t.baseline;
@@ -35,7 +39,7 @@ export class PinnedBuilds {
       this.baseline = this.baselineChoice.selectedIndex;
       this.refresh();
     });
-    row.append(pin, this.pinChoice, load, unpin, baselineLabel);
+    row.append(pin, this.pinChoice, load, copyButton, saveButton, unpin, baselineLabel);
     this.table = document.createElement('table');
     this.table.id = 'wbCompareTable';
     this.table.className = 'wb-table';
@@ -66,6 +70,7 @@ export class PinnedBuilds {
 
   unpin(number: number) {
     if (number < 1 || number > this.pins.length) {
+      this.report(fill(t.noPin, number));
       return;
     }
     this.pins.splice(number - 1, 1);
@@ -79,10 +84,31 @@ export class PinnedBuilds {
   loadPin(number: number) {
     const code = this.pins[number - 1];
     if (code === undefined) {
+      this.report(fill(t.noPin, number));
       return;
     }
     const problem = this.host.loadCode(code);
     this.report(problem === '' ? fill(t.pinLoaded, number) : problem);
+  }
+
+  copyPin(number: number) {
+    const code = this.pins[number - 1];
+    if (code === undefined) {
+      this.report(fill(t.noPin, number));
+      return;
+    }
+    navigator.clipboard?.writeText(code).then(() => this.report(fill(t.copied, code)),
+      () => this.report(code)).catch(() => undefined);
+  }
+
+  // Saves a pin under its own name, "固定N CODE", as the desktop's button does.
+  savePin(number: number) {
+    const code = this.pins[number - 1];
+    if (code === undefined) {
+      this.report(fill(t.noPin, number));
+      return;
+    }
+    this.save(fill(t.pinSavedName, number, code), code);
   }
 
   setBaseline(baseline: number) {

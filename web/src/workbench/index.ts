@@ -60,7 +60,8 @@ export function startWorkbench(parent: HTMLElement, core: Core, session: Session
 
   const figures = JSON.parse(core.figuresJson()) as Figure[];
   const chart = new GrowthChart(host, root, figures);
-  const pins = new PinnedBuilds(host, root, report);
+  // The parts in the desktop's order of tabs; a pin is saved among the saved builds.
+  const pins = new PinnedBuilds(host, root, report, (name, code) => saved.saveCode(name, code));
   const ranking = new ItemRanking(host, root, JSON.parse(host.core.goalFiguresJson()) as Figure[]);
   const saved = new SavedBuilds(host, root, report);
   return {

@@ -80,6 +80,12 @@ export class SavedBuilds {
     this.changed(outcome, fill(t.savedAs, clean));
   }
 
+  // Saves a code under a name, replacing a build of that name (a pin's button).
+  saveCode(name: string, code: string) {
+    const clean = this.host.core.cleanBuildName(name);
+    this.changed(this.store.save(clean, code), fill(t.savedAs, clean));
+  }
+
   load(name: string) {
     if (name === '') {
       this.report(t.chooseOne);
