@@ -239,6 +239,13 @@ test(`pins with their differences, the ranking and its search and the summary ar
       const full = (await workbench(page)).pins;
       await page.click('#wbPin');
       assert.deepEqual((await workbench(page)).pins, full);
+      // A baseline of a pin that is not there is the current build.
+      for (let n = full.length; n > 1; n -= 1) {
+        await page.click('#wbUnpin');
+      }
+      await choose(page, 'wbBaseline', '固定3');
+      assert.equal((await workbench(page)).baseline, 0);
+      assert.equal(await page.$eval('#wbBaseline', (box) => box.selectedIndex), 0);
       // A search by a figure's caption finds the items that raise it, beyond their names.
       await choose(page, 'wbReplaceSlot', '6');
       await page.click('#wbRankSearch', { clickCount: 3 });

@@ -35,10 +35,8 @@ export class PinnedBuilds {
     baselineLabel.textContent = t.baseline;
     this.baselineChoice = select('wbBaseline', t.baseline);
     baselineLabel.append(this.baselineChoice);
-    this.baselineChoice.addEventListener('change', () => {
-      this.baseline = this.baselineChoice.selectedIndex;
-      this.refresh();
-    });
+    this.baselineChoice.addEventListener('change',
+      () => this.setBaseline(this.baselineChoice.selectedIndex));
     row.append(pin, this.pinChoice, load, copyButton, saveButton, unpin, baselineLabel);
     this.table = document.createElement('table');
     this.table.id = 'wbCompareTable';
@@ -111,6 +109,8 @@ export class PinnedBuilds {
     this.save(fill(t.pinSavedName, number, code), code);
   }
 
+  // 0 the current build, N pin N; a pin not there is the current build, as on the
+  // desktop.
   setBaseline(baseline: number) {
     this.baseline = baseline <= this.pins.length ? baseline : 0;
     this.baselineChoice.selectedIndex = this.baseline;
