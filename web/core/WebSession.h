@@ -34,6 +34,7 @@ class WebSession {
     emscripten::val takeMessages();
 
     const Session& session() const { return session_; }
+    Session& session() { return session_; }
 
   private:
     Session session_;

@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ std::string workbenchCompare(const WebSession& session, const val& pins, int bas
 std::string workbenchRanking(const WebSession& session, const std::string& key, int replaceSlot,
                              const std::string& search) {
     return rankingJson(session.session(), key, replaceSlot, search);
+}
+
+// Buys an item of the ranking into the build on show (replaceSlot 1 to 6 for a full
+// inventory).
+void workbenchBuy(WebSession& session, int serial, int replaceSlot) {
+    session.session().buyItem(serial, static_cast<std::size_t>(std::clamp(replaceSlot, 1, 6) - 1));
 }
 
 std::string workbenchSummary(const WebSession& session) {
@@ -62,6 +69,7 @@ EMSCRIPTEN_BINDINGS(vexa_workbench) {
     emscripten::function("workbenchCompare", &web::workbenchCompare);
     emscripten::function("workbenchRanking", &web::workbenchRanking);
     emscripten::function("workbenchSummary", &web::workbenchSummary);
+    emscripten::function("workbenchBuy", &web::workbenchBuy);
     emscripten::function("goalFiguresJson", &web::goalFiguresJson);
     emscripten::function("cleanBuildName", &web::cleanBuildName);
     emscripten::function("buildNameProblem", &web::buildNameProblem);

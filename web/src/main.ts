@@ -594,7 +594,7 @@ async function start() {
     const shown = loadCode(code);
     render();
     return shown ? '' : (byId('messages')?.textContent ?? '');
-  });
+  }, render);
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();
   render();

@@ -230,6 +230,17 @@ test(`pins with their differences, the ranking and its search and the summary ar
 
         assert.equal(shown.copied, desktop.build.copied.at(-1), `${where}: the summary`);
         assert.equal(await page.evaluate(() => navigator.clipboard.readText()), shown.copied);
+
+        // An item of the ranking bought into the build on show: the build the desktop
+        // opens from the new code has the figure the ranking promised.
+        const top = shown.ranking.rows[0];
+        if (top !== undefined) {
+          await page.click(`#wbBuy-${top.serial}`);
+          const bought = await page.$eval('#buildCode', (e) => e.textContent);
+          const after = desktopWorkbench(bought, 'workbench\n', config);
+          assert.equal(after.workbench.figures[figure].value, top.numbers.value, `${where}: ${bought}`);
+          assert.equal(shownBy(bought).intItemSlot[shown.ranking.slot - 1], top.serial, `${where}: ${bought}`);
+        }
       }
 
       // A fifth pin is refused and nothing is pinned.

@@ -7,6 +7,7 @@ export interface WorkbenchCore extends Core {
   workbenchCompare(session: Session, pins: string[], baseline: number): string;
   workbenchRanking(session: Session, figure: string, replaceSlot: number, search: string): string;
   workbenchSummary(session: Session): string;
+  workbenchBuy(session: Session, serial: number, replaceSlot: number): void;
   goalFiguresJson(): string;
   cleanBuildName(name: string): string;
   buildNameProblem(name: string): string;
@@ -69,10 +70,12 @@ export interface Ranking {
   rows: RankingRow[];
 }
 
-// What the workbench needs of the page: the module and its session, and the page's
-// own way of showing a build code (through the main window's handlers).
+// What the workbench needs of the page: the module and its session, the page's own
+// way of showing a build code (through the main window's handlers), and of showing
+// the session again after the workbench changed the build.
 export interface WorkbenchHost {
   core: WorkbenchCore;
   session: Session;
   loadCode(code: string): string;
+  changed(): void;
 }

@@ -19,10 +19,10 @@ export interface Workbench {
 }
 
 // `loadCode` shows a build code through the page's handlers and says why it is
-// refused ('' when shown).
+// refused ('' when shown); `changed` shows the session again.
 export function startWorkbench(parent: HTMLElement, core: Core, session: Session,
-  loadCode: (code: string) => string): Workbench {
-  const host: WorkbenchHost = { core: core as WorkbenchCore, session, loadCode };
+  loadCode: (code: string) => string, changed: () => void): Workbench {
+  const host: WorkbenchHost = { core: core as WorkbenchCore, session, loadCode, changed };
   const root = document.createElement('section');
   root.id = 'workbench';
   root.className = 'workbench';
@@ -62,7 +62,7 @@ export function startWorkbench(parent: HTMLElement, core: Core, session: Session
   const chart = new GrowthChart(host, root, figures);
   // The parts in the desktop's order of tabs; a pin is saved among the saved builds.
   const pins = new PinnedBuilds(host, root, report, (name, code) => saved.saveCode(name, code));
-  const ranking = new ItemRanking(host, root, JSON.parse(host.core.goalFiguresJson()) as Figure[]);
+  const ranking = new ItemRanking(host, root, JSON.parse(host.core.goalFiguresJson()) as Figure[], report);
   const saved = new SavedBuilds(host, root, report);
   return {
     refresh() {

@@ -1,7 +1,7 @@
 // The item ranking: every item bought into the build on show, best gain of the
 // chosen figure first, with the desktop's search by name, shop, figure or number.
 import type { Figure, Ranking, WorkbenchHost } from './api';
-import { cell, labelled, option, select } from './dom';
+import { button, cell, labelled, option, select } from './dom';
 import { fill, workbenchTexts as t } from './texts';
 
 export class ItemRanking {
@@ -12,7 +12,8 @@ export class ItemRanking {
   private readonly body: HTMLTableSectionElement;
   private shown: Ranking | null = null;
 
-  constructor(private readonly host: WorkbenchHost, parent: HTMLElement, goals: Figure[]) {
+  constructor(private readonly host: WorkbenchHost, parent: HTMLElement, goals: Figure[],
+    private readonly report: (text: string) => void) {
     this.root = document.createElement('details');
     this.root.id = 'wbRanking';
     this.root.className = 'wb-part';
@@ -59,6 +60,12 @@ export class ItemRanking {
     return this.shown === null ? null : { ...this.shown, search: this.search.value };
   }
 
+  buy(serial: number, name: string) {
+    this.host.core.workbenchBuy(this.host.session, serial, Number(this.slot.value));
+    this.host.changed();
+    this.report(fill(t.bought, name));
+  }
+
   refresh() {
     if (!this.root.open) {
       return;
@@ -68,8 +75,14 @@ export class ItemRanking {
     this.shown = ranking;
     this.body.replaceChildren(...ranking.rows.map((item) => {
       const line = document.createElement('tr');
-      const name = cell('th', item.name);
+      // The name buys the item into the build on show, as a double click does on the
+      // desktop.
+      const name = cell('th', '');
       name.scope = 'row';
+      const buy = button(`wbBuy-${item.serial}`, item.name, () => this.buy(item.serial, item.name));
+      buy.title = t.buyHint;
+      buy.className = 'wb-buy';
+      name.append(buy);
       line.append(name, ...[String(item.serial), item.shop, String(item.price), item.value, item.gain,
         item.gainPer1000].map((text) => cell('td', text)));
       return line;

@@ -39,6 +39,8 @@ export const workbenchTexts = {
   slotName: '第%1格',
   find: '查找:',
   findHint: '物品名称、商店(如 商店3)或编号',
+  buyHint: '在主窗口买下该物品',
+  bought: '已买下 %1',
   rankingHeadings: ['物品', '编号', '商店', '价格', '数值', '增益', '每1000金增益'],
   saved: '已存构建',
   savedList: '已存构建列表',
