@@ -209,7 +209,7 @@ std::string compareJson(const Session& session, const std::vector<std::string>& 
                         std::size_t baseline) {
     const std::optional<display::SheetRow> current = currentRow(session);
     std::vector<std::string> pinHeadings;
-    std::vector<display::SheetRow> pinRows;
+    std::vector<std::optional<display::SheetRow>> pinRows;  // none for a pin that does not open
     for (const std::string& code : pins) {
         const std::variant<builds::Build, builds::CodeError> decoded =
             builds::decodeBuildCode(code);
@@ -223,6 +223,7 @@ std::string compareJson(const Session& session, const std::vector<std::string>& 
         if (problem) {
             pinHeadings.push_back("{\"code\":" + platform::jsonQuoted(code) + ",\"problem\":" +
                                   platform::jsonQuoted(builds::problemText(*problem)) + "}");
+            pinRows.emplace_back();
             continue;
         }
         const builds::Build& pin = std::get<builds::Build>(decoded);
@@ -231,17 +232,17 @@ std::string compareJson(const Session& session, const std::vector<std::string>& 
         pinHeadings.push_back(pinJson(session, code, pin));
     }
     std::vector<std::string> rows;
-    const display::SheetRow* base =
-        baseline == 0 ? (current ? &*current : nullptr)
-                      : (baseline <= pinRows.size() ? &pinRows[baseline - 1] : nullptr);
+    const std::optional<display::SheetRow>& chosen =
+        baseline == 0 || baseline > pinRows.size() ? current : pinRows[baseline - 1];
+    const display::SheetRow* base = chosen ? &*chosen : nullptr;
     for (const builds::FigureInfo& info : builds::allFigures()) {
         std::vector<std::string> cells;
-        for (const display::SheetRow& row : pinRows) {
-            const Difference change = difference(info, row, base);
-            cells.push_back(
-                "{\"text\":" + platform::jsonQuoted(display::cellText(row, info.figure)) +
-                ",\"difference\":" + platform::jsonQuoted(change.text) + ",\"verdict\":\"" +
-                std::string(change.verdict) + "\"}");
+        for (const std::optional<display::SheetRow>& row : pinRows) {
+            const Difference change = row ? difference(info, *row, base) : Difference{};
+            cells.push_back("{\"text\":" +
+                            platform::jsonQuoted(row ? display::cellText(*row, info.figure) : "—") +
+                            ",\"difference\":" + platform::jsonQuoted(change.text) +
+                            ",\"verdict\":\"" + std::string(change.verdict) + "\"}");
         }
         rows.push_back("{\"key\":" + platform::jsonQuoted(info.key) +
                        ",\"caption\":" + platform::jsonQuoted(display::figureCaption(info.figure)) +

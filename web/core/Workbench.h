@@ -26,8 +26,9 @@ std::string chartJson(const Session& session, const std::vector<std::string>& ke
 // "level", "items": [names]}], "rows": [{"key", "caption", "better": "higher",
 // "lower" or "neither", "current": text, "pins": [{"text", "difference": text,
 // "verdict": "better", "worse", "same" or "unknown"}]}]}, the differences against
-// the baseline: 0 the current build, N pin N. A pin whose code does not open is
-// reported as {"code", "problem"} and left out of the rows.
+// the baseline: 0 the current build, N pin N (the current build when there is no pin
+// N). A pin whose code does not open is headed {"code", "problem"} and its cells are
+// "—", "unknown".
 std::string compareJson(const Session& session, const std::vector<std::string>& pins,
                         std::size_t baseline);
 

@@ -129,6 +129,40 @@ function expectedVerdict(better, difference) {
   return (better === 'higher') === (difference > 0) ? 'better' : 'worse';
 }
 
+test('the module\'s workbench calls before a hero is shown, with unknown figures and refused codes',
+  { skip: !existsSync(path.join(site, 'vexa-core.wasm')) && 'needs the built site' }, async () => {
+    const module = await loadCore();
+    const session = await newSession(module);
+    // Nothing to draw, compare, rank or copy before a hero is shown.
+    assert.deepEqual(JSON.parse(module.workbenchChart(session, ['ehp'])).series, []);
+    assert.deepEqual(JSON.parse(module.workbenchRanking(session, 'ehp', 6, '')).rows, []);
+    assert.equal(module.workbenchSummary(session), '');
+    assert.ok(JSON.parse(module.workbenchCompare(session, [], 0)).rows.every((row) => row.current === '—'));
+
+    session.showTavern(1);
+    session.selectHero(1);
+    const code = session.buildCode();
+    // Unknown figure keys are left out; a ranking of a figure that is no goal is empty.
+    assert.deepEqual(JSON.parse(module.workbenchChart(session, ['nonsense', 'hp'])).series.map((s) => s.key), ['hp']);
+    assert.deepEqual(JSON.parse(module.workbenchRanking(session, 'level', 6, '')).rows, []);
+    // A pin whose code does not open says why, in the words the build code box uses,
+    // and the other pins keep their places against the baseline.
+    const refused = session.loadBuildCode('VX1-nonsense');
+    const comparison = JSON.parse(module.workbenchCompare(session, ['VX1-nonsense', code], 1));
+    assert.deepEqual(comparison.pins.map((pin) => pin.problem ?? pin.code), [refused, code]);
+    // Against a pin that does not open there is no difference; pin 2 against itself
+    // is the same wherever its figure is defined.
+    for (const row of comparison.rows) {
+      assert.deepEqual(row.pins[0], { text: '—', difference: '—', verdict: 'unknown' }, row.key);
+    }
+    const againstItself = JSON.parse(module.workbenchCompare(session, ['VX1-nonsense', code], 2)).rows;
+    assert.ok(againstItself.every((row) => row.pins[1].verdict === (row.pins[1].text === '—' ? 'unknown' : 'same')));
+    assert.ok(againstItself.some((row) => row.pins[1].verdict === 'same'));
+    assert.equal(module.buildNameProblem('名字'), '');
+    assert.notEqual(module.buildNameProblem(''), '');
+    assert.equal(module.maxPins(), 4);
+  });
+
 test(`pins with their differences, the ranking and its search and the summary are the desktop's, on ${kBuilds} random builds`,
   { skip }, async () => {
     const config = mkdtempSync(path.join(tmpdir(), 'vexa-web-wb-'));
