@@ -149,6 +149,26 @@ bool itemMatches(std::string_view search, std::int32_t serial, const std::string
     return holds(name) || std::any_of(words.begin(), words.end(), holds);
 }
 
+// A row of the ranking: the texts the table shows, and the numbers for machines.
+std::string rankingRowJson(builds::Figure figure, const builds::ItemGain& gain,
+                           const std::string& name, const std::string& shop) {
+    const auto text = [&](const std::optional<Real>& value) {
+        return platform::jsonQuoted(value ? builds::figureText(figure, *value) : std::string("—"));
+    };
+    const std::string perThousand =
+        gain.gainPer1000 ? display::fixedText(*gain.gainPer1000, 0, 2, ".") : std::string("—");
+    return "{\"serial\":" + std::to_string(gain.serial) +
+           ",\"name\":" + platform::jsonQuoted(name) + ",\"shop\":" + platform::jsonQuoted(shop) +
+           ",\"price\":" + std::to_string(gain.price) + ",\"value\":" + text(gain.value) +
+           ",\"gain\":" + text(gain.gain) +
+           ",\"gainPer1000\":" + platform::jsonQuoted(perThousand) +
+           ",\"numbers\":{\"value\":" + numberJson(figure, gain.value) +
+           ",\"gain\":" + numberJson(figure, gain.gain) + ",\"gainPer1000\":" +
+           (gain.gainPer1000 ? doubleJson(static_cast<double>(*gain.gainPer1000))
+                             : std::string("null")) +
+           "}}";
+}
+
 }  // namespace
 
 std::string chartJson(const Session& session, const std::vector<std::string>& keys) {
@@ -293,24 +313,7 @@ std::string rankingJson(const Session& session, const std::string& key, int repl
                 if (!itemMatches(search, gain.serial, name, itemWords)) {
                     continue;
                 }
-                const auto text = [&](const std::optional<Real>& value) {
-                    return platform::jsonQuoted(value ? builds::figureText(*figure, *value)
-                                                      : std::string("—"));
-                };
-                rows.push_back(
-                    "{\"serial\":" + std::to_string(gain.serial) +
-                    ",\"name\":" + platform::jsonQuoted(name) +
-                    ",\"shop\":" + platform::jsonQuoted(itemWords.front()) +
-                    ",\"price\":" + std::to_string(gain.price) + ",\"value\":" + text(gain.value) +
-                    ",\"gain\":" + text(gain.gain) + ",\"gainPer1000\":" +
-                    platform::jsonQuoted(gain.gainPer1000
-                                             ? display::fixedText(*gain.gainPer1000, 0, 2, ".")
-                                             : std::string("—")) +
-                    ",\"numbers\":{\"value\":" + numberJson(*figure, gain.value) +
-                    ",\"gain\":" + numberJson(*figure, gain.gain) + ",\"gainPer1000\":" +
-                    (gain.gainPer1000 ? doubleJson(static_cast<double>(*gain.gainPer1000))
-                                      : std::string("null")) +
-                    "}}");
+                rows.push_back(rankingRowJson(*figure, gain, name, itemWords.front()));
             }
         } catch (const builds::EvaluationError&) {
             rows.clear();
