@@ -4,7 +4,7 @@
 // compared with the desktop program's for the same build code.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
@@ -113,8 +113,12 @@ async function assertElementsShow(page, controls, where) {
 
 async function downloadedFile(folder) {
   for (let tries = 0; tries < 100; tries += 1) {
-    const files = readdirSync(folder).filter((f) => f.endsWith('.txt'));
-    if (files.length === 1) {
+    // Chromium may show the file's name before its bytes are in: a download is
+    // whole once no part file is left and the file is not empty.
+    const all = readdirSync(folder);
+    const files = all.filter((f) => f.endsWith('.txt'));
+    if (files.length === 1 && !all.some((f) => f.endsWith('.crdownload')) &&
+      statSync(path.join(folder, files[0])).size > 0) {
       const bytes = readFileSync(path.join(folder, files[0]));
       rmSync(path.join(folder, files[0]));
       return bytes;
