@@ -122,32 +122,49 @@ std::string shopText(std::int32_t shop) {
     return "商店" + std::to_string(shop);
 }
 
-// The desktop's search of items: a whole number, with or without "#", finds that
-// serial number; other text is looked for in the name and the words, in either case.
-bool itemMatches(std::string_view search, std::int32_t serial, const std::string& name,
-                 const std::vector<std::string>& words) {
-    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!search.empty() && blank(search.front())) {
-        search.remove_prefix(1);
+// A player's search of items as the desktop reads it: without the blanks around it;
+// a whole number, with or without "#", looks for that serial number, other text for
+// itself in names and words, in either case.
+struct ItemSearch {
+    std::string text;  // in lower case
+    std::optional<int> serial;
+
+    explicit ItemSearch(std::string_view search) {
+        const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        while (!search.empty() && blank(search.front())) {
+            search.remove_prefix(1);
+        }
+        while (!search.empty() && blank(search.back())) {
+            search.remove_suffix(1);
+        }
+        const std::string_view digits =
+            !search.empty() && search.front() == '#' ? search.substr(1) : search;
+        int number = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size()) {
+            serial = number;
+        }
+        text = platform::asciiLower(search);
     }
-    while (!search.empty() && blank(search.back())) {
-        search.remove_suffix(1);
+
+    // Whether the search reads the words of an item (its shop, the figures it raises).
+    bool readsWords() const { return !text.empty() && !serial; }
+
+    bool matches(std::int32_t itemSerial, const std::string& name,
+                 const std::vector<std::string>& words) const {
+        if (text.empty()) {
+            return true;
+        }
+        if (serial) {
+            return itemSerial == *serial;
+        }
+        const auto holds = [&](const std::string& other) {
+            return platform::asciiLower(other).find(text) != std::string::npos;
+        };
+        return holds(name) || std::any_of(words.begin(), words.end(), holds);
     }
-    if (search.empty()) {
-        return true;
-    }
-    const std::string_view digits = search.front() == '#' ? search.substr(1) : search;
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
-        return serial == number;
-    }
-    const std::string wanted = platform::asciiLower(search);
-    const auto holds = [&](const std::string& text) {
-        return platform::asciiLower(text).find(wanted) != std::string::npos;
-    };
-    return holds(name) || std::any_of(words.begin(), words.end(), holds);
-}
+};
 
 // A row of the ranking: the texts the table shows, and the numbers for machines.
 std::string rankingRowJson(builds::Figure figure, const builds::ItemGain& gain,
@@ -299,18 +316,22 @@ std::string rankingJson(const Session& session, const std::string& key, int repl
             const std::vector<builds::ItemGain> ranking = builds::rankItems(
                 base, build, session.items(), *figure, builds::FigureContext{}, replace);
             slot = ranking.empty() ? 0 : ranking.front().slot;
+            const ItemSearch wanted(search);
+            // What each item raises is measured only for a search that reads it.
             std::map<std::int32_t, std::vector<std::string>> words;
-            for (const builds::CatalogItem& item :
-                 builds::itemCatalog(base, build, session.items())) {
-                for (const builds::Figure raised : item.raises) {
-                    words[item.serial].push_back(display::figureCaption(raised));
+            if (wanted.readsWords()) {
+                for (const builds::CatalogItem& item :
+                     builds::itemCatalog(base, build, session.items())) {
+                    for (const builds::Figure raised : item.raises) {
+                        words[item.serial].push_back(display::figureCaption(raised));
+                    }
                 }
             }
             for (const builds::ItemGain& gain : ranking) {
                 const std::string name = builds::itemName(session.items(), gain.serial);
                 std::vector<std::string> itemWords = words[gain.serial];
                 itemWords.insert(itemWords.begin(), shopText(builds::shopOf(gain.serial)));
-                if (!itemMatches(search, gain.serial, name, itemWords)) {
+                if (!wanted.matches(gain.serial, name, itemWords)) {
                     continue;
                 }
                 rows.push_back(rankingRowJson(*figure, gain, name, itemWords.front()));
