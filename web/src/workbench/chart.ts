@@ -17,6 +17,7 @@ export class GrowthChart {
   private readonly marker: HTMLParagraphElement;
   private plot: uPlot | null = null;
   private shown: Chart | null = null;
+  private layout = '';  // the width and figures of the chart drawn
 
   constructor(private readonly host: WorkbenchHost, parent: HTMLElement, figures: Figure[]) {
     this.root = document.createElement('details');
@@ -68,6 +69,8 @@ export class GrowthChart {
     };
   }
 
+  // Draws the chart of the build on show: a change of the build moves the lines of
+  // the chart there is; new figures or a new width make a new chart.
   refresh() {
     if (!this.root.open) {
       return;
@@ -75,43 +78,55 @@ export class GrowthChart {
     const chart = JSON.parse(this.host.core.workbenchChart(this.host.session, this.ticked())) as Chart;
     this.shown = chart;
     this.marker.textContent = fill(t.currentLevel, chart.level);
-    this.plot?.destroy();
-    this.plot = null;
-    if (chart.series.length === 0) {
+    const width = Math.max(280, Math.min(this.root.clientWidth - 16, 900));
+    const layout = `${width} ${chart.series.map((series) => series.key).join(' ')}`;
+    const data: uPlot.AlignedData = [chart.levels, ...chart.series.map((series) => series.values.map(plotted))];
+    if (this.plot !== null && this.layout === layout) {
+      this.plot.setData(data);
       return;
     }
-    const width = Math.max(280, Math.min(this.root.clientWidth - 16, 900));
-    this.plot = new uPlot({
+    this.plot?.destroy();
+    this.plot = null;
+    this.layout = layout;
+    if (chart.series.length > 0) {
+      this.plot = this.newPlot(width, data);
+    }
+  }
+
+  // A chart whose scale, ticks, texts and marker are those of the chart on show.
+  private newPlot(width: number, data: uPlot.AlignedData): uPlot {
+    const shown = () => this.shown as Chart;
+    return new uPlot({
       width,
       height: 300,
       scales: {
         x: { time: false, range: [1, 25] },
-        y: { range: () => [chart.scale.low, chart.scale.high] },
+        y: { range: () => [shown().scale.low, shown().scale.high] },
       },
       axes: [
         {
-          splits: () => chart.levels.filter((level) => level === 1 || level % 5 === 0),
-          values: (_u, splits) => splits.map((level) => chart.levels[level - 1] ?? ''),
+          splits: () => shown().levels.filter((level) => level === 1 || level % 5 === 0),
+          values: (_u, splits) => splits.map((level) => shown().levels[level - 1] ?? ''),
         },
         {
           size: 60,
-          splits: () => chart.scale.ticks.map((tick) => tick.value),
-          values: () => chart.scale.ticks.map((tick) => tick.text),
+          splits: () => shown().scale.ticks.map((tick) => tick.value),
+          values: () => shown().scale.ticks.map((tick) => tick.text),
         },
       ],
       series: [
         { label: t.level, value: (_u, level) => (level == null ? '' : String(level)) },
-        ...chart.series.map((series, i) => ({
+        ...shown().series.map((series, i) => ({
           label: series.caption,
           stroke: kColours[i % kColours.length],
           width: 2,
           // The value under the pointer, as the core writes it.
           value: (_u: uPlot, _v: number | null, _s: number, index: number | null) =>
-            (index == null ? '' : series.texts[index] ?? ''),
+            (index == null ? '' : shown().series[i]?.texts[index] ?? ''),
         })),
       ],
-      hooks: { draw: [(u: uPlot) => drawLevelLine(u, chart.level)] },
-    }, [chart.levels, ...chart.series.map((series) => series.values.map(plotted))], this.area);
+      hooks: { draw: [(u: uPlot) => drawLevelLine(u, shown().level)] },
+    }, data, this.area);
   }
 }
 

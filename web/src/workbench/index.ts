@@ -64,13 +64,26 @@ export function startWorkbench(parent: HTMLElement, core: Core, session: Session
   const pins = new PinnedBuilds(host, root, report, (name, code) => saved.saveCode(name, code));
   const ranking = new ItemRanking(host, root, JSON.parse(host.core.goalFiguresJson()) as Figure[], report);
   const saved = new SavedBuilds(host, root, report);
+  // The build changed: the open parts follow in the next frame, so that a click
+  // shows the main window's texts first and changes in a row are computed once.
+  let pending = false;
+  const refreshNow = () => {
+    pending = false;
+    chart.refresh();
+    pins.refresh();
+    ranking.refresh();
+  };
   return {
     refresh() {
-      chart.refresh();
-      pins.refresh();
-      ranking.refresh();
+      if (!pending) {
+        pending = true;
+        requestAnimationFrame(() => { if (pending) { refreshNow(); } });
+      }
     },
     state() {
+      if (pending) {
+        refreshNow();
+      }
       return {
         status: status.textContent,
         copied,
