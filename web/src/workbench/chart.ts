@@ -18,6 +18,7 @@ export class GrowthChart {
   private plot: uPlot | null = null;
   private shown: Chart | null = null;
   private layout = '';  // the width and figures of the chart drawn
+  private width = 0;  // the chart's width, 0 until it is measured
 
   constructor(private readonly host: WorkbenchHost, parent: HTMLElement, figures: Figure[]) {
     this.root = document.createElement('details');
@@ -50,9 +51,14 @@ export class GrowthChart {
     this.marker.id = 'wbChartLevel';
     this.root.append(summary, this.choice, this.area, this.marker);
     parent.append(this.root);
-    this.root.addEventListener('toggle', () => this.refresh());
-    // The chart takes the width it has, on a phone as on a desktop.
-    window.addEventListener('resize', () => this.refresh());
+    // The chart takes the width it has, on a phone as on a desktop; the width is read
+    // only then, since reading it lays the page out.
+    const resized = () => {
+      this.width = 0;
+      this.refresh();
+    };
+    this.root.addEventListener('toggle', resized);
+    window.addEventListener('resize', resized);
   }
 
   ticked(): string[] {
@@ -78,7 +84,10 @@ export class GrowthChart {
     const chart = JSON.parse(this.host.core.workbenchChart(this.host.session, this.ticked())) as Chart;
     this.shown = chart;
     this.marker.textContent = fill(t.currentLevel, chart.level);
-    const width = Math.max(280, Math.min(this.root.clientWidth - 16, 900));
+    if (this.width === 0) {
+      this.width = Math.max(280, Math.min(this.root.clientWidth - 16, 900));
+    }
+    const width = this.width;
     const layout = `${width} ${chart.series.map((series) => series.key).join(' ')}`;
     const data: uPlot.AlignedData = [chart.levels, ...chart.series.map((series) => series.values.map(plotted))];
     if (this.plot !== null && this.layout === layout) {
