@@ -31,11 +31,13 @@ await build({
   },
 });
 cpSync(path.join(here, 'static'), out, { recursive: true });
+// The growth chart's own style sheet, served from the site like every other file.
+cpSync(path.join(here, 'node_modules', 'uplot', 'dist', 'uPlot.min.css'), path.join(out, 'uplot.css'));
 
 // The service worker's version: a digest of the files it stores at install, so that
 // a new build replaces what a visitor stored.
 const digest = createHash('sha256');
-for (const file of ['index.html', 'app.js', 'style.css', 'vexa-core.js', 'vexa-core.wasm',
+for (const file of ['index.html', 'app.js', 'style.css', 'uplot.css', 'vexa-core.js', 'vexa-core.wasm',
   'data/HeroData.json', 'data/ItemData.json', 'i18n/en.json']) {
   digest.update(readFileSync(path.join(out, file)));
 }

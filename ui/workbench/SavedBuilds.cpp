@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "display/Language.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/FileLimits.h"
@@ -43,7 +44,7 @@ std::string said(const char* source, const Texts&... arguments) {
 }
 
 std::string missingName(const std::string& name) {
-    return said(QT_TRANSLATE_NOOP("SavedBuilds", "没有名为 %1 的构建"), shownBuildName(name));
+    return said(QT_TRANSLATE_NOOP("SavedBuilds", "没有名为 %1 的构建"), builds::shownBuildName(name));
 }
 
 // A build's entry that can be listed: its cleaned name and its code, or why not.
@@ -53,10 +54,10 @@ std::optional<NamedBuild> listable(const QJsonValue& value, std::string& why) {
         why = said(QT_TRANSLATE_NOOP("SavedBuilds", "不是名称和代码"));
         return std::nullopt;
     }
-    NamedBuild build{cleanBuildName(entry.value("name").toString().toStdString()),
+    NamedBuild build{builds::cleanBuildName(entry.value("name").toString().toStdString()),
                      entry.value("code").toString().toStdString()};
-    if (const std::optional<std::string> problem = buildNameProblem(build.name)) {
-        why = *problem;
+    if (const std::optional<model::FixedText> problem = builds::buildNameProblem(build.name)) {
+        why = display::translate(*problem);
         return std::nullopt;
     }
     return build;
@@ -93,7 +94,7 @@ bool SavedBuilds::changedOnDisk() const {
 }
 
 const NamedBuild* SavedBuilds::find(const std::string& name) const {
-    const std::optional<qsizetype> index = listedAs(cleanBuildName(name));
+    const std::optional<qsizetype> index = listedAs(builds::cleanBuildName(name));
     return index ? &builds_[static_cast<std::size_t>(*index)] : nullptr;
 }
 
@@ -312,9 +313,9 @@ ActionResult SavedBuilds::write(QJsonObject root) {
 }
 
 ActionResult SavedBuilds::save(const std::string& name, const std::string& code) {
-    const std::string clean = cleanBuildName(name);
-    if (std::optional<std::string> problem = buildNameProblem(clean)) {
-        return ActionResult::refused(*problem);
+    const std::string clean = builds::cleanBuildName(name);
+    if (const std::optional<model::FixedText> problem = builds::buildNameProblem(clean)) {
+        return ActionResult::refused(display::translate(*problem));
     }
     return change([&](QJsonObject&, QJsonArray& entries) -> ActionResult {
         if (const std::optional<qsizetype> listed = listedAs(clean)) {
@@ -330,8 +331,8 @@ ActionResult SavedBuilds::save(const std::string& name, const std::string& code)
 }
 
 ActionResult SavedBuilds::rename(const std::string& from, const std::string& to) {
-    const std::string source = cleanBuildName(from);
-    const std::string target = cleanBuildName(to);
+    const std::string source = builds::cleanBuildName(from);
+    const std::string target = builds::cleanBuildName(to);
     return change([&](QJsonObject&, QJsonArray& entries) -> ActionResult {
         const std::optional<qsizetype> listed = listedAs(source);
         if (!listed) {
@@ -340,8 +341,8 @@ ActionResult SavedBuilds::rename(const std::string& from, const std::string& to)
         if (target == source) {
             return ActionResult::done();
         }
-        if (std::optional<std::string> problem = buildNameProblem(target)) {
-            return ActionResult::refused(*problem);
+        if (const std::optional<model::FixedText> problem = builds::buildNameProblem(target)) {
+            return ActionResult::refused(display::translate(*problem));
         }
         if (listedAs(target)) {
             return ActionResult::refused(
@@ -356,7 +357,7 @@ ActionResult SavedBuilds::rename(const std::string& from, const std::string& to)
 }
 
 ActionResult SavedBuilds::remove(const std::string& name) {
-    const std::string clean = cleanBuildName(name);
+    const std::string clean = builds::cleanBuildName(name);
     return change([&](QJsonObject&, QJsonArray& entries) -> ActionResult {
         const std::optional<qsizetype> listed = listedAs(clean);
         if (!listed) {
@@ -372,6 +373,10 @@ ActionResult SavedBuilds::setLastBuild(const std::string& code) {
         root.insert("last", q(code));
         return ActionResult::done();
     });
+}
+
+std::string lastBuildCaption() {
+    return display::translate("SavedBuildNames", builds::kLastBuildName.data());
 }
 
 }  // namespace ui

@@ -6,8 +6,8 @@
 
 #include <QJsonObject>
 
+#include "model/SavedBuildNames.h"
 #include "ui/workbench/ActionResult.h"
-#include "ui/workbench/SavedBuildNames.h"
 
 namespace ui {
 
@@ -106,5 +106,9 @@ class SavedBuilds {
     std::optional<std::string> readOnly_;
     Identity identity_;  // the file last read or written
 };
+
+// How the list of saved builds names the last build of the previous run, in the
+// interface's language.
+std::string lastBuildCaption();
 
 }  // namespace ui

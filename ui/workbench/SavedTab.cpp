@@ -10,7 +10,6 @@
 #include <algorithm>
 
 #include "ui/widgets/ControlProps.h"
-#include "ui/workbench/SavedBuildNames.h"
 
 namespace ui {
 

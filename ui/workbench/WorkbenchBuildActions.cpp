@@ -59,7 +59,7 @@ ActionResult WorkbenchWindow::savedChanged(ActionResult result, const std::strin
 }
 
 ActionResult WorkbenchWindow::saveBuild(const std::string& name) {
-    const std::string trimmed = cleanBuildName(name);
+    const std::string trimmed = builds::cleanBuildName(name);
     if (trimmed.empty()) {
         return refuse(tr("请先输入名称").toStdString());
     }
@@ -77,8 +77,9 @@ ActionResult WorkbenchWindow::saveBuild(const std::string& name) {
 ActionResult WorkbenchWindow::loadSavedBuild(const std::string& name) {
     const NamedBuild* found = saved_.find(name);
     if (found == nullptr) {
-        return refuse(
-            tr("没有名为 %1 的构建").arg(u8(shownBuildName(cleanBuildName(name)))).toStdString());
+        return refuse(tr("没有名为 %1 的构建")
+                          .arg(u8(builds::shownBuildName(builds::cleanBuildName(name))))
+                          .toStdString());
     }
     return loadCode(found->code, found->name);
 }
@@ -114,7 +115,7 @@ ActionResult WorkbenchWindow::loadChecked(const builds::Build& build) {
 }
 
 ActionResult WorkbenchWindow::renameSavedBuild(const std::string& from, const std::string& to) {
-    const std::string trimmed = cleanBuildName(to);
+    const std::string trimmed = builds::cleanBuildName(to);
     if (from.empty() || trimmed.empty()) {
         return refuse(tr("请选择一个已存构建并输入新名称").toStdString());
     }
@@ -148,7 +149,7 @@ ActionResult WorkbenchWindow::savePin(std::size_t number, const std::string& nam
         return there;
     }
     const std::string code = builds::encodeBuildCode(pins_[number - 1]);
-    const std::string trimmed = cleanBuildName(name);
+    const std::string trimmed = builds::cleanBuildName(name);
     // The default name follows the interface's language; a name once saved stays.
     const std::string chosen =
         trimmed.empty() ? tr("固定%1 %2").arg(QString::number(number), u8(code)).toStdString()

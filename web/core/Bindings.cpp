@@ -21,7 +21,7 @@
 #include "platform/jet/Value.h"
 #include "tools/vexadata/Schema.h"
 #include "web/core/Catalogue.h"
-#include "web/core/Session.h"
+#include "web/core/WebSession.h"
 
 using emscripten::val;
 
@@ -108,43 +108,27 @@ val stringsOf(const std::vector<std::string>& texts) {
     return array;
 }
 
-// The session as the page sees it.
-class WebSession {
-  public:
-    // An empty text, or why the tables cannot be used.
-    std::string loadTables(const val& heroes, const val& items) {
-        try {
-            session_.loadTables(tableOf(heroes), tableOf(items));
-            return {};
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-    }
-    void showTavern(int tavern) { session_.showTavern(tavern); }
-    void selectHero(int portrait) { session_.selectHero(portrait); }
-    void showShop(int shop) { session_.showShop(shop); }
-    void buyGoods(int goods) { session_.buyGoods(goods); }
-    void removeItem(int slot) { session_.removeItem(slot); }
-    void clickLevel(int step) { session_.clickLevel(step); }
-    void editExtra(int edit, const std::string& text) { session_.editExtra(edit, text); }
-    std::string buildCode() const { return session_.buildCode(); }
-    // An empty text when the build is shown, otherwise why the code is refused.
-    std::string loadBuildCode(const std::string& code) {
-        return session_.loadBuildCode(code).value_or("");
-    }
-    val exportFile(const std::string& versionLine, const std::string& dateTime) {
-        return bytesOf(session_.exportFileBytes(versionLine, dateTime));
-    }
-    std::string exportFileName() const { return session_.exportFileName(); }
-    std::string stateJson() const { return session_.stateJson(); }
-    std::string growthJson() const { return session_.growthJson(); }
-    std::string growthTextsJson() const { return session_.growthTextsJson(); }
-    val takeMessages() { return stringsOf(session_.takeMessages()); }
-    std::string accessibleNamesJson() const { return session_.accessibleNamesJson(); }
+}  // namespace
 
-  private:
-    Session session_;
-};
+// An empty text, or why the tables cannot be used.
+std::string WebSession::loadTables(const val& heroes, const val& items) {
+    try {
+        session_.loadTables(tableOf(heroes), tableOf(items));
+        return {};
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+val WebSession::exportFile(const std::string& versionLine, const std::string& dateTime) {
+    return bytesOf(session_.exportFileBytes(versionLine, dateTime));
+}
+
+val WebSession::takeMessages() {
+    return stringsOf(session_.takeMessages());
+}
+
+namespace {
 
 // The figures of the growth table, in their order, with their captions in the
 // interface's language: [{"key": ..., "caption": ...}].

@@ -292,6 +292,21 @@ std::optional<std::string> Session::loadBuildCode(const std::string& code) {
     return std::nullopt;
 }
 
+void Session::buy(std::int32_t serial) {
+    const int shop = (serial - 1) / kPerGroup + 1;
+    if (shopNo_ != shop) {
+        showShop(shop);
+    }
+    buyGoods((serial - 1) % kPerGroup + 1);
+}
+
+void Session::buyItem(std::int32_t serial, std::size_t replaceSlot) {
+    if (std::find(intItemSlot.begin(), intItemSlot.end(), 0) == intItemSlot.end()) {
+        removeItem(static_cast<int>(replaceSlot) + 1);
+    }
+    buy(serial);
+}
+
 void Session::loadBuild(const builds::Build& wanted) {
     // The clicks a player would make, in the order the desktop program makes them.
     showTavern((wanted.heroSN - 1) / kPerGroup + 1);
@@ -311,12 +326,7 @@ void Session::loadBuild(const builds::Build& wanted) {
         }
     }
     for (std::size_t slot = 0; slot < last; ++slot) {
-        const std::int32_t serial = wanted.slots[slot] != 0 ? wanted.slots[slot] : standIn;
-        const int shop = (serial - 1) / kPerGroup + 1;
-        if (shopNo_ != shop) {
-            showShop(shop);
-        }
-        buyGoods((serial - 1) % kPerGroup + 1);
+        buy(wanted.slots[slot] != 0 ? wanted.slots[slot] : standIn);
     }
     for (std::size_t slot = 0; slot < last; ++slot) {
         if (wanted.slots[slot] == 0) {

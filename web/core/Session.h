@@ -32,6 +32,8 @@ class Session : public model::AppShell, public display::HeroView {
     // the records start afresh (level 1, no extras, no items).
     void loadTables(jet::Table heroes, jet::Table items);
     bool hasTables() const { return heroCursor_ != nullptr; }
+    const jet::Table& heroes() const { return heroes_; }
+    const jet::Table& items() const { return items_; }
 
     // The handlers, by the numbers of the controls clicked: tavern 1-12, portrait
     // 1-12 of the tavern on show, shop 1-12, goods 1-12 of the shop on show,
@@ -52,6 +54,9 @@ class Session : public model::AppShell, public display::HeroView {
     // loads one; the reason in the windows' language when the code is refused.
     std::optional<std::string> loadBuildCode(const std::string& code);
     void loadBuild(const builds::Build& build);
+    // Buys item `serial` through its shop, as the workbench's ranking does: into the
+    // first free slot, or with a full inventory in place of slot `replaceSlot` (0 to 5).
+    void buyItem(std::int32_t serial, std::size_t replaceSlot);
 
     // The hero info file of the hero on show, with the about menu's version line and
     // the date and time of the export, and its file name; the save button then says
@@ -95,6 +100,8 @@ class Session : public model::AppShell, public display::HeroView {
     // The growth table's rows of the build on show; none before a hero is shown or
     // when the build cannot be computed.
     std::vector<display::SheetRow> growthRows() const;
+    // Shows the shop of item `serial` when it is not on show and clicks its goods.
+    void buy(std::int32_t serial);
     void recalculate();
     ControlState& control(const std::string& name) { return controls_[name]; }
 

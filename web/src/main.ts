@@ -12,6 +12,7 @@ import {
   type Language, buildLanguageChoice, chosenLanguage, loadCatalogue, translator,
 } from './language';
 import { texts, useTexts } from './texts';
+import { type Workbench, startWorkbench } from './workbench';
 
 const data = 'data';
 // The player's data folder once one is open; until then the sample data.
@@ -48,6 +49,7 @@ let lastState: SessionState;
 let language: Language = 'zh';
 // Puts the keyboard's groups right after a change of what is shown.
 let refreshKeyboard = () => {};
+let workbench: Workbench | null = null;
 
 function element<K extends keyof HTMLElementTagNameMap>(
   tag: K, name: string, parent: HTMLElement, className = ''): HTMLElementTagNameMap[K] {
@@ -158,6 +160,7 @@ function render() {
     history.replaceState(null, '', code === '' ? location.pathname : address);
   }
   showGrowthTable();
+  workbench?.refresh();
   const codeBox = byId('buildCode');
   if (codeBox) {
     codeBox.textContent = code;
@@ -569,7 +572,8 @@ function buildFolderPicker(root: HTMLElement) {
 // program's state JSON.
 function vexaState() {
   const state = JSON.parse(session.stateJson()) as SessionState;
-  return { hero: state.hero, controls: { ...state.controls, ...pageControls } };
+  return { hero: state.hero, controls: { ...state.controls, ...pageControls },
+    workbench: workbench?.state() };
 }
 
 async function start() {
@@ -610,6 +614,11 @@ async function start() {
   buildLanguageChoice(root, language, texts.languageChoice);
   refreshKeyboard = setUpKeyboard();
   nameFixedControls(core);
+  workbench = startWorkbench(root, core, session, (code) => {
+    const shown = loadCode(code);
+    render();
+    return shown ? '' : (byId('messages')?.textContent ?? '');
+  }, render);
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();
   render();

@@ -4,6 +4,7 @@
 // language; the page's own texts stand here in both languages.
 // "\r" separates the lines of a caption or hint, as in the desktop program.
 import type { Language, Translate } from './language';
+import { workbenchTexts } from './workbench/texts';
 
 export function makeTexts(language: Language, tr: Translate) {
   // The main window's texts, and the skill list window's.
@@ -81,6 +82,8 @@ export function makeTexts(language: Language, tr: Translate) {
     // The shortcuts' names, as the desktop program writes them.
     levelUpKeys: 'Ctrl+Up',
     levelDownKeys: 'Ctrl+Down',
+    // The build workbench's section (web/src/workbench/texts.ts).
+    workbench: workbenchTexts,
   };
 }
 

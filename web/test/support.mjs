@@ -3,7 +3,7 @@
 // random number generator for the random builds.
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
@@ -199,8 +199,12 @@ export const isExportDateLine = (line, i, all) => i > 0 && all[i - 1].startsWith
 // The one hero info file the page downloaded into `folder`, taken away.
 export async function downloadedFile(folder) {
   for (let tries = 0; tries < 100; tries += 1) {
-    const files = readdirSync(folder).filter((f) => f.endsWith('.txt'));
-    if (files.length === 1) {
+    // Chromium may show the file's name before its bytes are in: a download is
+    // whole once no part file is left and the file is not empty.
+    const all = readdirSync(folder);
+    const files = all.filter((f) => f.endsWith('.txt'));
+    if (files.length === 1 && !all.some((f) => f.endsWith('.crdownload')) &&
+      statSync(path.join(folder, files[0])).size > 0) {
       const bytes = readFileSync(path.join(folder, files[0]));
       rmSync(path.join(folder, files[0]));
       return bytes;

@@ -289,7 +289,7 @@ TEST_F(SavedBuildsFile, NamesAreCleanedAndCheckedAlikeInEveryAction) {
     EXPECT_TRUE(saved.builds().empty());
 
     std::string longest;
-    for (std::size_t i = 0; i < ui::kMaxBuildNameLength; ++i) {
+    for (std::size_t i = 0; i < builds::kMaxBuildNameLength; ++i) {
         longest += "法";
     }
     ASSERT_TRUE(saved.save(longest, "VX1-H1-L1-I-E-C0001"));

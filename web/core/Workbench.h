@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "web/core/Session.h"
+
+// The build workbench of the web edition: what the desktop workbench shows of the
+// build on show, computed by the same core (display::BuildSheet, builds::rankItems,
+// display::buildSummary, display::niceScale), each answer one JSON text for the page.
+namespace web {
+
+// At most this many builds are pinned, as on the desktop.
+inline constexpr std::size_t kMaxPins = 4;
+
+// The growth chart of figures `keys` (builds::FigureInfo::key; unknown keys are left
+// out), levels 1 to 25: {"level": the build's level, "levels": [1, ..., 25],
+// "series": [{"key", "caption", "values": [number or null per level], "texts": [...]}],
+// "scale": {"low", "high", "step", "ticks": [{"value", "text"}]}}; the values as the growth table's
+// JSON gives them, the scale at round values holding every value shown. No series before a hero is
+// shown.
+std::string chartJson(const Session& session, const std::vector<std::string>& keys);
+
+// The current build against pinned builds (build codes): {"pins": [{"code", "hero",
+// "level", "items": [names]}], "rows": [{"key", "caption", "better": "higher",
+// "lower" or "neither", "current": text, "pins": [{"text", "difference": text,
+// "verdict": "better", "worse", "same" or "unknown"}]}]}, the differences against
+// the baseline: 0 the current build, N pin N (the current build when there is no pin
+// N). A pin whose code does not open is headed {"code", "problem"} and its cells are
+// "—", "unknown".
+std::string compareJson(const Session& session, const std::vector<std::string>& pins,
+                        std::size_t baseline);
+
+// The figures the ranking offers, in its order: [{"key", "caption"}].
+std::string goalFiguresJson();
+
+// The item ranking of goal figure `key` for the build on show, bought into the free
+// slot or, with a full inventory, into slot `replaceSlot` (1 to 6): the rows that
+// answer `search` (a serial number with or without "#", or text found in the name,
+// the shop "商店3" or a caption of a figure the item raises, in either case),
+// best gain first: {"figure", "slot", "rows": [{"serial", "name", "shop", "price",
+// "value", "gain", "gainPer1000", "numbers": {"value", "gain", "gainPer1000"}}]}.
+std::string rankingJson(const Session& session, const std::string& key, int replaceSlot,
+                        const std::string& search);
+
+// The build on show in words, as the desktop's "copy summary" gives it; empty before a
+// hero is shown.
+std::string summaryText(const Session& session);
+
+}  // namespace web

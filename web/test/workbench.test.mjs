@@ -1,0 +1,461 @@
+// The workbench in the page, in Debian's Chromium with the site's security policy:
+// pins and their differences, the item ranking and its search, the copied summary and
+// the growth chart are compared with the desktop program (its scripted workbench and
+// `vexadata stats`) on random builds; the saved builds survive a reload, a damaged or
+// newer stored value and a full storage.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import {
+  clickRandomBuild, desktopBin, hasDesktop, loadCore, newSession, randomFrom, readTable, root, site,
+  startServer, state,
+} from './support.mjs';
+
+const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
+const kBuilds = Number(process.env.VEXA_WEB_WORKBENCH_BUILDS ?? 4);
+const ready = existsSync(chromium) && existsSync(path.join(site, 'app.js')) && hasDesktop() &&
+  existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
+const skip = !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program';
+const kStorageKey = 'vexasim.savedBuilds';
+
+let browser;
+let server;
+let core;
+
+before(async () => {
+  if (!ready) {
+    return;
+  }
+  const { default: puppeteer } = await import('puppeteer-core');
+  server = await startServer();
+  core = await loadCore();
+  codeSession = await newSession(core);
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// A page of the site that records every policy violation and page error.
+async function openPage(code = '') {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !/favicon/.test(message.text())) {
+      errors.push(message.text());
+    }
+  });
+  await page.evaluateOnNewDocument(() => {
+    window.violations = [];
+    document.addEventListener('securitypolicyviolation',
+      (event) => window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
+  await page.goto(`${server.address}${code === '' ? '' : `#${code}`}`, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-ready="true"]');
+  return { page, errors };
+}
+
+async function assertClean(page, errors) {
+  assert.deepEqual(await page.evaluate(() => window.violations), [], 'no policy violation');
+  assert.deepEqual(errors, [], 'no error on the page');
+}
+
+// The hero record and slots a build code shows in the module.
+let codeSession;
+function shownBy(code) {
+  codeSession.loadBuildCode(code);
+  return state(codeSession);
+}
+
+const workbench = async (page) => (await page.evaluate(() => window.vexaState())).workbench;
+
+async function showCode(page, code) {
+  await page.evaluate((c) => { location.hash = c; }, code);
+  await page.waitForFunction((c) => document.getElementById('buildCode').textContent === c, {}, code);
+}
+
+async function open(page, id) {
+  await page.evaluate((d) => { document.getElementById(d).open = true; }, id);
+}
+
+async function choose(page, id, value) {
+  await page.select(`#${id}`, value);
+}
+
+// Random builds made by clicks in the module, by their codes.
+async function randomCodes(seed, count) {
+  const codes = [];
+  for (let k = 0; k < count; k += 1) {
+    const session = await newSession(core);
+    clickRandomBuild(session, randomFrom(seed * 10 + k));
+    codes.push(session.buildCode());
+  }
+  return codes;
+}
+
+function desktopWorkbench(code, script, configHome) {
+  const json = execFileSync(path.join(desktopBin, 'vexasim'),
+    ['--lang', 'zh', '--seed', '1', '--build', code, '--script', '-', '--state-json', '-'],
+    { input: script, encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'],
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_CONFIG_HOME: configHome } });
+  return JSON.parse(json);
+}
+
+// The number a difference's text shows, against the desktop's difference: within half
+// a unit of the text's last digit.
+function assertDifference(text, expected, where) {
+  if (expected === null) {
+    assert.equal(text, '—', where);
+    return;
+  }
+  const decimals = (text.split('.')[1] ?? '').length;
+  assert.ok(Math.abs(Number.parseFloat(text) - expected) <= 0.5 * 10 ** -decimals + 1e-9,
+    `${where}: ${text} against ${expected}`);
+}
+
+function expectedVerdict(better, difference) {
+  if (difference === null) {
+    return 'unknown';
+  }
+  if (difference === 0 || better === 'neither') {
+    return 'same';
+  }
+  return (better === 'higher') === (difference > 0) ? 'better' : 'worse';
+}
+
+test('the module\'s workbench calls before a hero is shown, with unknown figures and refused codes',
+  { skip: !existsSync(path.join(site, 'vexa-core.wasm')) && 'needs the built site' }, async () => {
+    const module = await loadCore();
+    const session = await newSession(module);
+    // Nothing to draw, compare, rank or copy before a hero is shown.
+    assert.deepEqual(JSON.parse(module.workbenchChart(session, ['ehp'])).series, []);
+    assert.deepEqual(JSON.parse(module.workbenchRanking(session, 'ehp', 6, '')).rows, []);
+    assert.equal(module.workbenchSummary(session), '');
+    assert.ok(JSON.parse(module.workbenchCompare(session, [], 0)).rows.every((row) => row.current === '—'));
+
+    session.showTavern(1);
+    session.selectHero(1);
+    const code = session.buildCode();
+    // Unknown figure keys are left out; a ranking of a figure that is no goal is empty.
+    assert.deepEqual(JSON.parse(module.workbenchChart(session, ['nonsense', 'hp'])).series.map((s) => s.key), ['hp']);
+    assert.deepEqual(JSON.parse(module.workbenchRanking(session, 'level', 6, '')).rows, []);
+    // A pin whose code does not open says why, in the words the build code box uses,
+    // and the other pins keep their places against the baseline.
+    const refused = session.loadBuildCode('VX1-nonsense');
+    const comparison = JSON.parse(module.workbenchCompare(session, ['VX1-nonsense', code], 1));
+    assert.deepEqual(comparison.pins.map((pin) => pin.problem ?? pin.code), [refused, code]);
+    // Against a pin that does not open there is no difference; pin 2 against itself
+    // is the same wherever its figure is defined.
+    for (const row of comparison.rows) {
+      assert.deepEqual(row.pins[0], { text: '—', difference: '—', verdict: 'unknown' }, row.key);
+    }
+    const againstItself = JSON.parse(module.workbenchCompare(session, ['VX1-nonsense', code], 2)).rows;
+    assert.ok(againstItself.every((row) => row.pins[1].verdict === (row.pins[1].text === '—' ? 'unknown' : 'same')));
+    assert.ok(againstItself.some((row) => row.pins[1].verdict === 'same'));
+    assert.equal(module.buildNameProblem('名字'), '');
+    assert.notEqual(module.buildNameProblem(''), '');
+    assert.equal(module.maxPins(), 4);
+  });
+
+test(`pins with their differences, the ranking and its search and the summary are the desktop's, on ${kBuilds} random builds`,
+  { skip }, async () => {
+    const config = mkdtempSync(path.join(tmpdir(), 'vexa-web-wb-'));
+    const items = readTable('ItemData');
+    const [serialColumn, nameColumn] = ['ItemSN', 'ItenNameCN']
+      .map((name) => items.columns.findIndex((column) => column.name === name));
+    const itemNames = new Map(items.rows.map((row) => [row[serialColumn], row[nameColumn]]));
+    const goals = JSON.parse(core.goalFiguresJson()).map((goal) => goal.key);
+    const { page, errors } = await openPage();
+    try {
+      await page.browserContext().overridePermissions(server.address,
+        ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await open(page, 'wbCompare');
+      await open(page, 'wbRanking');
+      for (let seed = 1; seed <= kBuilds; seed += 1) {
+        const random = randomFrom(500 + seed);
+        const [first, second, current] = await randomCodes(500 + seed, 3);
+        const where = `builds ${first}, ${second}, ${current}`;
+        // Two pins, then the current build; the pins of the last round are taken off.
+        for (let n = (await workbench(page)).pins.length; n > 0; n -= 1) {
+          await page.click('#wbUnpin');
+        }
+        for (const code of [first, second]) {
+          await showCode(page, code);
+          await page.click('#wbPin');
+        }
+        await showCode(page, current);
+        const baseline = random(3);
+        await choose(page, 'wbBaseline', (await page.$$eval('#wbBaseline option',
+          (options, b) => options[b].value, baseline)));
+        const figure = goals[random(goals.length)];
+        const slot = random(6) + 1;
+        await choose(page, 'wbRankFigure', figure);
+        await choose(page, 'wbReplaceSlot', String(slot));
+        const session = await newSession(core);
+        session.loadBuildCode(current);
+        const carried = state(session).intItemSlot.filter((serial) => serial !== 0);
+        const searches = ['', `商店${random(12) + 1}`, `#${random(144) + 1}`, String(random(144) + 1),
+          (itemNames.get(carried[0] ?? 1) ?? '').slice(0, 1)];
+        const search = searches[random(searches.length)];
+        await page.click('#wbRankSearch', { clickCount: 3 });
+        await page.keyboard.press('Backspace');
+        await page.type('#wbRankSearch', search);
+        await page.click('#wbCopySummary');
+        const shown = await workbench(page);
+
+        const script = `workbench\npin\nbuild ${second}\npin\nbuild ${current}\nrank ${figure} ${slot}\n` +
+          `${search === '' ? '' : `find-item ${search}\n`}copy-summary\n`;
+        const desktop = desktopWorkbench(first, script, config);
+        const figures = [desktop.workbench.figures, ...desktop.workbench.pins.map((p) => p.figures)];
+
+        // Each pin: its heading, its figures' texts, and its difference from the baseline.
+        assert.deepEqual(shown.pins, [first, second], where);
+        assert.equal(shown.baseline, baseline, where);
+        shown.comparison.pins.forEach((heading, p) => {
+          const record = shownBy(heading.code);
+          assert.equal(heading.hero, record.hero.strHeroTitlCN, `${where}: pin ${p + 1}'s hero`);
+          assert.equal(heading.level, record.hero.intHeroLvl, `${where}: pin ${p + 1}'s level`);
+          assert.deepEqual(heading.items, record.intItemSlot.filter((s) => s !== 0).map((s) => itemNames.get(s)),
+            `${where}: pin ${p + 1}'s items`);
+        });
+        for (const row of shown.comparison.rows) {
+          assert.equal(row.current, desktop.workbench.figures[row.key].text, `${where}: ${row.key}`);
+          row.pins.forEach((cell, p) => {
+            const here = `${where}: pin ${p + 1}, ${row.key}`;
+            const pinned = desktop.workbench.pins[p].figures[row.key];
+            const from = figures[baseline][row.key].value;
+            const difference = pinned.value === null || from === null ? null : pinned.value - from;
+            assert.equal(cell.text, pinned.text, here);
+            assert.equal(row.better, desktop.workbench.pins[p].differences[row.key].better, here);
+            assertDifference(cell.difference, difference, here);
+            assert.equal(cell.verdict, expectedVerdict(row.better, difference), here);
+            if (baseline === 0) {
+              assert.equal(cell.verdict, desktop.workbench.pins[p].differences[row.key].verdict, here);
+            }
+          });
+        }
+        // The table the player sees: the same texts, better in green, worse in red.
+        const table = await page.$$eval('#wbCompareTable tbody tr', (rows) => rows.map((row) =>
+          [...row.children].map((cell) => [cell.textContent, getComputedStyle(cell).color])));
+        const colours = { better: 'rgb(0, 128, 0)', worse: 'rgb(192, 0, 0)' };
+        shown.comparison.rows.forEach((row, r) => {
+          assert.equal(table[r][2][0], row.current, `${where}: ${row.key}`);
+          row.pins.forEach((cell, p) => {
+            const [text, colour] = table[r][4 + 2 * p];
+            assert.equal(table[r][3 + 2 * p][0], cell.text, `${where}: ${row.key}`);
+            assert.equal(text, cell.difference, `${where}: ${row.key}`);
+            assert.equal(colour === colours.better ? 'better' : colour === colours.worse ? 'worse' : 'neither',
+              colours[cell.verdict] ? cell.verdict : 'neither', `${where}: the colour of ${row.key}`);
+          });
+        });
+
+        // The ranking: the same items in the same order with the same figures.
+        const ranking = desktop.workbench.ranking;
+        assert.equal(shown.ranking.slot, ranking.slot, `${where}: the slot`);
+        assert.deepEqual(shown.ranking.rows.map((row) => ({ serial: row.serial, name: row.name,
+          price: row.price, ...row.numbers })), ranking.items, `${where}: ranking of ${figure} for "${search}"`);
+        assert.equal(await page.$$eval('#wbRankingTable tbody tr', (rows) => rows.length), ranking.items.length);
+
+        assert.equal(shown.copied, desktop.build.copied.at(-1), `${where}: the summary`);
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), shown.copied);
+
+        // An item of the ranking bought into the build on show: the build the desktop
+        // opens from the new code has the figure the ranking promised.
+        const top = shown.ranking.rows[0];
+        if (top !== undefined) {
+          await page.click(`#wbBuy-${top.serial}`);
+          const bought = await page.$eval('#buildCode', (e) => e.textContent);
+          const after = desktopWorkbench(bought, 'workbench\n', config);
+          assert.equal(after.workbench.figures[figure].value, top.numbers.value, `${where}: ${bought}`);
+          assert.equal(shownBy(bought).intItemSlot[shown.ranking.slot - 1], top.serial, `${where}: ${bought}`);
+        }
+      }
+
+      // A fifth pin is refused and nothing is pinned.
+      while ((await workbench(page)).pins.length < core.maxPins()) {
+        await page.click('#wbPin');
+      }
+      const full = (await workbench(page)).pins;
+      await page.click('#wbPin');
+      assert.deepEqual((await workbench(page)).pins, full);
+      // A baseline of a pin that is not there is the current build.
+      for (let n = full.length; n > 1; n -= 1) {
+        await page.click('#wbUnpin');
+      }
+      await choose(page, 'wbBaseline', '固定3');
+      assert.equal((await workbench(page)).baseline, 0);
+      assert.equal(await page.$eval('#wbBaseline', (box) => box.selectedIndex), 0);
+      // A search by a figure's caption finds the items that raise it, beyond their names.
+      await choose(page, 'wbReplaceSlot', '6');
+      await page.click('#wbRankSearch', { clickCount: 3 });
+      await page.type('#wbRankSearch', '护甲');
+      const byFigure = (await workbench(page)).ranking.rows;
+      assert.ok(byFigure.some((row) => !row.name.includes('护甲')), 'items found by the figure they raise');
+      await assertClean(page, errors);
+    } finally {
+      await page.close();
+      rmSync(config, { recursive: true, force: true });
+    }
+  });
+
+test(`the growth chart draws the figures the player ticks as vexadata stats gives them, on ${kBuilds} random builds`,
+  { skip }, async () => {
+    const figures = JSON.parse(core.figuresJson()).map((f) => f.key).filter((key) => key !== 'level');
+    const { page, errors } = await openPage();
+    try {
+      await open(page, 'wbChart');
+      for (let seed = 1; seed <= kBuilds; seed += 1) {
+        const random = randomFrom(700 + seed);
+        const [code] = await randomCodes(700 + seed, 1);
+        await showCode(page, code);
+        // Untick what is ticked, then tick one to three random figures.
+        for (const box of await page.$$('#wbChart input:checked')) {
+          await box.click();
+        }
+        const ticked = new Set();
+        for (let n = random(3) + 1; n > 0; n -= 1) {
+          ticked.add(figures[random(figures.length)]);
+        }
+        for (const key of ticked) {
+          await page.click(`#wbChart-${key}`);
+        }
+        const chart = (await workbench(page)).chart;
+        const stats = JSON.parse(execFileSync(path.join(desktopBin, 'vexadata'),
+          ['stats', '--data', path.join(desktopBin, 'Data'), '--build', code, '--format', 'json'],
+          { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }));
+        const where = `${code}, ${[...ticked]}`;
+
+        assert.deepEqual(chart.series.map((s) => s.key), figures.filter((key) => ticked.has(key)), where);
+        assert.deepEqual(chart.drawn[0], stats.map((row) => row.level), where);
+        chart.series.forEach((series, i) => {
+          assert.deepEqual(chart.drawn[i + 1], stats.map((row) => row[series.key]), `${where}: ${series.key}`);
+        });
+        // The value axis at the core's round values, holding every value drawn.
+        const drawnValues = chart.drawn.slice(1).flat().filter((v) => v !== null);
+        const { low, high, step, ticks } = chart.scale;
+        assert.deepEqual(chart.drawnScale, { min: low, max: high }, where);
+        assert.ok(low <= Math.min(...drawnValues) && high >= Math.max(...drawnValues), where);
+        assert.ok(ticks.length >= 2 && ticks.length <= 7, where);
+        ticks.forEach((tick, k) => assert.ok(Math.abs(tick.value - (low + k * step)) < step * 1e-9, where));
+        assert.equal(chart.level, stats.find((row) => row.level === chart.level)?.level, where);
+        assert.equal(chart.level, Number(/-L(\d+)-/.exec(code)[1]), `${where}: the marker's level`);
+
+        // Under the pointer, each figure's text at that level, as the desktop writes it.
+        const level = random(25) + 1;
+        const box = await (await page.$('#wbChartArea .u-over')).boundingBox();
+        await page.mouse.move(box.x + ((level - 1) / 24) * (box.width - 1), box.y + box.height / 2);
+        const legend = await page.$$eval('#wbChartArea .u-legend .u-series .u-value',
+          (cells) => cells.map((cell) => cell.textContent));
+        assert.equal(legend[0], String(level), `${where}: the level under the pointer`);
+        chart.series.forEach((series, i) => {
+          const text = stats[level - 1].texts[series.key] ?? series.texts[level - 1];
+          assert.equal(legend[i + 1], text, `${where}: ${series.key} at level ${level}`);
+        });
+      }
+      await assertClean(page, errors);
+    } finally {
+      await page.close();
+    }
+  });
+
+test('saved builds follow the desktop\'s names and actions, survive a reload, a damaged or newer stored value and a full storage',
+  { skip }, async () => {
+    const config = mkdtempSync(path.join(tmpdir(), 'vexa-web-saved-'));
+    const [fast, tank] = await randomCodes(900, 2);
+    const { page, errors } = await openPage(fast);
+    const stored = () => page.evaluate((key) => localStorage.getItem(key), kStorageKey);
+    const saved = async () => (await workbench(page)).saved;
+    const status = () => page.$eval('#wbStatus', (e) => e.textContent);
+    const saveAs = async (name) => {
+      await page.$eval('#wbSaveName', (input, value) => { input.value = value; }, name);
+      await page.click('#wbSaveBuild');
+    };
+    try {
+      await page.evaluate(() => localStorage.clear());
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      await open(page, 'wbSaved');
+      // The names the desktop refuses or cleans, as the scripted mode saves them.
+      const names = ['  速攻\u200B ', '上次的构建', 'a\u0007b', 'x'.repeat(101), '坦克'];
+      for (const name of names) {
+        if (name === '坦克') {
+          await showCode(page, tank);
+        }
+        await saveAs(name);
+      }
+      await page.select('#wbSavedList', '坦克');
+      await page.$eval('#wbSaveName', (input) => { input.value = '肉盾'; });
+      await page.click('#wbRenameBuild');
+      await page.select('#wbSavedList', '速攻');
+      await page.click('#wbDeleteBuild');
+      await page.click('#wbUndoSaved');
+      // A pin saved under its own name.
+      await open(page, 'wbCompare');
+      await page.click('#wbPin');
+      await page.click('#wbSavePin');
+      const script = names.map((name) => `${name === '坦克' ? `build ${tank}\n` : ''}save-build "${name}"\n`).join('') +
+        'rename-build 坦克 肉盾\ndelete-build 速攻\nundo-saved\npin\nsave-pin 1\n';
+      const desktop = desktopWorkbench(fast, `workbench\n${script}`, config);
+      assert.deepEqual(await saved(), desktop.workbench.saved.builds.map((b) => b.name));
+      assert.deepEqual(JSON.parse(await stored()).builds, desktop.workbench.saved.builds);
+
+      // After a reload the list is the same, and a saved build loads.
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      await open(page, 'wbSaved');
+      assert.deepEqual(await saved(), desktop.workbench.saved.builds.map((b) => b.name));
+      await page.select('#wbSavedList', '速攻');
+      await page.click('#wbLoadBuild');
+      assert.equal(await page.$eval('#buildCode', (e) => e.textContent), fast);
+
+      // A full storage: the save is refused with a message, the list and the stored
+      // value stay as they were.
+      const before = await stored();
+      await page.evaluate(() => {
+        window.realSetItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+      });
+      await saveAs('新构建');
+      assert.notEqual(await status(), '');
+      assert.doesNotMatch(await status(), /新构建/);
+      assert.equal(await stored(), before);
+      assert.deepEqual(await saved(), desktop.workbench.saved.builds.map((b) => b.name));
+      await page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
+
+      // A damaged value is kept under a key of its own, reported, and the list starts
+      // afresh; one of a newer version is listed but never written.
+      const damaged = before.slice(0, before.length - 7);
+      await page.evaluate((key, value) => localStorage.setItem(key, value), kStorageKey, damaged);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      const aside = await page.evaluate((key) => Object.keys(localStorage).filter((k) => k.startsWith(`${key}.`)),
+        kStorageKey);
+      assert.equal(aside.length, 1);
+      assert.match(await status(), new RegExp(aside[0].replace(/[.]/g, '\\.')));
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), aside[0]), damaged);
+      assert.deepEqual(await saved(), []);
+      await open(page, 'wbSaved');
+      await saveAs('重来');
+      assert.deepEqual(await saved(), ['重来']);
+
+      const newer = JSON.stringify({ format: 'vexasim-builds', version: 2, builds: [{ name: '将来', code: fast }] });
+      await page.evaluate((key, value) => localStorage.setItem(key, value), kStorageKey, newer);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      await open(page, 'wbSaved');
+      assert.deepEqual(await saved(), ['将来']);
+      await saveAs('现在');
+      assert.equal(await stored(), newer);
+      assert.deepEqual(await saved(), ['将来']);
+      await assertClean(page, errors);
+    } finally {
+      await page.close();
+      rmSync(config, { recursive: true, force: true });
+    }
+  });
