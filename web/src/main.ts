@@ -6,6 +6,7 @@ import {
   type DataFolder, DataFolderError, type FolderFile, type TableJson, droppedFiles, pickedFiles,
   readDataFolder,
 } from './dataFolder';
+import { buildOptimizer } from './optimizer/panel';
 import { texts } from './texts';
 
 const data = 'data';
@@ -40,6 +41,8 @@ const pageControls: Record<string, ControlState> = {};
 let core: Core;
 let session: Session;
 let lastState: SessionState;
+// The tables on show, for the optimizer's worker.
+let tables: { heroes: TableJson; items: TableJson };
 
 function element<K extends keyof HTMLElementTagNameMap>(
   tag: K, name: string, parent: HTMLElement, className = ''): HTMLElementTagNameMap[K] {
@@ -519,6 +522,7 @@ async function openFolder(found: FolderFile[]) {
   folderAddresses.clear();
   folderPaths.clear();
   folder = opened;
+  tables = { heroes: opened.heroes, items: opened.items };
   lastState = JSON.parse(session.stateJson()) as SessionState;
   if (code === '' || !loadCode(code)) {
     randomSelection();
@@ -568,6 +572,7 @@ async function start() {
     ]);
     core = loaded;
     neededColumns = { heroes: heroes.columns, items: items.columns };
+    tables = { heroes, items };
     session = new core.Session();
     const problem = session.loadTables(heroes, items);
     if (problem !== '') {
@@ -586,6 +591,10 @@ async function start() {
   buildSkillList(root);
   buildGrowthTable(root);
   buildFolderPicker(root);
+  buildOptimizer(root, {
+    core, buildCode: () => session.buildCode(), tables: () => tables,
+    load: (code) => { loadCode(code); render(); },
+  });
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();
   render();

@@ -4,7 +4,7 @@
 // a new build shows at once; offline, the stored copy does.
 const version = '__VEXA_SITE_VERSION__';
 const cacheName = `vexasim-${version}`;
-const core = ['./', 'index.html', 'app.js', 'style.css', 'vexa-core.js', 'vexa-core.wasm',
+const core = ['./', 'index.html', 'app.js', 'optimizer-worker.js', 'style.css', 'vexa-core.js', 'vexa-core.wasm',
   'manifest.webmanifest', 'data/HeroData.json', 'data/ItemData.json'];
 
 self.addEventListener('install', (event) => {
