@@ -30,9 +30,10 @@ constexpr std::chrono::milliseconds kWeighProgressAfter{500};
 constexpr std::chrono::milliseconds kWeighProgressAgainAfter{2000};
 // The least number of tasks finished last whose cost calibrates the estimates.
 constexpr std::size_t kProgressWindow = 64;
-// How often a search on the calling thread looks at the clock: every so many steps.
-constexpr int kTickEvery = 1024;
+// How often the progress is reported; a search on the calling thread looks at the
+// clock every so many steps for it.
 constexpr std::chrono::milliseconds kProgressEvery{100};
+constexpr int kTickEvery = 1024;
 
 // A build in the making: its items in the order chosen and its item sums, exact where
 // it was computed, otherwise a box around them.
