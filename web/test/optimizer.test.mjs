@@ -198,11 +198,27 @@ test('the page searches in its worker, Cancel keeps the best found so far, and a
       assert.equal(decodeURIComponent(await page.evaluate(() => location.hash)), `#${codes[1]}`);
       assert.equal(await page.$eval('#buildCode', (e) => e.textContent), codes[1]);
 
+      // The item search finds an item by its serial number and keeps it by name.
+      const catalog = newOptimizer();
+      const named98 = JSON.parse(catalog.catalogJson(codes[1])).find((item) => item.serial === 98).name;
+      catalog.delete();
+      await page.click('#optFind');
+      await page.keyboard.type('98');
+      await page.waitForSelector('#optFound li');
+      assert.equal(await page.$$eval('#optFound li', (found) => found.length), 1);
+      await page.click('#optFound li button');
+      assert.equal(await page.$eval('#optKeep', (e) => e.value), named98);
+      await page.click('#optKeep', { clickCount: 3 });
+      await page.keyboard.press('Backspace');
+
       // A refused option says why, and no search starts.
       await page.type('#optKeep', '不存在的物品');
       await page.click('#optStart');
-      assert.equal((await status()).text, newOptimizer().check({ code: codes[1], figure: 'ehp',
-        options: { keep: '不存在的物品' } }));
+      const checker = newOptimizer();
+      const reason = checker.check({ code: codes[1], figure: 'ehp', options: { keep: '不存在的物品' } });
+      checker.delete();
+      assert.match(reason, /不存在的物品/);
+      assert.equal((await status()).text, reason);
       assert.equal(await page.$eval('#optCancel', (e) => e.disabled), true);
 
       // Offline, once the service worker has the site: the worker and its module too.
