@@ -17,7 +17,7 @@ const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
 let raw = 0;
 let gzip = 0;
 let brotli = 0;
-for (const file of ['vexa-core.wasm', 'vexa-core.js', 'app.js', 'index.html', 'style.css', 'sw.js',
+for (const file of ['vexa-core.wasm', 'vexa-core.js', 'app.js', 'optimizer-worker.js', 'index.html', 'style.css', 'sw.js',
   'data/HeroData.json', 'data/ItemData.json']) {
   const bytes = readFileSync(path.join(site, file));
   raw += bytes.length;
