@@ -17,8 +17,8 @@ const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
 let raw = 0;
 let gzip = 0;
 let brotli = 0;
-for (const file of ['vexa-core.wasm', 'vexa-core.js', 'app.js', 'index.html', 'style.css', 'uplot.css',
-  'sw.js', 'data/HeroData.json', 'data/ItemData.json']) {
+for (const file of ['vexa-core.wasm', 'vexa-core.js', 'app.js', 'optimizer-worker.js', 'index.html', 'style.css',
+  'uplot.css', 'sw.js', 'data/HeroData.json', 'data/ItemData.json']) {
   const bytes = readFileSync(path.join(site, file));
   raw += bytes.length;
   gzip += gzipSync(bytes, { level: 9 }).length;

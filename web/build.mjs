@@ -30,6 +30,17 @@ await build({
     'browserify-aes/browser.js': path.join(here, 'src', 'noOfficeCrypto.ts'),
   },
 });
+// The optimizer's Web Worker, a classic worker script that loads the module itself.
+await build({
+  entryPoints: [path.join(here, 'src', 'optimizer', 'worker.ts')],
+  bundle: true,
+  format: 'iife',
+  target: 'es2020',
+  minify: true,
+  sourcemap: true,
+  outfile: path.join(out, 'optimizer-worker.js'),
+  logLevel: 'warning',
+});
 cpSync(path.join(here, 'static'), out, { recursive: true });
 // The growth chart's own style sheet, served from the site like every other file.
 cpSync(path.join(here, 'node_modules', 'uplot', 'dist', 'uPlot.min.css'), path.join(out, 'uplot.css'));
@@ -37,8 +48,8 @@ cpSync(path.join(here, 'node_modules', 'uplot', 'dist', 'uPlot.min.css'), path.j
 // The service worker's version: a digest of the files it stores at install, so that
 // a new build replaces what a visitor stored.
 const digest = createHash('sha256');
-for (const file of ['index.html', 'app.js', 'style.css', 'uplot.css', 'vexa-core.js', 'vexa-core.wasm',
-  'data/HeroData.json', 'data/ItemData.json', 'i18n/en.json']) {
+for (const file of ['index.html', 'app.js', 'optimizer-worker.js', 'style.css', 'uplot.css', 'vexa-core.js',
+  'vexa-core.wasm', 'data/HeroData.json', 'data/ItemData.json', 'i18n/en.json']) {
   digest.update(readFileSync(path.join(out, file)));
 }
 const worker = path.join(out, 'sw.js');

@@ -29,6 +29,10 @@ constexpr int kMaxTop = 100;
 constexpr std::chrono::milliseconds kWeighEachReport{20};
 // The share shown while a task is not done.
 constexpr double kUnfinishedShare = 0.999;
+// How often the progress is reported; a search on the calling thread looks at the
+// clock every so many steps for it.
+constexpr std::chrono::milliseconds kProgressEvery{100};
+constexpr int kTickEvery = 1024;
 
 // A build in the making: its items in the order chosen and its item sums, exact where
 // it was computed, otherwise a box around them.
@@ -116,6 +120,10 @@ class Worker {
           top_(top),
           stop_(stop),
           cancel_(cancel) {}
+
+    // Called now and then while this worker searches, where it does so on the calling
+    // thread; none on a thread of its own.
+    void setTick(std::function<void()> tick) { tick_ = std::move(tick); }
 
     // Ready to compute builds once the hero is set.
     void prepare() { stats_ = {setup_.hero, CItem{}, 0.0}; }
@@ -309,7 +317,11 @@ class Worker {
     }
 
     // Whether the search is to end: cancelled by the caller or failed on another thread.
-    bool stopping() const {
+    bool stopping() {
+        if (tick_ && ++sinceTick_ >= kTickEvery) {
+            sinceTick_ = 0;
+            tick_();
+        }
         return stop_.load(std::memory_order_relaxed) ||
                (cancel_ && cancel_->load(std::memory_order_relaxed));
     }
@@ -334,6 +346,8 @@ class Worker {
     std::atomic<std::uint64_t> evaluated_{0};
     std::atomic<std::uint64_t> considered_{0};  // beyond the builds evaluated before the search
     bool stopped_ = false;
+    std::function<void()> tick_;
+    int sinceTick_ = 0;
 };
 
 // A task: a pair of items, the second from the first's position on, and everything
@@ -568,12 +582,47 @@ std::int64_t lowestPriceOf(const std::vector<PoolItem>& pool) {
     return lowest;
 }
 
-// Runs the workers over the tasks on their own threads, reports progress on this one
-// and stops them at `deadline`; returns whether the deadline stopped them.
+// Runs the workers over the tasks, reports progress about ten times a second and
+// stops them at `deadline`; returns whether the deadline stopped them. One worker
+// searches on this thread, several on their own threads while this one reports.
 bool runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
                 const std::function<void(Worker&)>& work, const Control& control,
                 std::atomic<bool>& stop, const std::function<double()>& fraction,
-                std::optional<std::chrono::steady_clock::time_point> deadline) {
+                const TopList& top, std::optional<std::chrono::steady_clock::time_point> deadline) {
+    const auto report = [&] {
+        if (!control.progress) {
+            return;
+        }
+        Progress progress{fraction(), 0, 0, top.best()};
+        for (const auto& worker : workers) {
+            progress.considered += worker->considered();
+            progress.evaluated += worker->evaluated();
+        }
+        control.progress(progress);
+    };
+    bool timedOut = false;
+    const auto pastDeadline = [&] {
+        if (deadline && std::chrono::steady_clock::now() >= *deadline && !timedOut) {
+            timedOut = true;
+            stop = true;
+        }
+    };
+    if (workers.size() == 1) {
+        Worker& worker = *workers.front();
+        auto reported = std::chrono::steady_clock::now();
+        worker.setTick([&] {
+            pastDeadline();
+            if (std::chrono::steady_clock::now() - reported >= kProgressEvery) {
+                report();
+                reported = std::chrono::steady_clock::now();
+            }
+        });
+        pastDeadline();
+        work(worker);
+        worker.setTick({});
+        report();
+        return timedOut;
+    }
     std::mutex mutex;
     std::condition_variable finished;
     std::size_t running = workers.size();
@@ -595,16 +644,8 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
             finished.notify_all();
         });
     }
-    const auto considered = [&] {
-        std::uint64_t total = 0;
-        for (const auto& worker : workers) {
-            total += worker->considered();
-        }
-        return total;
-    };
-    bool timedOut = false;
     while (true) {
-        auto wake = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+        auto wake = std::chrono::steady_clock::now() + kProgressEvery;
         if (deadline) {
             wake = std::min(wake, *deadline);
         }
@@ -614,13 +655,8 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
                 break;
             }
         }
-        if (deadline && std::chrono::steady_clock::now() >= *deadline && !timedOut) {
-            timedOut = true;
-            stop = true;
-        }
-        if (control.progress) {
-            control.progress({fraction(), considered()});
-        }
+        pastDeadline();
+        report();
     }
     for (auto& thread : threads) {
         thread.join();
@@ -628,9 +664,7 @@ bool runWorkers(std::vector<std::unique_ptr<Worker>>& workers,
     if (failure) {
         std::rethrow_exception(failure);
     }
-    if (control.progress) {
-        control.progress({fraction(), considered()});
-    }
+    report();
     return timedOut;
 }
 
@@ -809,7 +843,7 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
         return gauge.share(std::min(next.load(), tasks.size()), considered);
     };
     Result result;
-    result.timedOut = runWorkers(workers, work, control, stop, fraction, deadline);
+    result.timedOut = runWorkers(workers, work, control, stop, fraction, top, deadline);
     result.best = top.best();
     result.proven = done.load() == tasks.size() &&
                     std::none_of(workers.begin(), workers.end(),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/optimizer/Problem.h"
 #include "platform/jet/Table.h"
@@ -14,6 +15,8 @@ namespace optimizer {
 struct Progress {
     double fraction = 0.0;         // of the search's parts done, 0 to 1
     std::uint64_t considered = 0;  // builds reached so far
+    std::uint64_t evaluated = 0;   // builds computed through the recalculation chain so far
+    std::vector<Candidate> best;   // the best builds found so far, best first
 };
 
 // How a search runs.
@@ -23,7 +26,9 @@ struct Control {
     const std::atomic<bool>* cancel = nullptr;
     // Called on the calling thread about ten times a second.
     std::function<void(const Progress&)> progress;
-    // Searching threads; 0 for one per processor.
+    // Searching threads; 0 for one per processor. One searches on the calling thread
+    // itself (where there are no threads, as in the web edition's module), which then
+    // also calls `progress` and ends the search at the time limit.
     unsigned threads = 0;
     // Seconds after which the search stops, as if cancelled, with Result::timedOut set;
     // none for no limit.

@@ -13,6 +13,7 @@ import {
 } from './language';
 import { texts, useTexts } from './texts';
 import { type Workbench, startWorkbench } from './workbench';
+import { buildOptimizer } from './optimizer/panel';
 
 const data = 'data';
 // The player's data folder once one is open; until then the sample data.
@@ -50,6 +51,8 @@ let language: Language = 'zh';
 // Puts the keyboard's groups right after a change of what is shown.
 let refreshKeyboard = () => {};
 let workbench: Workbench | null = null;
+// The tables on show, for the optimizer's worker.
+let tables: { heroes: TableJson; items: TableJson };
 
 function element<K extends keyof HTMLElementTagNameMap>(
   tag: K, name: string, parent: HTMLElement, className = ''): HTMLElementTagNameMap[K] {
@@ -538,6 +541,7 @@ async function openFolder(found: FolderFile[]) {
   folderAddresses.clear();
   folderPaths.clear();
   folder = opened;
+  tables = { heroes: opened.heroes, items: opened.items };
   lastState = JSON.parse(session.stateJson()) as SessionState;
   if (code === '' || !loadCode(code)) {
     randomSelection();
@@ -593,6 +597,7 @@ async function start() {
     core = loaded;
     core.setLanguage(language, catalogue?.entries ?? []);
     neededColumns = { heroes: heroes.columns, items: items.columns };
+    tables = { heroes, items };
     session = new core.Session();
     const problem = session.loadTables(heroes, items);
     if (problem !== '') {
@@ -619,6 +624,10 @@ async function start() {
     render();
     return shown ? '' : (byId('messages')?.textContent ?? '');
   }, render);
+  buildOptimizer(root, {
+    core, buildCode: () => session.buildCode(), tables: () => tables,
+    load: (code) => { loadCode(code); render(); },
+  });
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();
   render();

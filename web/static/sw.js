@@ -4,8 +4,8 @@
 // a new build shows at once; offline, the stored copy does.
 const version = '__VEXA_SITE_VERSION__';
 const cacheName = `vexasim-${version}`;
-const core = ['./', 'index.html', 'app.js', 'style.css', 'uplot.css', 'vexa-core.js', 'vexa-core.wasm',
-  'manifest.webmanifest', 'data/HeroData.json', 'data/ItemData.json', 'i18n/en.json'];
+const core = ['./', 'index.html', 'app.js', 'optimizer-worker.js', 'style.css', 'uplot.css', 'vexa-core.js',
+  'vexa-core.wasm', 'manifest.webmanifest', 'data/HeroData.json', 'data/ItemData.json', 'i18n/en.json'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(core)));

@@ -8,9 +8,11 @@
 #include <map>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "model/BuildEvaluation.h"
 #include "model/optimizer/Optimizer.h"
+#include "model/optimizer/TopList.h"
 #include "tests/model/optimizer/RandomItems.h"
 #include "tests/support/HeroDataRows.h"
 #include "tests/support/SampleStoreTables.h"
@@ -468,20 +470,78 @@ TEST(OptimizerTest, ATimeLimitEndsTheSearchWithTheBestFoundNotProven) {
     problem.goal = goalOf("ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10");
     problem.constraints.budget = 30000;
     problem.constraints.availableOnly = false;
-    optimizer::Control control;
-    control.timeLimit = 1.0e-9;
-    const optimizer::Result result =
-        optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
-    EXPECT_FALSE(result.proven);
-    EXPECT_TRUE(result.timedOut);
-    EXPECT_EQ(result.best.size(), 5u);
+    // Several threads, and one on the calling thread.
+    for (const unsigned threads : {0u, 1u}) {
+        SCOPED_TRACE(threads);
+        problem.goal = goalOf("ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10");
+        optimizer::Control control;
+        control.threads = threads;
+        control.timeLimit = 1.0e-9;
+        const optimizer::Result result =
+            optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
+        EXPECT_FALSE(result.proven);
+        EXPECT_TRUE(result.timedOut);
+        EXPECT_EQ(result.best.size(), 5u);
 
-    control.timeLimit = 3600.0;
-    problem.goal = goalOf("hp");
-    const optimizer::Result finished =
-        optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
-    EXPECT_TRUE(finished.proven);
-    EXPECT_FALSE(finished.timedOut);
+        control.timeLimit = 3600.0;
+        problem.goal = goalOf("hp");
+        const optimizer::Result finished =
+            optimizer::optimize(sampleHeroes(), sampleItems(), problem, control);
+        EXPECT_TRUE(finished.proven);
+        EXPECT_FALSE(finished.timedOut);
+    }
+}
+
+// One thread searches on the calling thread itself, as the web edition's module does:
+// the same builds as several threads, the progress on the calling thread with the best
+// builds found so far, and a cancel from the progress ends the search, not proven.
+TEST(OptimizerTest, OneThreadSearchesOnTheCallingThreadWithTheSameResults) {
+    Problem problem;
+    problem.start.heroSN = 7;
+    problem.start.level = 12;
+    problem.goal = goalOf("dps=40,ehp=1");
+    problem.constraints.budget = 9000;
+    problem.top = 20;
+    optimizer::Control several;
+    several.threads = 3;
+    const optimizer::Result expected =
+        optimizer::optimize(sampleHeroes(), sampleItems(), problem, several);
+    ASSERT_TRUE(expected.proven);
+
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> cancel{false};
+    int calls = 0;
+    optimizer::Control one;
+    one.threads = 1;
+    one.progress = [&](const optimizer::Progress& progress) {
+        ++calls;
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        for (std::size_t i = 1; i < progress.best.size(); ++i) {
+            EXPECT_TRUE(optimizer::rankedBefore(progress.best[i - 1], progress.best[i]));
+        }
+    };
+    const optimizer::Result result =
+        optimizer::optimize(sampleHeroes(), sampleItems(), problem, one);
+    EXPECT_TRUE(result.proven);
+    EXPECT_GE(calls, 1);
+    expectSameBuilds(result.best, expected.best, "one thread");
+
+    one.cancel = &cancel;
+    std::vector<Candidate> lastSeen;
+    one.progress = [&](const optimizer::Progress& progress) {
+        lastSeen = progress.best;
+        cancel = true;
+    };
+    problem.start.heroSN = 39;
+    problem.start.level = 18;
+    problem.goal = goalOf("ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10");
+    problem.constraints.budget = 30000;
+    problem.constraints.availableOnly = false;
+    const optimizer::Result cancelled =
+        optimizer::optimize(sampleHeroes(), sampleItems(), problem, one);
+    EXPECT_FALSE(cancelled.proven);
+    EXPECT_FALSE(cancelled.timedOut);
+    expectSameBuilds(cancelled.best, lastSeen, "cancelled from its progress");
 }
 
 // The progress is a share from 0 to 1 that never falls while the tasks are weighed by

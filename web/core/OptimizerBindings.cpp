@@ -1,0 +1,253 @@
+// The module's API for the page's optimizer panel (embind): the search's options read
+// by the same parser as the command line and the workbench (ProblemText), the search
+// itself on the calling thread (the page runs it in a Web Worker), and its report
+// with the texts of the workbench's result table.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "display/BuildSheet.h"
+#include "display/NumberText.h"
+#include "model/BuildCode.h"
+#include "model/BuildEvaluation.h"
+#include "model/ItemCatalog.h"
+#include "model/optimizer/Optimizer.h"
+#include "model/optimizer/ProblemText.h"
+#include "model/optimizer/ResultReport.h"
+#include "platform/JsonText.h"
+#include "web/core/TableJson.h"
+
+using emscripten::val;
+
+namespace web {
+namespace {
+
+namespace text = optimizer::text;
+
+// How often at most a search in progress posts the best builds found so far.
+constexpr std::chrono::milliseconds kFoundEvery{250};
+
+// A search as the page asks for it:
+// {"code": the build code of the hero, level and extras searched for (and compared
+//  with), "figure": a goal figure key or absent for the weights alone,
+//  "options": {"budget": "5000", "unique": true, ...}}, the options by the names of
+// the command line without "--" and the scripted mode's, with their texts.
+struct Request {
+    builds::Build current;
+    text::SearchParts parts;
+    std::optional<double> timeLimit;  // only where the options name one
+};
+
+Request requestOf(const val& request, const jet::Table& items) {
+    const auto decoded = builds::decodeBuildCode(request["code"].as<std::string>());
+    if (const auto* error = std::get_if<builds::CodeError>(&decoded)) {
+        throw std::invalid_argument(builds::problemTextEnglish(*error));
+    }
+    text::SearchTexts texts;
+    const val figure = request["figure"];
+    if (figure.typeOf().as<std::string>() == "string") {
+        texts.figure = figure.as<std::string>();
+    }
+    const val options = request["options"];
+    const val names = val::global("Object").call<val>("keys", options);
+    const auto count = names["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+        const std::string name = names[i].as<std::string>();
+        const val value = options[name];
+        switch (text::optionKind(name)) {
+            case text::OptionKind::Flag:
+                if (value.as<bool>()) {
+                    text::setOption(texts, name);
+                }
+                break;
+            case text::OptionKind::Valued:
+                text::setOption(texts, name, value.as<std::string>());
+                break;
+            case text::OptionKind::Unknown:
+                throw std::invalid_argument("unknown option \"" + name + "\"");
+        }
+    }
+    Request read{std::get<builds::Build>(decoded), text::searchParts(texts, "top", &items), {}};
+    if (texts.timeLimit) {
+        read.timeLimit = read.parts.timeLimit;
+    }
+    return read;
+}
+
+// Eight significant digits, as the workbench's result table shows a value.
+std::string valueText(extended::Real value) {
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%.8g", static_cast<double>(value));
+    return shown;
+}
+
+// The report as JSON (optimizer::reportJson) with the workbench's texts of each build
+// found: {"report": ..., "rows": [{"value": ..., "items": "名、名", "changes": ...}]}.
+std::string reportWithRows(const optimizer::Report& report) {
+    std::string rows;
+    for (const optimizer::ReportedBuild& found : report.builds) {
+        std::string names;
+        for (const std::string& name : found.itemNames) {
+            names += (names.empty() ? "" : "、") + name;
+        }
+        std::string changes;
+        for (const optimizer::FigureChange& change : found.figures) {
+            if (change.value && change.before && *change.value != *change.before) {
+                changes += (changes.empty() ? "" : "，") + display::figureCaption(change.figure) +
+                           " " +
+                           builds::figureChangeText(change.figure, *change.value - *change.before,
+                                                    display::userDecimalSeparator());
+            }
+        }
+        rows += std::string(rows.empty() ? "" : ",") +
+                "{\"value\":" + platform::jsonQuoted(valueText(found.candidate.value)) +
+                ",\"items\":" + platform::jsonQuoted(names) +
+                ",\"changes\":" + platform::jsonQuoted(changes) + "}";
+    }
+    return "{\"report\":" + optimizer::reportJson(report) + ",\"rows\":[" + rows + "]}";
+}
+
+std::string errorJson(const std::string& reason) {
+    return "{\"error\":" + platform::jsonQuoted(reason) + "}";
+}
+
+bool sameBuilds(const std::vector<optimizer::Candidate>& a,
+                const std::vector<optimizer::Candidate>& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+               return x.build == y.build && x.value == y.value;
+           });
+}
+
+// The optimizer over one pair of tables.
+class Optimizer {
+  public:
+    // An empty text, or why the tables cannot be used.
+    std::string loadTables(const val& heroes, const val& items) {
+        try {
+            heroes_ = tableOf(heroes);
+            items_ = tableOf(items);
+            return {};
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
+    // Why the options cannot be searched as they are read, or an empty text; the
+    // search itself may still refuse the problem (see run).
+    std::string check(const val& request) const {
+        try {
+            requestOf(request, items_);
+            return {};
+        } catch (const std::invalid_argument& error) {
+            return error.what();
+        }
+    }
+
+    // Searches to the end on this thread and returns reportWithRows of the result,
+    // compared with the build of the code, or {"error": why} for a problem that
+    // cannot be searched. `progress(fraction, considered, found)` is called about ten
+    // times a second; `found` is reportWithRows of the best builds found so far as a
+    // cancelled search returns them, where they changed (at most four times a
+    // second), otherwise empty: a page that ends the search keeps the last one.
+    std::string run(const val& request, const val& progress) const {
+        try {
+            const Request read = requestOf(request, items_);
+            const optimizer::Problem problem = text::problemOf(read.parts, read.current);
+            optimizer::Control control;
+            control.threads = 1;
+            control.timeLimit = read.timeLimit;
+            std::vector<optimizer::Candidate> posted;
+            auto postedAt = std::chrono::steady_clock::now() - kFoundEvery;
+            control.progress = [&](const optimizer::Progress& now) {
+                std::string found;
+                const auto time = std::chrono::steady_clock::now();
+                if (time - postedAt >= kFoundEvery && !sameBuilds(now.best, posted)) {
+                    optimizer::Result sofar;
+                    sofar.best = now.best;
+                    sofar.considered = now.considered;
+                    sofar.evaluated = now.evaluated;
+                    found = reportWithRows(
+                        optimizer::reportOf(heroes_, items_, problem, sofar, read.current));
+                    posted = now.best;
+                    postedAt = time;
+                }
+                progress(now.fraction, static_cast<double>(now.considered), found);
+            };
+            const optimizer::Result result = optimizer::optimize(heroes_, items_, problem, control);
+            return reportWithRows(
+                optimizer::reportOf(heroes_, items_, problem, result, read.current));
+        } catch (const std::exception& error) {
+            return errorJson(error.what());
+        }
+    }
+
+    // Every item to keep or exclude, for the build of the code (its slots not read):
+    // [{"serial": n, "name": ..., "shop": n, "sold": bool, "raises": [captions]}];
+    // none for a code or hero the data cannot compute.
+    std::string catalogJson(const std::string& code) const {
+        const auto decoded = builds::decodeBuildCode(code);
+        const auto* build = std::get_if<builds::Build>(&decoded);
+        std::vector<builds::CatalogItem> catalog;
+        if (build) {
+            builds::Build measured = *build;
+            measured.slots = {};
+            try {
+                catalog = builds::itemCatalog(builds::readHero(heroes_, measured.heroSN), measured,
+                                              items_);
+            } catch (const std::exception&) {
+                catalog.clear();
+            }
+        }
+        std::string json;
+        for (const builds::CatalogItem& item : catalog) {
+            std::string raises;
+            for (const builds::Figure figure : item.raises) {
+                raises += (raises.empty() ? "" : ",") +
+                          platform::jsonQuoted(display::figureCaption(figure));
+            }
+            json += std::string(json.empty() ? "" : ",") +
+                    "{\"serial\":" + std::to_string(item.serial) +
+                    ",\"name\":" + platform::jsonQuoted(item.name) +
+                    ",\"shop\":" + std::to_string(item.shop) +
+                    ",\"sold\":" + (item.sold ? "true" : "false") + ",\"raises\":[" + raises + "]}";
+        }
+        return "[" + json + "]";
+    }
+
+  private:
+    jet::Table heroes_;
+    jet::Table items_;
+};
+
+// The goal figures in their order, with the workbench's captions:
+// [{"key": "ehp", "caption": ...}].
+std::string goalFiguresJson() {
+    std::string json;
+    for (const builds::FigureInfo& info : builds::goalFigures()) {
+        json += std::string(json.empty() ? "" : ",") +
+                "{\"key\":" + platform::jsonQuoted(info.key) +
+                ",\"caption\":" + platform::jsonQuoted(display::figureCaption(info.figure)) + "}";
+    }
+    return "[" + json + "]";
+}
+
+}  // namespace
+}  // namespace web
+
+EMSCRIPTEN_BINDINGS(vexa_optimizer) {
+    emscripten::class_<web::Optimizer>("Optimizer")
+        .constructor<>()
+        .function("loadTables", &web::Optimizer::loadTables)
+        .function("check", &web::Optimizer::check)
+        .function("run", &web::Optimizer::run)
+        .function("catalogJson", &web::Optimizer::catalogJson);
+    emscripten::function("goalFiguresJson", &web::goalFiguresJson);
+}

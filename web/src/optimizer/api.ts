@@ -1,0 +1,57 @@
+// The core module's optimizer (web/core/OptimizerBindings.cpp) and the messages
+// between the page and the optimizer's worker.
+
+// A search: the build code of the hero, level and extras searched for (and compared
+// with), the goal's figure key (none for the weights alone), and the options by
+// their command-line names without "--": texts, and true for the flags.
+export interface SearchRequest {
+  code: string;
+  figure?: string;
+  options: Record<string, string | boolean>;
+}
+
+export interface CoreOptimizer {
+  loadTables(heroes: unknown, items: unknown): string;
+  check(request: SearchRequest): string;
+  run(request: SearchRequest,
+    progress: (fraction: number, considered: number, found: string) => void): string;
+  catalogJson(code: string): string;
+}
+
+export interface OptimizerCore {
+  Optimizer: new () => CoreOptimizer;
+  goalFiguresJson(): string;
+}
+
+// What the core's run returns (and its progress's `found`): the report as
+// `vexadata optimize --format json` writes it, with the workbench's texts of each
+// build found; or why the problem cannot be searched.
+export interface FoundBuild {
+  rank: number;
+  price: number;
+  code: string;
+}
+export interface Outcome {
+  error?: string;
+  report?: { proven: boolean; ending: string; considered: number; evaluated: number;
+    builds: FoundBuild[] };
+  rows?: { value: string; items: string; changes: string }[];
+}
+
+export interface CatalogItem {
+  serial: number;
+  name: string;
+  shop: number;
+  sold: boolean;
+  raises: string[];
+}
+
+export interface Tables {
+  heroes: unknown;
+  items: unknown;
+}
+
+export type ToWorker = { tables: Tables; request: SearchRequest };
+export type ToPage =
+  | { kind: 'progress'; fraction: number; considered: number; found: string }
+  | { kind: 'done'; outcome: string };

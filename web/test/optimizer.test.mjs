@@ -1,0 +1,244 @@
+// The optimizer in the module against `vexadata optimize` on the same options (the
+// same builds, figures and proof; the counts of builds reached depend on the threads),
+// its refusals, and the page's optimizer panel in Chromium: a search in the worker,
+// Cancel, and a result loaded into the page.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { desktopBin, hasDesktop, loadCore, newSession, readTable, root, site, startServer } from './support.mjs';
+
+const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
+const vexadata = path.join(desktopBin, 'vexadata');
+const haveVexadata = existsSync(vexadata) && hasDesktop();
+const core = await loadCore();
+
+// The code of a build made by clicks: the hero, its level, the items bought.
+async function codeOf(hero, level, items = []) {
+  const session = await newSession(core);
+  session.showTavern(Math.floor((hero - 1) / 12) + 1);
+  session.selectHero(((hero - 1) % 12) + 1);
+  for (let i = 1; i < level; i += 1) {
+    session.clickLevel(1);
+  }
+  for (const serial of items) {
+    session.showShop(Math.floor((serial - 1) / 12) + 1);
+    session.buyGoods(((serial - 1) % 12) + 1);
+  }
+  const code = session.buildCode();
+  session.delete();
+  return code;
+}
+
+// The module's request for vexadata's options: --goal is the figure, the others go as
+// they are (a flag as true); the build searched for carries the kept items, which
+// vexadata compares with.
+async function requestOf(hero, level, options, keptSerials = []) {
+  const request = { code: await codeOf(hero, level, keptSerials), options: {} };
+  for (let i = 0; i < options.length; i += 1) {
+    const name = options[i].slice(2);
+    const valued = i + 1 < options.length && !options[i + 1].startsWith('--');
+    const value = valued ? options[(i += 1)] : true;
+    if (name === 'goal') {
+      request.figure = value;
+    } else {
+      request.options[name] = value;
+    }
+  }
+  return request;
+}
+
+function runVexadata(hero, level, options) {
+  return spawnSync(vexadata, ['optimize', '--data', path.join(desktopBin, 'Data'), '--hero', String(hero),
+    '--level', String(level), ...options, '--format', 'json'], { encoding: 'utf8' });
+}
+
+function newOptimizer() {
+  const optimizer = new core.Optimizer();
+  assert.equal(optimizer.loadTables(readTable('HeroData'), readTable('ItemData')), '');
+  return optimizer;
+}
+
+// Everything but the counts of builds reached and computed.
+const withoutCounts = ({ considered, evaluated, ...rest }) => rest;
+
+// A weighted goal with a budget (about six seconds in the module), and ordinary ones:
+// a figure with a budget, with kept and excluded items by serial and by name, one
+// copy of each item, every item, a target's armour.
+const kCases = [
+  [7, 12, ['--weights', 'dps=40,ehp=1', '--budget', '9000', '--top', '20']],
+  [39, 18, ['--goal', 'ehp', '--budget', '5000']],
+  [1, 10, ['--goal', 'dps', '--budget', '8000', '--keep', '98', '--exclude', '51,寒铁之牙'], [98]],
+  [50, 25, ['--goal', 'hp', '--unique', '--top', '3']],
+  [98, 6, ['--goal', 'mana', '--budget', '3000', '--all-items', '--top', '10']],
+  [20, 15, ['--goal', 'dps-target', '--target-armour', '10', '--weights', 'move-speed=3']],
+];
+
+test('the module finds the builds vexadata optimize finds, with the same figures and proof',
+  { skip: !haveVexadata && `no vexadata in ${desktopBin}` }, async () => {
+    const optimizer = newOptimizer();
+    for (const [hero, level, options, kept] of kCases) {
+      const where = `hero ${hero} level ${level} ${options.join(' ')}`;
+      const native = runVexadata(hero, level, options);
+      assert.equal(native.status, 0, `${where}: ${native.stderr}`);
+      const expected = JSON.parse(native.stdout);
+      const request = await requestOf(hero, level, options, kept);
+      assert.equal(optimizer.check(request), '', where);
+      let calls = 0;
+      const outcome = JSON.parse(optimizer.run(request, (fraction) => {
+        calls += 1;
+        assert.ok(fraction >= 0 && fraction <= 1, `${where}: progress ${fraction}`);
+      }));
+      assert.equal(outcome.error, undefined, where);
+      assert.ok(calls >= 1, `${where}: the progress is reported`);
+      assert.equal(expected.proven, true, where);
+      assert.deepEqual(withoutCounts(outcome.report), withoutCounts(expected), where);
+      assert.equal(outcome.rows.length, expected.builds.length, where);
+    }
+    optimizer.delete();
+  });
+
+// Refused by the options' parser, by the search itself, and a name the data lacks.
+const kRefused = [
+  ['--weights', 'dps=x'],
+  ['--goal', 'ehp', '--budget', '-5'],
+  ['--goal', 'ehp', '--weights', 'dps=40,dps=2'],
+  ['--goal', 'nothing'],
+  ['--goal', 'ehp', '--keep', '不存在的物品'],
+  ['--goal', 'ehp', '--keep', '98', '--exclude', '98'],
+  ['--goal', 'ehp', '--keep', '98,98', '--unique'],
+  ['--goal', 'ehp', '--keep', '1,2,3,4,5,6,7'],
+  ['--goal', 'ehp', '--keep', '98,102', '--budget', '100'],
+  ['--goal', 'ehp', '--keep', '999'],
+  ['--goal', 'ehp', '--target-armour', 'many'],
+];
+
+test('refused options get the reason vexadata optimize gives',
+  { skip: !haveVexadata && `no vexadata in ${desktopBin}` }, async () => {
+    const optimizer = newOptimizer();
+    for (const options of kRefused) {
+      const where = options.join(' ');
+      const native = runVexadata(39, 18, options);
+      assert.equal(native.status, 2, `${where}: ${native.stdout}`);
+      const reason = native.stderr.split('\n')[0].replace(/^vexadata optimize: /, '');
+      const request = await requestOf(39, 18, options);
+      const checked = optimizer.check(request);
+      const outcome = JSON.parse(optimizer.run(request, () => undefined));
+      assert.equal(outcome.error, reason, `${where}: the search's reason`);
+      assert.ok(checked === '' || checked === reason, `${where}: the check says ${checked}`);
+    }
+    optimizer.delete();
+  });
+
+const pageReady = existsSync(chromium) && existsSync(path.join(site, 'optimizer-worker.js')) &&
+  existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
+
+test('the page searches in its worker, Cancel keeps the best found so far, and a build found loads',
+  { skip: !pageReady && 'no Chromium, built site or puppeteer-core' }, async () => {
+    const { default: puppeteer } = await import('puppeteer-core');
+    const server = await startServer();
+    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
+    try {
+      const page = await browser.newPage();
+      const failures = [];
+      page.on('pageerror', (error) => failures.push(String(error)));
+      await page.goto(`${server.address}#${await codeOf(39, 18)}`, { waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      await page.click('#optimizer summary');
+      const status = () => page.$eval('#optStatus', (e) => ({ text: e.textContent, proven: e.dataset.proven }));
+
+      // The heavy search: cancelled once it has posted builds found.
+      await page.select('#optGoal', '');
+      await page.type('#optWeights', 'ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10');
+      await page.click('#optBudgetOn');
+      await page.click('#optBudget', { clickCount: 3 });
+      await page.keyboard.type('30000');
+      await page.click('#optAllItems');
+      await page.click('#optStart');
+      await page.waitForFunction(() => (document.getElementById('optProgress')?.value ?? 0) > 0 ||
+        /已考察/.test(document.getElementById('optStatus')?.textContent ?? ''));
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      // The page answers while the worker searches.
+      const before = await page.evaluate(() => window.vexaState().controls.stxtLvl.text);
+      await page.click('#bbtnHeroLvl1');
+      assert.notEqual(await page.evaluate(() => window.vexaState().controls.stxtLvl.text), before);
+      await page.click('#bbtnHeroLvl2');
+      await page.click('#optCancel');
+      const cancelled = await status();
+      assert.equal(cancelled.proven, 'false', cancelled.text);
+      assert.match(cancelled.text, /^已取消：目前找到的最好配装，未证明最优；考察 \d+ 套配装，精确计算 \d+ 套$/);
+      const rows = await page.$$eval('#optResults tbody tr', (r) => r.length);
+      assert.equal(rows, 5, 'the best five found so far');
+      assert.equal(await page.$eval('#optStart', (e) => e.disabled), false);
+      assert.equal(await page.$eval('#optCancel', (e) => e.disabled), true);
+
+      // A search after the cancel, in a new worker, to its end: the module's builds.
+      await page.click('#optWeights', { clickCount: 3 });
+      await page.keyboard.press('Backspace');
+      await page.select('#optGoal', 'ehp');
+      await page.click('#optBudget', { clickCount: 3 });
+      await page.keyboard.type('5000');
+      await page.click('#optAllItems');
+      await page.click('#optStart');
+      await page.waitForFunction(() => document.getElementById('optStatus')?.dataset.proven === 'true');
+      const codes = await page.$$eval('#optResults tbody button', (b) => b.map((e) => e.dataset.code));
+      const optimizer = newOptimizer();
+      const expected = JSON.parse(optimizer.run({ code: await codeOf(39, 18), figure: 'ehp',
+        options: { budget: '5000', 'target-armour': '0', top: '5', unique: false, 'all-items': false } },
+      () => undefined));
+      optimizer.delete();
+      assert.deepEqual(codes, expected.report.builds.map((b) => b.code));
+      const cells = await page.$$eval('#optResults tbody tr:first-child td', (c) => c.map((e) => e.textContent));
+      assert.deepEqual(cells.slice(0, 6), ['1', expected.rows[0].value, String(expected.report.builds[0].price),
+        expected.rows[0].items, codes[0], expected.rows[0].changes]);
+
+      // The second build found, loaded: the page shows it and its address follows.
+      await page.click('#optResults tbody tr:nth-child(2) button');
+      assert.equal(decodeURIComponent(await page.evaluate(() => location.hash)), `#${codes[1]}`);
+      assert.equal(await page.$eval('#buildCode', (e) => e.textContent), codes[1]);
+
+      // The item search finds an item by its serial number and keeps it by name.
+      const catalog = newOptimizer();
+      const named98 = JSON.parse(catalog.catalogJson(codes[1])).find((item) => item.serial === 98).name;
+      catalog.delete();
+      await page.click('#optFind');
+      await page.keyboard.type('98');
+      await page.waitForSelector('#optFound li');
+      assert.equal(await page.$$eval('#optFound li', (found) => found.length), 1);
+      await page.click('#optFound li button');
+      assert.equal(await page.$eval('#optKeep', (e) => e.value), named98);
+      await page.click('#optKeep', { clickCount: 3 });
+      await page.keyboard.press('Backspace');
+
+      // A refused option says why, and no search starts.
+      await page.type('#optKeep', '不存在的物品');
+      await page.click('#optStart');
+      const checker = newOptimizer();
+      const reason = checker.check({ code: codes[1], figure: 'ehp', options: { keep: '不存在的物品' } });
+      checker.delete();
+      assert.match(reason, /不存在的物品/);
+      assert.equal((await status()).text, reason);
+      assert.equal(await page.$eval('#optCancel', (e) => e.disabled), true);
+
+      // Offline, once the service worker has the site: the worker and its module too.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      server.stop();
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+      await page.click('#optimizer summary');
+      await page.select('#optGoal', 'ehp');
+      await page.click('#optBudgetOn');
+      await page.click('#optStart');
+      await page.waitForFunction(() => document.getElementById('optStatus')?.dataset.proven === 'true');
+      // The same search as online: the same builds found.
+      assert.deepEqual(await page.$$eval('#optResults tbody button', (b) => b.map((e) => e.dataset.code)),
+        codes);
+      assert.deepEqual(failures, []);
+    } finally {
+      await browser.close();
+      server.stop();
+    }
+  });
