@@ -97,9 +97,8 @@ std::string shownBuildName(std::string_view name) {
 std::optional<model::FixedText> buildNameProblem(std::string_view name) {
     const std::u32string text = codePoints(name);
     if (text.empty()) {
-        return model::FixedText{"SavedBuildNames",
-                                VEXA_TRANSLATE_NOOP("SavedBuildNames", "名称不能为空"),
-                                {}};
+        return model::FixedText{
+            "SavedBuildNames", VEXA_TRANSLATE_NOOP("SavedBuildNames", "名称不能为空"), {}};
     }
     if (text.size() > kMaxBuildNameLength) {
         return model::FixedText{

@@ -44,7 +44,8 @@ std::string said(const char* source, const Texts&... arguments) {
 }
 
 std::string missingName(const std::string& name) {
-    return said(QT_TRANSLATE_NOOP("SavedBuilds", "没有名为 %1 的构建"), builds::shownBuildName(name));
+    return said(QT_TRANSLATE_NOOP("SavedBuilds", "没有名为 %1 的构建"),
+                builds::shownBuildName(name));
 }
 
 // A build's entry that can be listed: its cleaned name and its code, or why not.
