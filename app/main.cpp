@@ -6,7 +6,6 @@
 #include <string>
 
 #include <QApplication>
-#include <QIcon>
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
@@ -17,6 +16,7 @@
 #include "ui/ExportFolder.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
+#include "ui/IconOnFirstUse.h"
 #include "ui/Language.h"
 #include "ui/MessageSink.h"
 #include "ui/script/ScriptMode.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     ui::useInterfaceLanguage(display::chooseLanguage(display::languageFromCode(start.language),
                                                      ui::rememberedLanguage(),
                                                      app::messagesLocaleName()));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/app-icon.png")));
+    QGuiApplication::setWindowIcon(ui::iconOnFirstUse(QStringLiteral(":/images/app-icon.png")));
     // The main window ends the program when it closes (with the exit code of the
     // failure that hid it, if any), not whichever window happens to close last.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -18,6 +18,7 @@
 #include "ui/widgets/ControlProps.h"
 #include "ui/widgets/FixedTabWidget.h"
 #include "ui/widgets/FrameShape.h"
+#include "ui/widgets/LayoutWhenShown.h"
 #include "ui/widgets/MultiLineButton.h"
 #include "ui/widgets/PictureBox.h"
 #include "ui/widgets/StaticLabel.h"
@@ -78,8 +79,11 @@ ui::MultiLineButton* button(QWidget* parent, const QString& name, const char* ca
     return control;
 }
 
+// A skill memo: its page is hidden at start-up, so its text is laid out when the
+// page is first shown.
 QPlainTextEdit* memo(QWidget* parent, const QString& name, QRect geometry) {
     auto* control = place(new QPlainTextEdit(parent), name, geometry);
+    ui::layOutWhenShown(control);
     keepSystemPointer(control);
     control->setFrameShape(QFrame::NoFrame);
     control->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -28,12 +28,7 @@ WorkbenchHost::WorkbenchHost(TForm1& form, Options options)
       options_(std::move(options)),
       saved_(options_.savedBuildsPath.empty() ? SavedBuilds::defaultPath()
                                               : options_.savedBuildsPath),
-      savedReport_(saved_.load()),
-      watcher_(saved_, [this](const std::optional<std::string>& notice) {
-          if (window_) {
-              window_->showSavedBuilds(notice);
-          }
-      }) {
+      savedReport_(saved_.load()) {
     previousLast_ = saved_.lastBuild();
     if (savedReport_) {
         form_.statusPanels[0]->setText(u8(*savedReport_));
@@ -113,6 +108,16 @@ WorkbenchWindow* WorkbenchHost::openWorkbench() {
         return nullptr;
     }
     if (!window_) {
+        // The saved builds are followed from the first opening on, not from start-up,
+        // whose end would wait for the file watch to close: the workbench opens on
+        // what the file holds now, whatever other processes changed in between.
+        watcher_ = std::make_unique<SavedBuildsWatcher>(
+            saved_, [this](const std::optional<std::string>& notice) {
+                if (window_) {
+                    window_->showSavedBuilds(notice);
+                }
+            });
+        watcher_->check();
         WorkbenchLinks links;
         links.currentBuild = [] { return currentBuild(); };
         links.loadBuild = [this](const builds::Build& build) {

@@ -53,8 +53,6 @@ class WorkbenchHost : public QObject, private display::HeroView {
     // What reading the saved builds at start-up came upon (the file set aside, kept
     // read-only, entries not listed), shown in the status bar; nothing when all was well.
     const std::optional<std::string>& savedBuildsNotice() const { return savedReport_; }
-    // Follows changes of the saved builds made by other processes.
-    SavedBuildsWatcher& savedBuildsWatcher() { return watcher_; }
     TForm1& form() const { return form_; }
 
   private:
@@ -79,7 +77,9 @@ class WorkbenchHost : public QObject, private display::HeroView {
     Options options_;
     SavedBuilds saved_;
     std::optional<std::string> savedReport_;
-    SavedBuildsWatcher watcher_;
+    // Follows changes of the saved builds made by other processes once the workbench
+    // first opened.
+    std::unique_ptr<SavedBuildsWatcher> watcher_;
     std::string previousLast_;
     std::unique_ptr<WorkbenchWindow> window_;
     bool refreshPending_ = false;

@@ -1215,6 +1215,26 @@ TEST_F(Workbench, AnOpenWorkbenchFollowsTheChangesOfAnotherProcess) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
+// The saved builds are followed once the workbench first opens: what another
+// process saved, renamed or removed before that is what the workbench opens on.
+TEST_F(Workbench, AWorkbenchOpenedLaterShowsWhatAnotherProcessChangedMeanwhile) {
+    QTemporaryDir config;
+    const QString path = config.filePath("vexasim/builds.json");
+    ui::SavedBuilds other(path.toStdString());
+    ASSERT_TRUE(other.save("a", "VX1-H1-L1-I-E-C0001"));
+    ASSERT_TRUE(other.save("b", "VX1-H2-L1-I-E-C0002"));
+    ui::WorkbenchHost host(*form_, {path.toStdString(), false});
+    ASSERT_TRUE(other.rename("a", "c"));
+    ASSERT_TRUE(other.remove("b"));
+    ASSERT_TRUE(other.save("d", "VX1-H3-L1-I-E-C0003"));
+    ui::WorkbenchWindow* window = host.openWorkbench();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(savedNames(*window), (std::vector<std::string>{"c", "d"}));
+    const auto* list = window->findChild<QListWidget*>("WorkbenchSaved");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 2);
+}
+
 // What reading the saved builds came upon at start-up is said in the status bar, and
 // again in the workbench when it opens.
 TEST_F(Workbench, AFileSetAsideAtStartUpIsSaidInTheStatusBar) {
