@@ -7,9 +7,10 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
-import { desktopBin, hasDesktop, loadCore, newSession, readTable, root, site, startServer } from './support.mjs';
+import {
+  chromiumPath, desktopBin, hasDesktop, launchChromium, loadCore, newSession, readTable, root, site, startServer,
+} from './support.mjs';
 
-const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
 const vexadata = path.join(desktopBin, 'vexadata');
 const haveVexadata = existsSync(vexadata) && hasDesktop();
 const core = await loadCore();
@@ -131,14 +132,13 @@ test('refused options get the reason vexadata optimize gives',
     optimizer.delete();
   });
 
-const pageReady = existsSync(chromium) && existsSync(path.join(site, 'optimizer-worker.js')) &&
+const pageReady = existsSync(chromiumPath) && existsSync(path.join(site, 'optimizer-worker.js')) &&
   existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
 
 test('the page searches in its worker, Cancel keeps the best found so far, and a build found loads',
   { skip: !pageReady && 'no Chromium, built site or puppeteer-core' }, async () => {
-    const { default: puppeteer } = await import('puppeteer-core');
     const server = await startServer();
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
+    const browser = await launchChromium();
     try {
       const page = await browser.newPage();
       const failures = [];

@@ -10,13 +10,12 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  clickRandomBuild, desktopBin, hasDesktop, loadCore, newSession, randomFrom, readTable, root, site,
-  startServer, state,
+  chromiumPath, clickRandomBuild, desktopBin, hasDesktop, launchChromium, loadCore, newSession,
+  randomFrom, readTable, root, site, startServer, state,
 } from './support.mjs';
 
-const chromium = process.env.VEXA_CHROMIUM ?? '/usr/bin/chromium';
 const kBuilds = Number(process.env.VEXA_WEB_WORKBENCH_BUILDS ?? 4);
-const ready = existsSync(chromium) && existsSync(path.join(site, 'app.js')) && hasDesktop() &&
+const ready = existsSync(chromiumPath) && existsSync(path.join(site, 'app.js')) && hasDesktop() &&
   existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
 const skip = !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program';
 const kStorageKey = 'vexasim.savedBuilds';
@@ -29,11 +28,10 @@ before(async () => {
   if (!ready) {
     return;
   }
-  const { default: puppeteer } = await import('puppeteer-core');
   server = await startServer();
   core = await loadCore();
   codeSession = await newSession(core);
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
+  browser = await launchChromium();
 });
 
 after(async () => {
