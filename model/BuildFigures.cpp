@@ -10,6 +10,18 @@
 
 namespace builds {
 
+std::string_view betterKey(Better better) {
+    switch (better) {
+        case Better::Higher:
+            return "higher";
+        case Better::Lower:
+            return "lower";
+        case Better::Neither:
+            break;
+    }
+    return "neither";
+}
+
 namespace {
 
 using extended::Real;

@@ -19,6 +19,9 @@ namespace builds {
 // Which way a figure counts.
 enum class Better { Higher, Lower, Neither };
 
+// How machine output names a direction: "higher", "lower" or "neither".
+std::string_view betterKey(Better better);
+
 // Every figure, in the order the workbench's tables show them.
 enum class Figure {
     Level,

@@ -33,18 +33,6 @@ void writeNumber(JsonWriter& json, builds::Figure figure, std::optional<extended
     }
 }
 
-std::string_view betterKey(builds::Better better) {
-    switch (better) {
-        case builds::Better::Higher:
-            return "higher";
-        case builds::Better::Lower:
-            return "lower";
-        case builds::Better::Neither:
-            break;
-    }
-    return "neither";
-}
-
 // Every figure of a row: its text, its value and, for the derived ones, the formula.
 void writeRow(JsonWriter& json, const display::SheetRow& row) {
     json.beginObject();
@@ -75,7 +63,7 @@ void writeDifferences(JsonWriter& json, const display::SheetRow& pin,
         json.key(info.key);
         json.beginObject();
         json.key("better");
-        json.value(betterKey(info.better));
+        json.value(builds::betterKey(info.better));
         json.key("difference");
         writeNumber(json, info.figure,
                     then && now ? std::optional<extended::Real>(*then - *now) : std::nullopt);

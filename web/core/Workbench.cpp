@@ -46,18 +46,6 @@ std::string doubleJson(double value) {
     return platform::jsonNumber(std::string_view(digits.data(), written.ptr - digits.data()));
 }
 
-std::string_view betterKey(builds::Better better) {
-    switch (better) {
-        case builds::Better::Higher:
-            return "higher";
-        case builds::Better::Lower:
-            return "lower";
-        case builds::Better::Neither:
-            break;
-    }
-    return "neither";
-}
-
 // The row of the build on show, or none before a hero is shown.
 std::optional<display::SheetRow> currentRow(const Session& session) {
     const builds::Build build = session.build();
@@ -283,7 +271,8 @@ std::string compareJson(const Session& session, const std::vector<std::string>& 
         }
         rows.push_back("{\"key\":" + platform::jsonQuoted(info.key) +
                        ",\"caption\":" + platform::jsonQuoted(display::figureCaption(info.figure)) +
-                       ",\"better\":\"" + std::string(betterKey(info.better)) + "\",\"current\":" +
+                       ",\"better\":\"" + std::string(builds::betterKey(info.better)) +
+                       "\",\"current\":" +
                        platform::jsonQuoted(current ? display::cellText(*current, info.figure)
                                                     : std::string("—")) +
                        ",\"pins\":" + arrayJson(cells) + "}");
