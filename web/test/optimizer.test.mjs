@@ -138,7 +138,9 @@ test('the page searches in its worker, Cancel keeps the best found so far, and a
   { skip: !pageReady && 'no Chromium, built site or puppeteer-core' }, async () => {
     const { default: puppeteer } = await import('puppeteer-core');
     const server = await startServer();
-    const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
+    // The panel's classic Chinese texts: a Chinese browser.
+    const browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+      args: ['--no-sandbox', '--accept-lang=zh-CN'] });
     try {
       const page = await browser.newPage();
       const failures = [];

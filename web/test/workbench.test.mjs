@@ -33,7 +33,9 @@ before(async () => {
   server = await startServer();
   core = await loadCore();
   codeSession = await newSession(core);
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
+  // The workbench's classic Chinese texts: a Chinese browser.
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true,
+    args: ['--no-sandbox', '--accept-lang=zh-CN'] });
 });
 
 after(async () => {
