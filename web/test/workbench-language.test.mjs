@@ -5,16 +5,15 @@
 // Chinese left in either section but data that has no English.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  clickRandomBuild, desktopBin, launchChromium, loadCore, newSession, pageTestsNeed, pageTestsReady,
-  randomFrom, readTable, site, startServer, state,
+  clickRandomBuild, desktopWorkbench, launchChromium, loadCore, newSession, pageTestsNeed, pageTestsReady,
+  pinThenShow, randomFrom, readTable, site, startServer, state, workbenchState,
 } from './support.mjs';
 
-const kBuilds = Number(process.env.VEXA_WEB_WORKBENCH_ENGLISH_BUILDS ?? 2);
+const kBuilds = Number(process.env.VEXA_WEB_WORKBENCH_ENGLISH_BUILDS ?? 3);
 const skip = !pageTestsReady() && pageTestsNeed;
 const chinese = /[\u3000-\u303f\u4e00-\u9fff\uff00-\uffef]/;
 
@@ -62,24 +61,10 @@ async function openPage(code) {
   return { page, errors };
 }
 
-async function showCode(page, code) {
-  await page.evaluate((c) => { location.hash = c; }, code);
-  await page.waitForFunction((c) => document.getElementById('buildCode').textContent === c, {}, code);
-}
-
 async function typeInto(page, selector, text) {
   await page.click(selector, { clickCount: 3 });
   await page.keyboard.press('Backspace');
   await page.type(selector, text);
-}
-
-const workbench = async (page) => (await page.evaluate(() => window.vexaState())).workbench;
-
-function desktopWorkbench(code, script, configHome) {
-  return JSON.parse(execFileSync(path.join(desktopBin, 'vexasim'),
-    ['--lang', 'en', '--seed', '1', '--build', code, '--script', '-', '--state-json', '-'],
-    { input: script, encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'],
-      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_CONFIG_HOME: configHome } }));
 }
 
 // The module's Chinese captions of the figures, for the catalogue's English ones.
@@ -106,14 +91,7 @@ test(`in English the workbench and the optimizer panel show what the desktop sho
         const random = randomFrom(1400 + round);
         const [first, second, current] = codes.slice(3 * round, 3 * round + 3);
         const where = `builds ${first}, ${second}, ${current}`;
-        for (let n = (await workbench(page)).pins.length; n > 0; n -= 1) {
-          await page.click('#wbUnpin');
-        }
-        for (const code of [first, second]) {
-          await showCode(page, code);
-          await page.click('#wbPin');
-        }
-        await showCode(page, current);
+        await pinThenShow(page, [first, second], current);
         const figure = goals[random(goals.length)];
         const slot = random(6) + 1;
         await page.select('#wbRankFigure', figure);
@@ -135,6 +113,7 @@ test(`in English the workbench and the optimizer panel show what the desktop sho
         await typeInto(page, '#optFind', `#${kept}`);
         await page.waitForSelector('#optFound li button');
         await page.click('#optFound li button');  // Keep
+        assert.equal(await page.$eval('#optKeep', (e) => e.value), items.get(kept).en);
         await page.evaluate(() => {
           document.getElementById('optTop').value = '3';
           const budget = document.getElementById('optBudgetOn');
@@ -146,17 +125,18 @@ test(`in English the workbench and the optimizer panel show what the desktop sho
         await page.click('#optStart');
         await page.waitForFunction(() => document.getElementById('optStatus').dataset.proven !== undefined ||
           !document.getElementById('optStart').disabled);
-        const shown = await workbench(page);
+        const shown = await workbenchState(page);
 
         const script = `workbench\npin\nbuild ${second}\npin\nbuild ${current}\nrank ${figure} ${slot}\n` +
           `${search === '' ? '' : `find-item ${search}\n`}copy-summary\n` +
           `optimize ehp budget=6000 top=3 keep=${kept}\n`;
-        const desktop = desktopWorkbench(first, script, config);
+        const desktop = desktopWorkbench(first, script, config, 'en');
 
         // The pins' headings: the English title, the level and the English item names.
         const pinHeads = await page.$$eval('#wbCompareTable th.wb-pin', (cells) => cells.map((c) => c.textContent));
         shown.comparison.pins.forEach((heading, p) => {
-          const record = (() => { session.loadBuildCode(heading.code); return state(session); })();
+          session.loadBuildCode(heading.code);
+          const record = state(session);
           const names = record.intItemSlot.filter((s) => s !== 0).map((s) => items.get(s).en);
           assert.equal(heading.hero, record.hero.strHeroTitlEN || record.hero.strHeroTitlCN, `${where}: pin ${p + 1}`);
           assert.deepEqual(heading.items, names, `${where}: pin ${p + 1}'s items`);
@@ -188,6 +168,7 @@ test(`in English the workbench and the optimizer panel show what the desktop sho
         assert.match(status, /^Proven best; \d+ builds considered, \d+ computed exactly$/, where);
         const rows = await page.$$eval('#optResults tbody tr', (all) => all.map((row) =>
           [...row.querySelectorAll('td')].slice(0, 6).map((cell) => cell.textContent)));
+        assert.ok(rows.length > 0, `${where}: builds found`);
         assert.deepEqual(rows.map((cells) => cells[4]), report.builds.map((b) => b.code), `${where}: the builds found`);
         rows.forEach((cells, r) => {
           const serials = report.builds[r].items.map((item) => item.serial);
