@@ -122,6 +122,13 @@ std::vector<std::int32_t> itemSerials(std::string_view text, std::string_view wh
     }
     const auto serialColumn = items ? items->columnIndex("ItemSN") : std::nullopt;
     const auto nameColumn = items ? items->columnIndex("ItenNameCN") : std::nullopt;
+    // An optional column: the English interface names the items by it.
+    const auto englishColumn = items ? items->columnIndex("ItemNameEN") : std::nullopt;
+    const auto namedAs = [&](const std::vector<jet::Value>& row, std::string_view name) {
+        return (nameColumn && jet::toText(row[*nameColumn]) == name) ||
+               (englishColumn && !row[*englishColumn].isNull() &&
+                jet::toText(row[*englishColumn]) == name);
+    };
     for (const std::string_view part : parts(text)) {
         if (part.empty() ||
             std::string_view("+-0123456789").find(part.front()) != std::string_view::npos) {
@@ -133,7 +140,7 @@ std::vector<std::int32_t> itemSerials(std::string_view text, std::string_view wh
         }
         std::vector<std::int32_t> named;
         for (const std::vector<jet::Value>& row : items->rows()) {
-            if (serialColumn && nameColumn && jet::toText(row[*nameColumn]) == part) {
+            if (serialColumn && namedAs(row, part)) {
                 named.push_back(static_cast<std::int32_t>(jet::toInteger(row[*serialColumn])));
             }
         }

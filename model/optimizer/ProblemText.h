@@ -28,8 +28,9 @@ double real(std::string_view text, std::string_view what);
 std::vector<std::int32_t> serials(std::string_view text, std::string_view what);
 
 // Items separated by commas, each a serial number or the name of one item of `items`
-// (ItenNameCN, exactly): "98,微光圣徽". Without `items` (a check of the words before
-// the tables are open) a name is not looked up and adds nothing to the list.
+// (its ItenNameCN or its ItemNameEN, exactly): "98,微光圣徽". Without `items` (a check
+// of the words before the tables are open) a name is not looked up and adds nothing to
+// the list.
 std::vector<std::int32_t> itemSerials(std::string_view text, std::string_view what,
                                       const jet::Table* items);
 

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "display/BuildSheet.h"
+#include "display/ItemNames.h"
+#include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
@@ -89,19 +91,24 @@ std::string valueText(extended::Real value) {
 }
 
 // The report as JSON (optimizer::reportJson) with the workbench's texts of each build
-// found: {"report": ..., "rows": [{"value": ..., "items": "名、名", "changes": ...}]}.
-std::string reportWithRows(const optimizer::Report& report) {
+// found, in the interface's language: {"report": ..., "rows": [{"value": ...,
+// "items": "名、名", "changes": ...}]}.
+std::string reportWithRows(const optimizer::Report& report, const jet::Table& items) {
+    const std::string nameSeparator = display::translate("ui::OptimizerTab", "、");
+    const std::string changeSeparator = display::translate("ui::OptimizerTab", "，");
     std::string rows;
     for (const optimizer::ReportedBuild& found : report.builds) {
         std::string names;
-        for (const std::string& name : found.itemNames) {
-            names += (names.empty() ? "" : "、") + name;
+        for (const std::int32_t serial : found.candidate.build.slots) {
+            if (serial != 0) {
+                names += (names.empty() ? "" : nameSeparator) + display::itemName(items, serial);
+            }
         }
         std::string changes;
         for (const optimizer::FigureChange& change : found.figures) {
             if (change.value && change.before && *change.value != *change.before) {
-                changes += (changes.empty() ? "" : "，") + display::figureCaption(change.figure) +
-                           " " +
+                changes += (changes.empty() ? "" : changeSeparator) +
+                           display::figureCaption(change.figure) + " " +
                            builds::figureChangeText(change.figure, *change.value - *change.before,
                                                     display::userDecimalSeparator());
             }
@@ -175,7 +182,7 @@ class Optimizer {
                     sofar.considered = now.considered;
                     sofar.evaluated = now.evaluated;
                     found = reportWithRows(
-                        optimizer::reportOf(heroes_, items_, problem, sofar, read.current));
+                        optimizer::reportOf(heroes_, items_, problem, sofar, read.current), items_);
                     posted = now.best;
                     postedAt = time;
                 }
@@ -183,7 +190,7 @@ class Optimizer {
             };
             const optimizer::Result result = optimizer::optimize(heroes_, items_, problem, control);
             return reportWithRows(
-                optimizer::reportOf(heroes_, items_, problem, result, read.current));
+                optimizer::reportOf(heroes_, items_, problem, result, read.current), items_);
         } catch (const std::exception& error) {
             return errorJson(error.what());
         }
@@ -215,7 +222,7 @@ class Optimizer {
             }
             json += std::string(json.empty() ? "" : ",") +
                     "{\"serial\":" + std::to_string(item.serial) +
-                    ",\"name\":" + platform::jsonQuoted(item.name) +
+                    ",\"name\":" + platform::jsonQuoted(display::itemName(item)) +
                     ",\"shop\":" + std::to_string(item.shop) +
                     ",\"sold\":" + (item.sold ? "true" : "false") + ",\"raises\":[" + raises + "]}";
         }

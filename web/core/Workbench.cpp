@@ -11,6 +11,7 @@
 #include "display/BuildSheet.h"
 #include "display/BuildSummary.h"
 #include "display/ChartScale.h"
+#include "display/ItemNames.h"
 #include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
@@ -72,7 +73,7 @@ std::string pinJson(const Session& session, const std::string& code, const build
     std::vector<std::string> carried;
     for (const std::int32_t serial : pin.slots) {
         if (serial != 0) {
-            carried.push_back(platform::jsonQuoted(builds::itemName(session.items(), serial)));
+            carried.push_back(platform::jsonQuoted(display::itemName(session.items(), serial)));
         }
     }
     return "{\"code\":" + platform::jsonQuoted(code) + ",\"hero\":" + platform::jsonQuoted(hero) +
@@ -105,9 +106,9 @@ Difference difference(const builds::FigureInfo& info, const display::SheetRow& p
     return out;
 }
 
-// The shop of an item as the ranking writes it.
+// The shop of an item as the desktop's ranking writes it.
 std::string shopText(std::int32_t shop) {
-    return "商店" + std::to_string(shop);
+    return display::translate({"RankingModel", "商店%1", {std::to_string(shop)}});
 }
 
 // A player's search of items as the desktop reads it: without the blanks around it;
@@ -246,8 +247,9 @@ std::string compareJson(const Session& session, const std::vector<std::string>& 
                                                session.items());
         }
         if (problem) {
-            pinHeadings.push_back("{\"code\":" + platform::jsonQuoted(code) + ",\"problem\":" +
-                                  platform::jsonQuoted(builds::problemText(*problem)) + "}");
+            pinHeadings.push_back(
+                "{\"code\":" + platform::jsonQuoted(code) + ",\"problem\":" +
+                platform::jsonQuoted(display::translate(builds::problemMessage(*problem))) + "}");
             pinRows.emplace_back();
             continue;
         }
@@ -317,7 +319,7 @@ std::string rankingJson(const Session& session, const std::string& key, int repl
                 }
             }
             for (const builds::ItemGain& gain : ranking) {
-                const std::string name = builds::itemName(session.items(), gain.serial);
+                const std::string name = display::itemName(session.items(), gain.serial);
                 std::vector<std::string> itemWords = words[gain.serial];
                 itemWords.insert(itemWords.begin(), shopText(builds::shopOf(gain.serial)));
                 if (!wanted.matches(gain.serial, name, itemWords)) {

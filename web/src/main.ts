@@ -9,7 +9,7 @@ import {
 import { nameControls, nameFixedControls } from './access';
 import { setUpKeyboard } from './keyboard';
 import {
-  type Language, buildLanguageChoice, chosenLanguage, loadCatalogue, translator,
+  type CatalogueEntry, type Language, buildLanguageChoice, chosenLanguage, loadCatalogue, translator,
 } from './language';
 import { texts, useTexts } from './texts';
 import { type Workbench, startWorkbench } from './workbench';
@@ -48,6 +48,8 @@ let core: Core;
 let session: Session;
 let lastState: SessionState;
 let language: Language = 'zh';
+// The catalogue's entries of the page's language (none for Chinese), for the optimizer's worker.
+let catalogueEntries: CatalogueEntry[] = [];
 // Puts the keyboard's groups right after a change of what is shown.
 let refreshKeyboard = () => {};
 let workbench: Workbench | null = null;
@@ -595,7 +597,8 @@ async function start() {
       fetch(`${data}/ItemData.json`).then((r) => r.json()),
     ]);
     core = loaded;
-    core.setLanguage(language, catalogue?.entries ?? []);
+    catalogueEntries = catalogue?.entries ?? [];
+    core.setLanguage(language, catalogueEntries);
     neededColumns = { heroes: heroes.columns, items: items.columns };
     tables = { heroes, items };
     session = new core.Session();
@@ -627,6 +630,7 @@ async function start() {
   buildOptimizer(root, {
     core, buildCode: () => session.buildCode(), tables: () => tables,
     load: (code) => { loadCode(code); render(); },
+    language: { code: language, entries: catalogueEntries },
   });
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();

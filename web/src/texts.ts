@@ -4,7 +4,8 @@
 // language; the page's own texts stand here in both languages.
 // "\r" separates the lines of a caption or hint, as in the desktop program.
 import type { Language, Translate } from './language';
-import { workbenchTexts } from './workbench/texts';
+import { makeOptimizerTexts, useOptimizerTexts } from './optimizer/texts';
+import { makeWorkbenchTexts, useWorkbenchTexts } from './workbench/texts';
 
 export function makeTexts(language: Language, tr: Translate) {
   // The main window's texts, and the skill list window's.
@@ -82,8 +83,10 @@ export function makeTexts(language: Language, tr: Translate) {
     // The shortcuts' names, as the desktop program writes them.
     levelUpKeys: 'Ctrl+Up',
     levelDownKeys: 'Ctrl+Down',
-    // The build workbench's section (web/src/workbench/texts.ts).
-    workbench: workbenchTexts,
+    // The build workbench's section (web/src/workbench/texts.ts) and its optimizer
+    // panel (web/src/optimizer/texts.ts).
+    workbench: makeWorkbenchTexts(language, tr),
+    optimizer: makeOptimizerTexts(language, tr),
   };
 }
 
@@ -94,4 +97,6 @@ export let texts: Texts = makeTexts('zh', (_context, source) => source);
 
 export function useTexts(language: Language, tr: Translate) {
   texts = makeTexts(language, tr);
+  useWorkbenchTexts(texts.workbench);
+  useOptimizerTexts(texts.optimizer);
 }

@@ -229,3 +229,34 @@ export async function startServer() {
   });
   return { address, stop: () => server.kill() };
 }
+
+// The workbench's part of the test hook.
+export const workbenchState = async (page) => (await page.evaluate(() => window.vexaState())).workbench;
+
+// Shows a build code in the page through its address.
+export async function showCode(page, code) {
+  await page.evaluate((c) => { location.hash = c; }, code);
+  await page.waitForFunction((c) => document.getElementById('buildCode').textContent === c, {}, code);
+}
+
+// The workbench's pins made anew: those on show taken off, then each build of `pins`
+// pinned in turn; then `current` on show.
+export async function pinThenShow(page, pins, current) {
+  for (let n = (await workbenchState(page)).pins.length; n > 0; n -= 1) {
+    await page.click('#wbUnpin');
+  }
+  for (const code of pins) {
+    await showCode(page, code);
+    await page.click('#wbPin');
+  }
+  await showCode(page, current);
+}
+
+// The desktop program's state after a workbench script on a build code, with its
+// saved builds in `configHome`.
+export function desktopWorkbench(code, script, configHome, language = 'zh') {
+  return JSON.parse(execFileSync(path.join(desktopBin, 'vexasim'),
+    ['--lang', language, '--seed', '1', '--build', code, '--script', '-', '--state-json', '-'],
+    { input: script, encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'],
+      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_CONFIG_HOME: configHome } }));
+}

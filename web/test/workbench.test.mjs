@@ -10,8 +10,9 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  chromiumPath, clickRandomBuild, desktopBin, hasDesktop, launchChromium, loadCore, newSession,
-  randomFrom, readTable, root, site, startServer, state,
+  chromiumPath, clickRandomBuild, desktopBin, desktopWorkbench, hasDesktop, launchChromium, loadCore,
+  newSession, pinThenShow, randomFrom, readTable, root, showCode, site, startServer, state,
+  workbenchState as workbench,
 } from './support.mjs';
 
 const kBuilds = Number(process.env.VEXA_WEB_WORKBENCH_BUILDS ?? 4);
@@ -71,13 +72,6 @@ function shownBy(code) {
   return state(codeSession);
 }
 
-const workbench = async (page) => (await page.evaluate(() => window.vexaState())).workbench;
-
-async function showCode(page, code) {
-  await page.evaluate((c) => { location.hash = c; }, code);
-  await page.waitForFunction((c) => document.getElementById('buildCode').textContent === c, {}, code);
-}
-
 async function open(page, id) {
   await page.evaluate((d) => { document.getElementById(d).open = true; }, id);
 }
@@ -95,14 +89,6 @@ async function randomCodes(seed, count) {
     codes.push(session.buildCode());
   }
   return codes;
-}
-
-function desktopWorkbench(code, script, configHome) {
-  const json = execFileSync(path.join(desktopBin, 'vexasim'),
-    ['--lang', 'zh', '--seed', '1', '--build', code, '--script', '-', '--state-json', '-'],
-    { input: script, encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'],
-      env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', XDG_CONFIG_HOME: configHome } });
-  return JSON.parse(json);
 }
 
 // The number a difference's text shows, against the desktop's difference: within half
@@ -180,14 +166,7 @@ test(`pins with their differences, the ranking and its search and the summary ar
         const [first, second, current] = await randomCodes(500 + seed, 3);
         const where = `builds ${first}, ${second}, ${current}`;
         // Two pins, then the current build; the pins of the last round are taken off.
-        for (let n = (await workbench(page)).pins.length; n > 0; n -= 1) {
-          await page.click('#wbUnpin');
-        }
-        for (const code of [first, second]) {
-          await showCode(page, code);
-          await page.click('#wbPin');
-        }
-        await showCode(page, current);
+        await pinThenShow(page, [first, second], current);
         const baseline = random(3);
         await choose(page, 'wbBaseline', (await page.$$eval('#wbBaseline option',
           (options, b) => options[b].value, baseline)));

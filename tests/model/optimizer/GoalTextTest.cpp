@@ -213,6 +213,10 @@ TEST(GoalTextTest, TakesKeptAndExcludedItemsByNameOrSerialNumber) {
         text::scriptedSearch("dps keep=98,微光圣徽 exclude=命运纺锤,1", &items);
     EXPECT_EQ(parts.constraints.keep, (std::vector<std::int32_t>{98, 102}));
     EXPECT_EQ(parts.constraints.exclude, (std::vector<std::int32_t>{120, 1}));
+    // The English names the English interface shows name the same items.
+    EXPECT_EQ(
+        text::itemSerials("Glimmer Sigil,命运纺锤,Morningstar Banner", "each kept item", &items),
+        (std::vector<std::int32_t>{102, 120, 98}));
     // Before the tables are open, the names are checked as words alone.
     EXPECT_EQ(text::scriptedSearch("dps keep=98,微光圣徽").constraints.keep,
               (std::vector<std::int32_t>{98}));
@@ -221,6 +225,7 @@ TEST(GoalTextTest, TakesKeptAndExcludedItemsByNameOrSerialNumber) {
         const char* message;
     };
     for (const Bad& bad : {Bad{"98,没有这件", "no item is named \"没有这件\""},
+                           Bad{"glimmer sigil", "no item is named \"glimmer sigil\""},
                            Bad{"98,,102", "not \"\""}, Bad{"-1", "not \"-1\""}}) {
         try {
             text::itemSerials(bad.list, "each kept item", &items);

@@ -1,5 +1,6 @@
 // The core module's optimizer (web/core/OptimizerBindings.cpp) and the messages
 // between the page and the optimizer's worker.
+import type { CatalogueEntry } from '../language';
 
 // A search: the build code of the hero, level and extras searched for (and compared
 // with), the goal's figure key (none for the weights alone), and the options by
@@ -21,6 +22,13 @@ export interface CoreOptimizer {
 export interface OptimizerCore {
   Optimizer: new () => CoreOptimizer;
   goalFiguresJson(): string;
+  setLanguage(code: string, entries: CatalogueEntry[]): boolean;
+}
+
+// The page's language and the catalogue's entries, for the worker's own module.
+export interface InterfaceLanguage {
+  code: string;
+  entries: CatalogueEntry[];
 }
 
 // What the core's run returns (and its progress's `found`): the report as
@@ -51,7 +59,7 @@ export interface Tables {
   items: unknown;
 }
 
-export type ToWorker = { tables: Tables; request: SearchRequest };
+export type ToWorker = { tables: Tables; request: SearchRequest; language: InterfaceLanguage };
 export type ToPage =
   | { kind: 'progress'; fraction: number; considered: number; found: string }
   | { kind: 'done'; outcome: string };

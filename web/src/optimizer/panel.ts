@@ -4,7 +4,8 @@
 // results comes from the core. Cancel ends the worker and shows the best builds it
 // last posted, not proven, as the desktop shows those of a cancelled search.
 import type {
-  CatalogItem, CoreOptimizer, OptimizerCore, Outcome, SearchRequest, Tables, ToPage, ToWorker,
+  CatalogItem, CoreOptimizer, InterfaceLanguage, OptimizerCore, Outcome, SearchRequest, Tables, ToPage,
+  ToWorker,
 } from './api';
 import { optimizerTexts as texts } from './texts';
 
@@ -16,6 +17,8 @@ export interface OptimizerHost {
   tables(): Tables;
   // Shows a build found in the page.
   load(code: string): void;
+  // The page's language, which the worker's module speaks too.
+  language: InterfaceLanguage;
 }
 
 const fill = (text: string, ...numbers: number[]) =>
@@ -60,7 +63,7 @@ function matches(search: string, item: CatalogItem): boolean {
   if (!Number.isNaN(number)) {
     return item.serial === number;
   }
-  return [item.name, `${texts.shop}${item.shop}`, ...item.raises]
+  return [item.name, fill(texts.shop, item.shop), ...item.raises]
     .some((word) => word.toLowerCase().includes(text));
 }
 
@@ -151,7 +154,7 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
       const name = item.name !== '' ? item.name : String(item.serial);
       add('span', row).textContent =
         `${name} #${item.serial}${item.sold ? '' : ` (${texts.notSold})`}`;
-      row.title = [`${texts.shop}${item.shop}`, ...item.raises].join('、');
+      row.title = [fill(texts.shop, item.shop), ...item.raises].join(texts.raisesSeparator);
       for (const [caption, target] of [[texts.keepButton, keep], [texts.excludeButton, exclude]] as const) {
         const button = add('button', row);
         button.type = 'button';
@@ -258,7 +261,7 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
       worker = null;
       showOutcome({ error: texts.workerFailed }, false);
     };
-    const message: ToWorker = { tables: host.tables(), request: asked };
+    const message: ToWorker = { tables: host.tables(), request: asked, language: host.language };
     running.postMessage(message);
   });
   cancel.addEventListener('click', () => {

@@ -14,11 +14,14 @@ const scope = self as unknown as {
 };
 
 importScripts('vexa-core.js');
-const optimizer = createVexaCore().then((core) => new core.Optimizer());
+const core = createVexaCore();
+const optimizer = core.then((loaded) => new loaded.Optimizer());
 
 scope.onmessage = (event) => {
-  void optimizer.then((search) => {
-    const { tables, request } = event.data;
+  void Promise.all([core, optimizer]).then(([loaded, search]) => {
+    const { tables, request, language } = event.data;
+    // The texts of the results in the page's language.
+    loaded.setLanguage(language.code, language.entries);
     const problem = search.loadTables(tables.heroes, tables.items);
     const outcome = problem !== '' ? JSON.stringify({ error: problem })
       : search.run(request, (fraction, considered, found) =>

@@ -174,5 +174,5 @@ function pinLabel(pin: PinHeading, number: number): string {
   }
   const items = pin.items ?? [];
   return fill(t.pinLabel, number, pin.hero ?? '', pin.level ?? '',
-    items.length === 0 ? t.noItems : items.join(t.itemSeparator)).replace(/\r/g, '\n');
+    items.length === 0 ? t.noItems : items.join(t.itemSeparator));
 }
