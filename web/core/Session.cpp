@@ -278,15 +278,16 @@ std::string Session::buildCode() const {
 std::optional<std::string> Session::loadBuildCode(const std::string& code) {
     const std::variant<builds::Build, builds::CodeError> decoded = builds::decodeBuildCode(code);
     if (const auto* error = std::get_if<builds::CodeError>(&decoded)) {
-        return builds::problemText(*error);
+        return display::translate(builds::problemMessage(*error));
     }
     const builds::Build& wanted = std::get<builds::Build>(decoded);
     if (!hasTables()) {
-        return builds::problemText({builds::CodeProblem::UnknownHero, wanted.heroSN});
+        return display::translate(
+            builds::problemMessage({builds::CodeProblem::UnknownHero, wanted.heroSN}));
     }
     if (const std::optional<builds::CodeError> error =
             builds::checkAgainstData(wanted, heroes_, items_)) {
-        return builds::problemText(*error);
+        return display::translate(builds::problemMessage(*error));
     }
     loadBuild(wanted);
     return std::nullopt;

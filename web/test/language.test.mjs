@@ -155,6 +155,14 @@ test('the module speaks the language it is given, and Chinese again without a ca
   assert.equal(JSON.parse(session.accessibleNamesJson()).imgItem1, `Inventory slot 1: ${shown.imgItemFace2.hint.split('(')[0]}, price 2600`);
   assert.equal(core.accessFigure('Dmg', '1-2'), 'Dmg 1-2');
   assert.equal(JSON.parse(core.figuresJson())[0].caption, 'Level');
+  // A refused build code says why in the catalogue's words, the figures kept.
+  const english = new Map(catalogue().entries.map((e) => [`${e.context}\u0000${e.source}`, e.translation]));
+  const notACode = english.get('BuildCode\u0000这不是构建代码(应形如 %1)');
+  assert.ok(notACode, 'the catalogue has the refusal');
+  const [before, after] = notACode.split('%1');
+  const refused = session.loadBuildCode('VX1-nonsense');
+  assert.ok(refused.startsWith(before) && refused.endsWith(after) && /VX1-/.test(refused), refused);
+  assert.match(session.loadBuildCode('VX1-H200-L1-I-E-C0000'), /^[\x00-\x7f]*$/);
 
   assert.equal(core.setLanguage('zh', []), true);
   session.selectHero(3);
