@@ -93,7 +93,10 @@ const address = await new Promise((resolve) => {
     }
   });
 });
-const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'] });
+// The heavy case may take minutes in the worker: the page's answer waits as long as
+// the native command may take.
+const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'],
+  protocolTimeout: 3_600_000 });
 try {
   const page = await browser.newPage();
   await page.goto(address, { waitUntil: 'load' });

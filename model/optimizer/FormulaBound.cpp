@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "model/optimizer/ProductBound.h"
+
 namespace optimizer {
 
 namespace {
@@ -225,7 +227,10 @@ void FormulaBound::chooseLambdas(Product& product, const std::vector<PoolItem>& 
     const long double least = std::sqrt(yLow / (xLow + freeSlots * xGain));
     const long double most = std::sqrt((yLow + freeSlots * yGain) / xLow);
     for (int k = 0; k < kLambdaCount; ++k) {
-        product.lambdas.push_back(least * std::pow(most / least, k / (kLambdaCount - 1.0L)));
+        // Any lambda above 0 bounds the product; upper() needs one that ProductReal holds.
+        const auto lambda =
+            static_cast<ProductReal>(least * std::pow(most / least, k / (kLambdaCount - 1.0L)));
+        product.lambdas.push_back(lambda);
     }
 }
 
@@ -233,16 +238,9 @@ long double FormulaBound::upper(const CItem& item, std::size_t from, int slots,
                                 std::optional<std::int64_t> goldLeft, long double others) const {
     long double products = 0.0L;
     for (const Product& product : products_) {
-        const long double x = product.x.at(item);
-        const long double y = product.y.at(item);
-        long double least = std::numeric_limits<long double>::infinity();
-        for (std::size_t k = 0; k < product.lambdas.size(); ++k) {
-            const long double lambda = product.lambdas[k];
-            const long double sum =
-                std::max(0.0L, lambda * x + y / lambda +
-                                   product.gains[k].most(from, slots, unique_, goldLeft));
-            least = std::min(least, sum * sum / 4.0L);
-        }
+        const long double least = productBound<ProductReal>(
+            product.x.at(item), product.y.at(item), product.lambdas,
+            [&](std::size_t k) { return product.gains[k].most(from, slots, unique_, goldLeft); });
         products += product.weight * least;
     }
     const long double gains = linearGains_.most(from, slots, unique_, goldLeft);

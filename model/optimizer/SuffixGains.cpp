@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/optimizer/AffordableGain.h"
+
 namespace optimizer {
 
 namespace {
@@ -42,22 +44,6 @@ std::vector<std::pair<long double, long double>> upperCorners(
         hull.push_back(point);
     }
     return hull;
-}
-
-// The value of the function with these corners at `price`.
-long double averageGain(const std::vector<std::pair<long double, long double>>& corners,
-                        long double price) {
-    const auto after =
-        std::upper_bound(corners.begin(), corners.end(), price,
-                         [](long double x, const std::pair<long double, long double>& corner) {
-                             return x < corner.first;
-                         });
-    if (after == corners.end()) {
-        return corners.back().second;
-    }
-    const auto& [x1, y1] = *(after - 1);
-    const auto& [x2, y2] = *after;
-    return y1 + (y2 - y1) * ((price - x1) / (x2 - x1));
 }
 
 }  // namespace
@@ -109,11 +95,8 @@ long double SuffixGains::most(std::size_t from, int slots, bool unique,
     const long double gold = goldLeft ? *goldLeft - shift_ * slots : -1.0L;
     if (gold >= 0.0L) {
         // Slots that spend the gold left on average each add at most the function's
-        // value there; a little above, so that rounding never cuts a sum.
-        const long double average = gold / slots;
-        const long double affordable =
-            slots * averageGain(suffix.byPrice, average) * (1.0L + 1.0e-12L) + 1.0e-9L;
-        most = std::min(most, affordable);
+        // value there.
+        most = std::min(most, affordableGain<ProductReal>(suffix.byPrice, gold, slots));
     }
     return most;
 }
