@@ -50,4 +50,16 @@ void measure(benchmark::State& state, const std::vector<std::string>& arguments)
     state.counters["peak_rss_kib"] = static_cast<double>(peak);
 }
 
+std::vector<std::string> emptyScriptRun(const std::string& folder) {
+    return {VEXASIM_PATH,
+            "--app-dir",
+            folder,
+            "--seed",
+            "1",
+            "--script",
+            folder + "/empty.txt",
+            "--state-json",
+            folder + "/state.json"};
+}
+
 }  // namespace startup

@@ -131,18 +131,7 @@ class PictureFolder {
     PictureFolder(const PictureFolder&) = delete;
     PictureFolder& operator=(const PictureFolder&) = delete;
 
-    std::vector<std::string> arguments() const {
-        const std::string folder = folder_.string();
-        return {VEXASIM_PATH,
-                "--app-dir",
-                folder,
-                "--seed",
-                "1",
-                "--script",
-                folder + "/empty.txt",
-                "--state-json",
-                folder + "/state.json"};
-    }
+    std::vector<std::string> arguments() const { return startup::emptyScriptRun(folder_.string()); }
 
   private:
     // The pictures are drawn in a child process: a program started from this one

@@ -41,23 +41,9 @@ struct Workspace {
     fs::path folder;
 };
 
-// vexasim on the workspace's sample data, running the empty script.
-std::vector<std::string> emptyScriptRun(const Workspace& workspace) {
-    const std::string folder = workspace.folder.string();
-    return {VEXASIM_PATH,
-            "--app-dir",
-            folder,
-            "--seed",
-            "1",
-            "--script",
-            folder + "/empty.txt",
-            "--state-json",
-            folder + "/state.json"};
-}
-
 void BM_VexasimEmptyScript(benchmark::State& state) {
     const Workspace workspace;
-    startup::measure(state, emptyScriptRun(workspace));
+    startup::measure(state, startup::emptyScriptRun(workspace.folder.string()));
 }
 BENCHMARK(BM_VexasimEmptyScript)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -76,7 +62,7 @@ BENCHMARK(BM_MinimalQtWindowWithChineseLabel)->Unit(benchmark::kMillisecond)->Us
 void BM_VexasimOverChineseLabel(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const Workspace workspace;
-    const std::vector<std::string> vexasim = emptyScriptRun(workspace);
+    const std::vector<std::string> vexasim = startup::emptyScriptRun(workspace.folder.string());
     const std::vector<std::string> label{MINIMAL_LABEL_PATH};
     Clock::duration vexasimTime{}, labelTime{};
     long vexasimPeak = 0, labelPeak = 0;
