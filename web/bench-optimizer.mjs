@@ -12,6 +12,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { optimizerRequest } from './optimizerRequest.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -55,18 +56,7 @@ function codeOf(hero, level, kept) {
 function requestOf(hero, level, options) {
   const keep = options.indexOf('--keep');
   const kept = keep >= 0 ? options[keep + 1].split(',').map(Number) : [];
-  const request = { code: codeOf(hero, level, kept), options: {} };
-  for (let i = 0; i < options.length; i += 1) {
-    const name = options[i].slice(2);
-    const valued = i + 1 < options.length && !options[i + 1].startsWith('--');
-    const value = valued ? options[(i += 1)] : true;
-    if (name === 'goal') {
-      request.figure = value;
-    } else {
-      request.options[name] = value;
-    }
-  }
-  return request;
+  return optimizerRequest(codeOf(hero, level, kept), options);
 }
 
 function native(hero, level, options, threads) {

@@ -10,6 +10,7 @@ import path from 'node:path';
 import {
   chromiumPath, desktopBin, hasDesktop, launchChromium, loadCore, newSession, readTable, root, site, startServer,
 } from './support.mjs';
+import { optimizerRequest } from '../optimizerRequest.mjs';
 
 const vexadata = path.join(desktopBin, 'vexadata');
 const haveVexadata = existsSync(vexadata) && hasDesktop();
@@ -32,22 +33,10 @@ async function codeOf(hero, level, items = []) {
   return code;
 }
 
-// The module's request for vexadata's options: --goal is the figure, the others go as
-// they are (a flag as true); the build searched for carries the kept items, which
-// vexadata compares with.
+// The module's request for vexadata's options; the build searched for carries the
+// kept items, which vexadata compares with.
 async function requestOf(hero, level, options, keptSerials = []) {
-  const request = { code: await codeOf(hero, level, keptSerials), options: {} };
-  for (let i = 0; i < options.length; i += 1) {
-    const name = options[i].slice(2);
-    const valued = i + 1 < options.length && !options[i + 1].startsWith('--');
-    const value = valued ? options[(i += 1)] : true;
-    if (name === 'goal') {
-      request.figure = value;
-    } else {
-      request.options[name] = value;
-    }
-  }
-  return request;
+  return optimizerRequest(await codeOf(hero, level, keptSerials), options);
 }
 
 function runVexadata(hero, level, options) {
