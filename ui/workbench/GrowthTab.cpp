@@ -12,8 +12,8 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSize>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -21,10 +21,9 @@
 #include <algorithm>
 
 #include "display/BuildSheet.h"
-#include "display/ChartScale.h"
+#include "display/GrowthChart.h"
 #include "display/Language.h"
 #include "display/NumberText.h"
-#include "model/BuildCode.h"
 #include "platform/AtomicFile.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/workbench/GrowthChart.h"
@@ -135,53 +134,36 @@ void GrowthTab::showChart() {
     }
 }
 
-ChartPicture GrowthTab::chartPicture() const {
-    ChartPicture picture;
-    picture.title = QCoreApplication::translate("GrowthTab", "成长(等级 1-25)");
-    if (base_) {
-        picture.title = QCoreApplication::translate("GrowthTab", "%1 %2级  %3")
-                            .arg(u8(display::dataText(base_->strHeroTitlCN, base_->strHeroTitlEN)))
-                            .arg(build_.level)
-                            .arg(u8(builds::encodeBuildCode(build_)));
-    }
-    picture.firstLevel = builds::kMinLevel;
-    picture.lastLevel = builds::kMaxLevel;
-    picture.currentLevel = build_.level;
-    const bool relative = chartRelative_->isChecked();
-    picture.valueTitle =
-        relative ? QCoreApplication::translate("GrowthTab", "等级1 = 100") : QString();
-    double low = 0.0;
-    double high = relative ? 100.0 : 1.0;
+std::vector<builds::Figure> GrowthTab::chartedFigures() const {
+    std::vector<builds::Figure> charted;
     for (int i = 0; i < chartChoice_->count(); ++i) {
         const QListWidgetItem* entry = chartChoice_->item(i);
-        if (entry->checkState() != Qt::Checked) {
-            continue;
+        if (entry->checkState() == Qt::Checked) {
+            charted.push_back(static_cast<builds::Figure>(entry->data(Qt::UserRole).toInt()));
         }
-        const auto figure = static_cast<builds::Figure>(entry->data(Qt::UserRole).toInt());
-        ChartLine line{entry->text(), {}};
-        // Relative to level 1, figures of any size share the axis; a figure without a
-        // value at level 1 (or of 0 there) is left out of that view.
-        std::optional<extended::Real> first;
-        if (relative && !rows_.empty()) {
-            first = display::cellValue(rows_.front(), figure);
-            if (!first || *first == 0) {
-                continue;
-            }
-        }
-        for (const display::SheetRow& row : rows_) {
-            if (const std::optional<extended::Real> value = display::cellValue(row, figure)) {
-                const double y = static_cast<double>(relative ? *value / *first * 100 : *value);
-                line.points.append(QPointF(row.level, y));
-                low = std::min(low, y);
-                high = std::max(high, y);
-            }
-        }
-        picture.lines.append(std::move(line));
     }
-    const display::AxisScale scale = display::niceScale(low, high);
-    picture.low = scale.low;
-    picture.high = scale.high;
-    picture.step = scale.step;
+    return charted;
+}
+
+ChartPicture GrowthTab::chartPicture() const {
+    const display::GrowthChartPicture chart =
+        display::growthChart(base_, build_, rows_, chartedFigures(), chartRelative_->isChecked());
+    ChartPicture picture;
+    picture.title = u8(chart.title);
+    picture.firstLevel = chart.firstLevel;
+    picture.lastLevel = chart.lastLevel;
+    picture.currentLevel = chart.currentLevel;
+    picture.valueTitle = u8(chart.valueTitle);
+    for (const display::ChartLine& line : chart.lines) {
+        ChartLine shown{u8(display::figureCaption(line.figure)), {}};
+        for (const auto& [level, value] : line.points) {
+            shown.points.append(QPointF(level, value));
+        }
+        picture.lines.append(std::move(shown));
+    }
+    picture.low = chart.low;
+    picture.high = chart.high;
+    picture.step = chart.step;
     return picture;
 }
 
@@ -198,7 +180,8 @@ ActionResult GrowthTab::exportChart(const QString& path) {
         return ActionResult::refused(chartMissing_.toStdString());
     }
     // Drawn apart at one size, whatever the view's, with the hero and build as title.
-    const QPixmap picture = chartView_->render(chartPicture(), kChartExportSize);
+    const QPixmap picture = chartView_->render(
+        chartPicture(), QSize(display::kChartExportWidth, display::kChartExportHeight));
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
@@ -210,29 +193,10 @@ ActionResult GrowthTab::exportChart(const QString& path) {
 }
 
 QString GrowthTab::suggestedExportPath(ExportKind kind) const {
-    QString name = kind == ExportKind::Csv ? QCoreApplication::translate("GrowthTab", "成长表")
-                                           : QCoreApplication::translate("GrowthTab", "成长图");
-    if (base_) {
-        name +=
-            QLatin1Char('-') + u8(display::dataText(base_->strHeroTitlCN, base_->strHeroTitlEN));
-    }
-    name += QCoreApplication::translate("GrowthTab", "-%1级").arg(build_.level);
-    if (kind == ExportKind::Chart) {
-        QStringList charted;
-        for (int i = 0; i < chartChoice_->count(); ++i) {
-            if (chartChoice_->item(i)->checkState() == Qt::Checked) {
-                charted << chartChoice_->item(i)->text();
-            }
-        }
-        if (!charted.isEmpty()) {
-            name += QLatin1Char('-') + charted.join(QLatin1Char('+'));
-        }
-    }
-    // A name from the data store never reaches into another folder.
-    static const QRegularExpression unusable(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
-    name.replace(unusable, QStringLiteral("_"));
-    name += kind == ExportKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".png");
-    return QDir(links_.exportFolder()).filePath(name);
+    const std::string name = display::growthExportName(
+        kind == ExportKind::Csv ? display::GrowthExport::Csv : display::GrowthExport::Chart, base_,
+        build_.level, chartedFigures());
+    return QDir(links_.exportFolder()).filePath(u8(name));
 }
 
 QString GrowthTab::askExportPath(ExportKind kind) {

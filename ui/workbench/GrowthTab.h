@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <QSize>
 #include <QWidget>
 
 #include "display/BuildSheet.h"
@@ -29,9 +28,6 @@ class GrowthModel;
 // exports.
 class GrowthTab : public QWidget {
   public:
-    // The size of an exported chart.
-    static constexpr QSize kChartExportSize{1000, 600};
-
     struct Links {
         // The folder the export dialogs start in.
         std::function<QString()> exportFolder;
@@ -58,6 +54,8 @@ class GrowthTab : public QWidget {
     QString suggestedExportPath(ExportKind kind) const;
 
   private:
+    // The ticked figures, in the list's order.
+    std::vector<builds::Figure> chartedFigures() const;
     // The chart of the ticked figures over the level.
     ChartPicture chartPicture() const;
     QString askExportPath(ExportKind kind);

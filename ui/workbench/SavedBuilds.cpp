@@ -376,8 +376,4 @@ ActionResult SavedBuilds::setLastBuild(const std::string& code) {
     });
 }
 
-std::string lastBuildCaption() {
-    return display::translate("SavedBuildNames", builds::kLastBuildName.data());
-}
-
 }  // namespace ui

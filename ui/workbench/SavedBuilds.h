@@ -107,8 +107,4 @@ class SavedBuilds {
     Identity identity_;  // the file last read or written
 };
 
-// How the list of saved builds names the last build of the previous run, in the
-// interface's language.
-std::string lastBuildCaption();
-
 }  // namespace ui

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "display/SavedBuildTexts.h"
 #include "ui/widgets/ControlProps.h"
 
 namespace ui {
@@ -55,7 +56,8 @@ void SavedTab::showBuilds(const std::string& previousLast, const std::vector<Nam
     const int selected = savedList_->currentRow();
     savedList_->clear();
     if (!previousLast.empty()) {
-        auto* last = new QListWidgetItem(u8(lastBuildCaption() + "  " + previousLast), savedList_);
+        auto* last =
+            new QListWidgetItem(u8(display::lastBuildCaption() + "  " + previousLast), savedList_);
         last->setData(Qt::UserRole, u8(previousLast));
         last->setData(Qt::UserRole + 1, QString());
     }

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "display/Language.h"
+#include "display/SavedBuildTexts.h"
 #include "model/BuildCode.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/workbench/SavedBuilds.h"
@@ -86,9 +87,9 @@ ActionResult WorkbenchWindow::loadSavedBuild(const std::string& name) {
 
 ActionResult WorkbenchWindow::loadLastBuild() {
     if (previousLast_.empty()) {
-        return refuse(tr("没有%1").arg(u8(lastBuildCaption())).toStdString());
+        return refuse(tr("没有%1").arg(u8(display::lastBuildCaption())).toStdString());
     }
-    return loadCode(previousLast_, lastBuildCaption());
+    return loadCode(previousLast_, display::lastBuildCaption());
 }
 
 ActionResult WorkbenchWindow::loadCode(const std::string& code, const std::string& what) {

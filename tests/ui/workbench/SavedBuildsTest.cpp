@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "display/SavedBuildTexts.h"
 #include "platform/FileLimits.h"
 #include "tests/support/HostileFiles.h"
 #include "ui/Language.h"
@@ -439,7 +440,7 @@ TEST(SavedBuildsMessages, SpeakTheInterfaceLanguage) {
          "The saved builds file PATH is damaged; it has been kept as ASIDE"},
         {"last build",
          {},
-         [](ui::SavedBuilds&) { return ui::lastBuildCaption(); },
+         [](ui::SavedBuilds&) { return display::lastBuildCaption(); },
          "上次的构建",
          "Last run's build"},
     };

@@ -40,6 +40,7 @@
 
 #include "datamodule/DataAccess.h"
 #include "display/BuildSheet.h"
+#include "display/GrowthChart.h"
 #include "export/HeroInfoFile.h"
 #include "model/BuildCode.h"
 #include "model/BuildFigures.h"
@@ -1130,7 +1131,7 @@ TEST_F(Workbench, ExportsTheChartAsAPngPictureOfIt) {
         QImage image;
         ASSERT_TRUE(image.load(path, "PNG"));
         // One size, whatever the view's.
-        EXPECT_EQ(image.size(), ui::GrowthTab::kChartExportSize);
+        EXPECT_EQ(image.size(), QSize(display::kChartExportWidth, display::kChartExportHeight));
         // More than a ground: the line of the first ticked figure in its colour.
         QSet<QRgb> colours;
         bool lineSeen = false;
