@@ -19,6 +19,7 @@
 #include "model/GoodsHint.h"
 #include "model/HeroFields.h"
 #include "model/ModelContext.h"
+#include "model/TargetArmour.h"
 #include "platform/CodePage.h"
 #include "platform/JsonText.h"
 #include "platform/jet/Value.h"
@@ -382,10 +383,19 @@ std::vector<display::SheetRow> Session::growthRows() const {
     }
     try {
         return display::growthTable(builds::readHero(heroes_, shown.heroSN), shown, items_,
-                                    display::SheetOptions{});
+                                    sheetOptions());
     } catch (const std::exception&) {
         return {};
     }
+}
+
+std::optional<std::string> Session::setTargetArmour(const std::string& text) {
+    const std::optional<double> armour = builds::readTargetArmour(text);
+    if (!armour) {
+        return builds::targetArmourRule();
+    }
+    targetArmour_ = *armour;
+    return std::nullopt;
 }
 
 std::string Session::growthJson() const {

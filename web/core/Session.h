@@ -72,6 +72,15 @@ class Session : public model::AppShell, public display::HeroView {
     // in the order of builds::allFigures (display::cellText).
     std::string growthTextsJson() const;
 
+    // The armour of the target the workbench's figures are measured against (damage
+    // per second and the other target figures), as the desktop workbench's box takes
+    // it (builds::readTargetArmour); the rule, in the desktop's words, when `text` is
+    // refused, and the armour then stays as it was.
+    double targetArmour() const { return targetArmour_; }
+    std::optional<std::string> setTargetArmour(const std::string& text);
+    // The options of the workbench's rows: the target armour, full stops.
+    display::SheetOptions sheetOptions() const { return display::SheetOptions{targetArmour_}; }
+
     int tavernOnShow() const { return pubNo_; }
     int shopOnShow() const { return shopNo_; }
     const Controls& controls() const { return controls_; }
@@ -116,6 +125,7 @@ class Session : public model::AppShell, public display::HeroView {
     std::vector<std::string> messages_;
     std::vector<std::string> allMessages_;
     bool endRequested_ = false;
+    double targetArmour_ = 0.0;
 };
 
 }  // namespace web

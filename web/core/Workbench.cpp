@@ -10,7 +10,7 @@
 
 #include "display/BuildSheet.h"
 #include "display/BuildSummary.h"
-#include "display/ChartScale.h"
+#include "display/GrowthChart.h"
 #include "display/ItemNames.h"
 #include "display/Language.h"
 #include "display/NumberText.h"
@@ -18,6 +18,7 @@
 #include "model/BuildEvaluation.h"
 #include "model/ItemCatalog.h"
 #include "model/ItemRanking.h"
+#include "model/TargetArmour.h"
 #include "platform/CaseFold.h"
 #include "platform/JsonText.h"
 
@@ -55,7 +56,19 @@ std::optional<display::SheetRow> currentRow(const Session& session) {
     }
     try {
         return display::sheetRow(builds::readHero(session.heroes(), build.heroSN), build,
-                                 session.items(), display::SheetOptions{});
+                                 session.items(), session.sheetOptions());
+    } catch (const builds::EvaluationError&) {
+        return std::nullopt;
+    }
+}
+
+// The hero record of the build on show, or none before a hero is shown.
+std::optional<CHero> shownHero(const Session& session) {
+    if (!session.hasTables() || session.build().heroSN == 0) {
+        return std::nullopt;
+    }
+    try {
+        return builds::readHero(session.heroes(), session.build().heroSN);
     } catch (const builds::EvaluationError&) {
         return std::nullopt;
     }
@@ -177,58 +190,97 @@ std::string rankingRowJson(builds::Figure figure, const builds::ItemGain& gain,
 
 }  // namespace
 
-std::string chartJson(const Session& session, const std::vector<std::string>& keys) {
+std::string chartJson(const Session& session, const std::vector<std::string>& keys, bool relative) {
+    const std::optional<CHero> base = shownHero(session);
     std::vector<display::SheetRow> rows;
-    if (session.hasTables() && session.build().heroSN != 0) {
+    if (base) {
         try {
-            rows = display::growthTable(builds::readHero(session.heroes(), session.build().heroSN),
-                                        session.build(), session.items(), display::SheetOptions{});
+            rows = display::growthTable(*base, session.build(), session.items(),
+                                        session.sheetOptions());
         } catch (const builds::EvaluationError&) {
             rows.clear();
         }
     }
+    std::vector<builds::Figure> figures;
+    for (const std::string& key : keys) {
+        if (const std::optional<builds::Figure> figure = builds::figureByKey(key)) {
+            figures.push_back(*figure);
+        }
+    }
+    const display::GrowthChartPicture picture = display::growthChart(
+        rows.empty() ? std::nullopt : base, session.build(), rows, figures, relative);
     std::vector<std::string> levels;
     for (const display::SheetRow& row : rows) {
         levels.push_back(std::to_string(row.level));
     }
-    std::optional<double> low, high;
     std::vector<std::string> series;
-    for (const std::string& key : keys) {
-        const std::optional<builds::Figure> figure = builds::figureByKey(key);
-        if (!figure || rows.empty()) {
-            continue;
-        }
+    for (const display::ChartLine& line :
+         rows.empty() ? std::vector<display::ChartLine>{} : picture.lines) {
         std::vector<std::string> values, texts;
         for (const display::SheetRow& row : rows) {
-            const std::optional<Real> value = display::cellValue(row, *figure);
-            values.push_back(numberJson(*figure, value));
-            texts.push_back(platform::jsonQuoted(display::cellText(row, *figure)));
-            if (value) {
-                const auto shown = static_cast<double>(*value);
-                low = std::min(low.value_or(shown), shown);
-                high = std::max(high.value_or(shown), shown);
+            if (relative) {
+                const auto point =
+                    std::find_if(line.points.begin(), line.points.end(),
+                                 [&](const auto& p) { return p.first == row.level; });
+                values.push_back(point != line.points.end() && std::isfinite(point->second)
+                                     ? doubleJson(point->second)
+                                     : std::string("null"));
+            } else {
+                values.push_back(numberJson(line.figure, display::cellValue(row, line.figure)));
             }
+            texts.push_back(platform::jsonQuoted(display::cellText(row, line.figure)));
         }
-        series.push_back("{\"key\":" + platform::jsonQuoted(key) +
-                         ",\"caption\":" + platform::jsonQuoted(display::figureCaption(*figure)) +
-                         ",\"values\":" + arrayJson(values) + ",\"texts\":" + arrayJson(texts) +
-                         "}");
+        series.push_back(
+            "{\"key\":" + platform::jsonQuoted(builds::figureInfo(line.figure).key) +
+            ",\"caption\":" + platform::jsonQuoted(display::figureCaption(line.figure)) +
+            ",\"values\":" + arrayJson(values) + ",\"texts\":" + arrayJson(texts) + "}");
     }
-    const display::AxisScale scale = display::niceScale(low.value_or(0), high.value_or(0));
     // The ticks of the value axis at every step, written as the desktop's chart
     // writes them: whole numbers from a step of 1 on, else two decimals.
     std::vector<std::string> ticks;
-    const int steps = static_cast<int>(std::lround((scale.high - scale.low) / scale.step));
+    const int steps = static_cast<int>(std::lround((picture.high - picture.low) / picture.step));
     for (int k = 0; k <= steps; ++k) {
-        const double tick = scale.low + k * scale.step;
+        const double tick = picture.low + k * picture.step;
         ticks.push_back(
             "{\"value\":" + doubleJson(tick) + ",\"text\":" +
-            platform::jsonQuoted(display::fixedText(tick, 0, scale.step >= 1 ? 0 : 2, ".")) + "}");
+            platform::jsonQuoted(display::fixedText(tick, 0, picture.step >= 1 ? 0 : 2, ".")) +
+            "}");
     }
+    const auto exportName = [&](display::GrowthExport kind) {
+        return platform::jsonQuoted(
+            display::growthExportName(kind, base, session.build().level, figures));
+    };
     return "{\"level\":" + std::to_string(session.build().level) +
+           ",\"title\":" + platform::jsonQuoted(picture.title) +
+           ",\"relative\":" + (relative ? "true" : "false") +
+           ",\"valueTitle\":" + platform::jsonQuoted(picture.valueTitle) +
            ",\"levels\":" + arrayJson(levels) + ",\"series\":" + arrayJson(series) +
-           ",\"scale\":{\"low\":" + doubleJson(scale.low) + ",\"high\":" + doubleJson(scale.high) +
-           ",\"step\":" + doubleJson(scale.step) + ",\"ticks\":" + arrayJson(ticks) + "}}";
+           ",\"scale\":{\"low\":" + doubleJson(picture.low) +
+           ",\"high\":" + doubleJson(picture.high) + ",\"step\":" + doubleJson(picture.step) +
+           ",\"ticks\":" + arrayJson(ticks) + "}" +
+           ",\"export\":{\"width\":" + std::to_string(display::kChartExportWidth) +
+           ",\"height\":" + std::to_string(display::kChartExportHeight) +
+           ",\"csvName\":" + exportName(display::GrowthExport::Csv) +
+           ",\"pngName\":" + exportName(display::GrowthExport::Chart) + "}}";
+}
+
+std::string growthCsv(const Session& session) {
+    const std::optional<CHero> base = shownHero(session);
+    if (!base) {
+        return {};
+    }
+    try {
+        return display::growthCsv(*base, session.build(), session.items(), session.targetArmour());
+    } catch (const builds::EvaluationError&) {
+        return {};
+    }
+}
+
+std::string targetArmourJson(const Session& session) {
+    return "{\"low\":" + doubleJson(builds::kLowestTargetArmour) +
+           ",\"high\":" + doubleJson(builds::kHighestTargetArmour) +
+           ",\"decimals\":" + std::to_string(builds::kTargetArmourDecimals) +
+           ",\"value\":" + doubleJson(session.targetArmour()) + "}";
 }
 
 std::string compareJson(const Session& session, const std::vector<std::string>& pins,
@@ -255,7 +307,7 @@ std::string compareJson(const Session& session, const std::vector<std::string>& 
         }
         const builds::Build& pin = std::get<builds::Build>(decoded);
         pinRows.push_back(display::sheetRow(builds::readHero(session.heroes(), pin.heroSN), pin,
-                                            session.items(), display::SheetOptions{}));
+                                            session.items(), session.sheetOptions()));
         pinHeadings.push_back(pinJson(session, code, pin));
     }
     std::vector<std::string> rows;
@@ -304,8 +356,9 @@ std::string rankingJson(const Session& session, const std::string& key, int repl
                 replaceSlot >= 1 && replaceSlot <= static_cast<int>(builds::kSlotCount)
                     ? std::optional<std::size_t>(static_cast<std::size_t>(replaceSlot - 1))
                     : std::nullopt;
-            const std::vector<builds::ItemGain> ranking = builds::rankItems(
-                base, build, session.items(), *figure, builds::FigureContext{}, replace);
+            const std::vector<builds::ItemGain> ranking =
+                builds::rankItems(base, build, session.items(), *figure,
+                                  builds::FigureContext{session.targetArmour()}, replace);
             slot = ranking.empty() ? 0 : ranking.front().slot;
             const ItemSearch wanted(search);
             // What each item raises is measured only for a search that reads it.

@@ -8,19 +8,31 @@
 
 // The build workbench of the web edition: what the desktop workbench shows of the
 // build on show, computed by the same core (display::BuildSheet, builds::rankItems,
-// display::buildSummary, display::niceScale), each answer one JSON text for the page.
+// display::buildSummary, display::growthChart), each answer one JSON text for the page;
+// the figures against the session's target armour (Session::targetArmour).
 namespace web {
 
 // At most this many builds are pinned, as on the desktop.
 inline constexpr std::size_t kMaxPins = 4;
 
 // The growth chart of figures `keys` (builds::FigureInfo::key; unknown keys are left
-// out), levels 1 to 25: {"level": the build's level, "levels": [1, ..., 25],
-// "series": [{"key", "caption", "values": [number or null per level], "texts": [...]}],
-// "scale": {"low", "high", "step", "ticks": [{"value", "text"}]}}; the values as the growth table's
-// JSON gives them, the scale at round values holding every value shown. No series before a hero is
-// shown.
-std::string chartJson(const Session& session, const std::vector<std::string>& keys);
+// out), levels 1 to 25, as display::growthChart draws it for the desktop: {"level": the
+// build's level, "title", "relative", "valueTitle": the value axis's caption, "levels":
+// [1, ..., 25], "series": [{"key", "caption", "values": [number or null per level],
+// "texts": [...]}], "scale": {"low", "high", "step", "ticks": [{"value", "text"}]},
+// "export": {"width", "height": the exported picture's, "csvName", "pngName": the
+// names the exports propose}}; the values as the growth table's JSON gives them, or
+// with `relative` each divided by its value at level 1 times 100 (a figure without one
+// left out), the texts the figures' own. No series before a hero is shown. Every
+// figure is measured against the session's target armour.
+std::string chartJson(const Session& session, const std::vector<std::string>& keys, bool relative);
+
+// The growth table's CSV export of the build on show (display::growthCsv), the bytes
+// the desktop's export writes; empty before a hero is shown.
+std::string growthCsv(const Session& session);
+
+// The target armour's box: {"low", "high", "decimals", "value": the session's}.
+std::string targetArmourJson(const Session& session);
 
 // The current build against pinned builds (build codes): {"pins": [{"code", "hero",
 // "level", "items": [names]}], "rows": [{"key", "caption", "better": "higher",

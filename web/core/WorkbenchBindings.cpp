@@ -1,5 +1,6 @@
 // The module's API of the build workbench (embind): the figures, comparisons, ranking
-// and summary of web/core/Workbench, and the rule for the names of saved builds.
+// and summary of web/core/Workbench, its target armour and growth exports, and the
+// rule for the names of saved builds and the caption of the previous visit's build.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "display/Language.h"
+#include "display/SavedBuildTexts.h"
 #include "model/SavedBuildNames.h"
 #include "web/core/WebSession.h"
 #include "web/core/Workbench.h"
@@ -22,8 +24,29 @@ std::vector<std::string> textsFrom(const val& array) {
     return emscripten::vecFromJSArray<std::string>(array);
 }
 
-std::string workbenchChart(const WebSession& session, const val& keys) {
-    return chartJson(session.session(), textsFrom(keys));
+std::string workbenchChart(const WebSession& session, const val& keys, bool relative) {
+    return chartJson(session.session(), textsFrom(keys), relative);
+}
+
+// The growth table's CSV export, as bytes.
+val workbenchGrowthCsv(const WebSession& session) {
+    const std::string bytes = growthCsv(session.session());
+    const val view(emscripten::typed_memory_view(
+        bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
+    return val::global("Uint8Array").new_(view);
+}
+
+// An empty text when `text` is taken as the target armour, otherwise why not.
+std::string setTargetArmour(WebSession& session, const std::string& text) {
+    return session.session().setTargetArmour(text).value_or("");
+}
+
+std::string targetArmour(const WebSession& session) {
+    return targetArmourJson(session.session());
+}
+
+std::string lastBuildCaption() {
+    return display::lastBuildCaption();
 }
 
 std::string workbenchCompare(const WebSession& session, const val& pins, int baseline) {
@@ -78,4 +101,8 @@ EMSCRIPTEN_BINDINGS(vexa_workbench) {
     emscripten::function("buildNameProblem", &web::buildNameProblem);
     emscripten::function("shownBuildName", &web::shownBuildName);
     emscripten::function("maxPins", &web::maxPins);
+    emscripten::function("workbenchGrowthCsv", &web::workbenchGrowthCsv);
+    emscripten::function("setTargetArmour", &web::setTargetArmour);
+    emscripten::function("targetArmour", &web::targetArmour);
+    emscripten::function("lastBuildCaption", &web::lastBuildCaption);
 }

@@ -404,6 +404,14 @@ function showGrowthTable() {
   }
 }
 
+// The optimizer's request starts from the workbench's target armour.
+function setOptimizerArmour(armour: string) {
+  const box = byId('optTargetArmour') as HTMLInputElement | null;
+  if (box !== null) {
+    box.value = armour;
+  }
+}
+
 function saveHeroInfo() {
   const bytes = session.exportFile(texts.versionLine, new Date().toLocaleString());
   const link = document.createElement('a');
@@ -626,12 +634,13 @@ async function start() {
     const shown = loadCode(code);
     render();
     return shown ? '' : (byId('messages')?.textContent ?? '');
-  }, render);
+  }, render, (armour) => setOptimizerArmour(armour));
   buildOptimizer(root, {
     core, buildCode: () => session.buildCode(), tables: () => tables,
     load: (code) => { loadCode(code); render(); },
     language: { code: language, entries: catalogueEntries },
   });
+  setOptimizerArmour(workbench.targetArmour());
   lastState = JSON.parse(session.stateJson()) as SessionState;
   firstSelection();
   render();

@@ -196,22 +196,23 @@ export const addressCode = (page) => page.evaluate(() => decodeURIComponent(loca
 // The line after the game version holds the date and time of the export.
 export const isExportDateLine = (line, i, all) => i > 0 && all[i - 1].startsWith('VEXA');
 
-// The one hero info file the page downloaded into `folder`, taken away.
-export async function downloadedFile(folder) {
+// The one file ending in `ending` (a hero info file by default) the page downloaded
+// into `folder`, taken away; with `named`, its name too.
+export async function downloadedFile(folder, ending = '.txt', named = false) {
   for (let tries = 0; tries < 100; tries += 1) {
     // Chromium may show the file's name before its bytes are in: a download is
     // whole once no part file is left and the file is not empty.
     const all = readdirSync(folder);
-    const files = all.filter((f) => f.endsWith('.txt'));
+    const files = all.filter((f) => f.endsWith(ending));
     if (files.length === 1 && !all.some((f) => f.endsWith('.crdownload')) &&
       statSync(path.join(folder, files[0])).size > 0) {
       const bytes = readFileSync(path.join(folder, files[0]));
       rmSync(path.join(folder, files[0]));
-      return bytes;
+      return named ? { name: files[0], bytes } : bytes;
     }
     await new Promise((resolve) => { setTimeout(resolve, 50); });
   }
-  throw new Error('no hero info file was downloaded');
+  throw new Error(`no ${ending} file was downloaded`);
 }
 
 // The site served on a free port, and its address.

@@ -1,16 +1,19 @@
 // The workbench in the page, in Debian's Chromium with the site's security policy:
 // pins and their differences, the item ranking and its search, the copied summary and
 // the growth chart are compared with the desktop program (its scripted workbench and
-// `vexadata stats`) on random builds; the saved builds survive a reload, a damaged or
-// newer stored value and a full storage.
+// `vexadata stats`) on random builds; the target armour, the relative chart and the
+// growth table's CSV with the desktop's, in the module and in the page, with the PNG
+// of the chart; the saved builds survive a reload, a damaged or newer stored value and
+// a full storage, and the previous visit's last build is listed after a reload.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { inflateSync } from 'node:zlib';
 import {
-  chromiumPath, clickRandomBuild, desktopBin, desktopWorkbench, hasDesktop, launchChromium, loadCore,
+  chromiumPath, clickRandomBuild, desktopBin, downloadedFile, desktopWorkbench, hasDesktop, launchChromium, loadCore,
   newSession, pinThenShow, randomFrom, readTable, root, showCode, site, startServer, state,
   workbenchState as workbench,
 } from './support.mjs';
@@ -20,6 +23,7 @@ const ready = existsSync(chromiumPath) && existsSync(path.join(site, 'app.js')) 
   existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
 const skip = !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program';
 const kStorageKey = 'vexasim.savedBuilds';
+const kLastBuildKey = 'vexasim.lastBuild';
 
 let browser;
 let server;
@@ -118,7 +122,7 @@ test('the module\'s workbench calls before a hero is shown, with unknown figures
     const module = await loadCore();
     const session = await newSession(module);
     // Nothing to draw, compare, rank or copy before a hero is shown.
-    assert.deepEqual(JSON.parse(module.workbenchChart(session, ['ehp'])).series, []);
+    assert.deepEqual(JSON.parse(module.workbenchChart(session, ['ehp'], false)).series, []);
     assert.deepEqual(JSON.parse(module.workbenchRanking(session, 'ehp', 6, '')).rows, []);
     assert.equal(module.workbenchSummary(session), '');
     assert.ok(JSON.parse(module.workbenchCompare(session, [], 0)).rows.every((row) => row.current === '—'));
@@ -127,7 +131,7 @@ test('the module\'s workbench calls before a hero is shown, with unknown figures
     session.selectHero(1);
     const code = session.buildCode();
     // Unknown figure keys are left out; a ranking of a figure that is no goal is empty.
-    assert.deepEqual(JSON.parse(module.workbenchChart(session, ['nonsense', 'hp'])).series.map((s) => s.key), ['hp']);
+    assert.deepEqual(JSON.parse(module.workbenchChart(session, ['nonsense', 'hp'], false)).series.map((s) => s.key), ['hp']);
     assert.deepEqual(JSON.parse(module.workbenchRanking(session, 'level', 6, '')).rows, []);
     // A pin whose code does not open says why, in the words the build code box uses,
     // and the other pins keep their places against the baseline.
@@ -434,5 +438,275 @@ test('saved builds follow the desktop\'s names and actions, survive a reload, a 
     } finally {
       await page.close();
       rmSync(config, { recursive: true, force: true });
+    }
+  });
+
+// What the desktop's scripted mode says of a script line it refuses.
+function desktopRefusal(code, line) {
+  const run = spawnSync(path.join(desktopBin, 'vexasim'),
+    ['--lang', 'zh', '--seed', '1', '--build', code, '--script', '-'],
+    { input: `workbench\n${line}\n`, encoding: 'utf8', env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  assert.equal(run.status, 2, line);
+  return run.stderr;
+}
+
+// The width and height of a PNG, after checking that it decodes: its signature, the
+// checksum of every chunk, and image data that inflates to one filtered line a row.
+function pngSize(bytes) {
+  assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k += 1) {
+      c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    }
+    return c >>> 0;
+  });
+  const crc = (data) => {
+    let c = 0xffffffff;
+    for (const byte of data) {
+      c = crcTable[(c ^ byte) & 0xff] ^ (c >>> 8);
+    }
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  let header = null;
+  const data = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const type = bytes.toString('latin1', at + 4, at + 8);
+    assert.equal(crc(bytes.subarray(at + 4, at + 8 + length)), bytes.readUInt32BE(at + 8 + length), type);
+    const body = bytes.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      header = { width: body.readUInt32BE(0), height: body.readUInt32BE(4), depth: body[8], colour: body[9] };
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const channels = { 0: 1, 2: 3, 3: 1, 4: 2, 6: 4 }[header.colour];
+  const row = 1 + Math.ceil((header.width * channels * header.depth) / 8);
+  assert.equal(inflateSync(Buffer.concat(data)).length, row * header.height, 'the image data');
+  return { width: header.width, height: header.height };
+}
+
+// The number a figure of the desktop's level table has, or null (undefined, infinite).
+const finite = (value) => (typeof value === 'number' ? value : null);
+
+// The relative view: each value over its value at level 1 times 100, a figure without
+// one (or of 0) left out; against the desktop's level table, whose single-precision
+// figures are written to their own precision.
+function assertRelative(chart, ticked, table, where) {
+  const kept = ticked.filter((key) => finite(table[0][key]) !== null && table[0][key] !== 0);
+  assert.deepEqual(chart.series.map((series) => series.key), kept, where);
+  for (const series of chart.series) {
+    series.values.forEach((value, i) => {
+      const expected = finite(table[i][series.key]) === null ? null : (table[i][series.key] / table[0][series.key]) * 100;
+      if (expected === null || value === null) {
+        assert.equal(value, expected, `${where}: ${series.key} at level ${i + 1}`);
+      } else {
+        assert.ok(Math.abs(value - expected) <= 1e-6 * Math.max(1, Math.abs(expected)),
+          `${where}: ${series.key} at level ${i + 1}: ${value} against ${expected}`);
+      }
+    });
+  }
+  const values = chart.series.flatMap((series) => series.values).filter((v) => v !== null);
+  assert.ok(chart.scale.low <= Math.min(0, ...values) && chart.scale.high >= Math.max(100, ...values), where);
+}
+
+test('the module measures against the target armour the desktop\'s box takes, and its relative chart and growth CSV are the desktop\'s',
+  { skip: !(existsSync(path.join(site, 'vexa-core.wasm')) && hasDesktop()) && 'needs the built site and the desktop program' },
+  async () => {
+    const module = await loadCore();
+    const session = await newSession(module);
+    const figures = JSON.parse(module.figuresJson()).map((f) => f.key).filter((key) => key !== 'level');
+    const config = mkdtempSync(path.join(tmpdir(), 'vexa-web-armour-'));
+    try {
+      const [first] = await randomCodes(1200, 1);
+      session.loadBuildCode(first);
+      // What the box cannot hold is refused in the desktop's words, and changes nothing.
+      assert.equal(module.setTargetArmour(session, '-3.5'), '');
+      for (const text of ['1000.5', '-100.01', '2.125', '1e2', 'nan']) {
+        const refusal = module.setTargetArmour(session, text);
+        assert.notEqual(refusal, '', text);
+        assert.ok(desktopRefusal(first, `target-armour ${text}`).includes(`(${refusal})`), text);
+        assert.equal(JSON.parse(module.targetArmour(session)).value, -3.5, text);
+      }
+      const box = JSON.parse(module.targetArmour(session));
+      assert.deepEqual([box.low, box.high, box.decimals], [-100, 1000, 2]);
+
+      for (let seed = 1; seed <= kBuilds; seed += 1) {
+        const random = randomFrom(1300 + seed);
+        const [pin, current] = await randomCodes(1300 + seed, 2);
+        const armour = ['-100', '1000', `${random(200) - 100}.${random(100)}`, String(random(1001))][random(4)];
+        const where = `${current} against ${armour}, pin ${pin}`;
+        session.loadBuildCode(current);
+        assert.equal(module.setTargetArmour(session, armour), '', where);
+        const csv = path.join(config, `growth-${seed}.csv`);
+        const desktop = desktopWorkbench(pin, `workbench\ntarget-armour ${armour}\npin\nbuild ${current}\n` +
+          `rank dps-target 6\nlevel-table\nexport-csv ${csv}\n`, config);
+        assert.equal(desktop.workbench.targetArmour, Number(armour), where);
+        assert.equal(JSON.parse(module.targetArmour(session)).value, Number(armour), where);
+
+        // The figures of the build and of the pin, the ranking of the target's damage.
+        for (const row of JSON.parse(module.workbenchCompare(session, [pin], 0)).rows) {
+          assert.equal(row.current, desktop.workbench.figures[row.key].text, `${where}: ${row.key}`);
+          assert.equal(row.pins[0].text, desktop.workbench.pins[0].figures[row.key].text, `${where}: pin's ${row.key}`);
+        }
+        const ranking = JSON.parse(module.workbenchRanking(session, 'dps-target', 6, ''));
+        assert.deepEqual(ranking.rows.map((row) => ({ serial: row.serial, name: row.name, price: row.price, ...row.numbers })),
+          desktop.workbench.ranking.items, where);
+        assert.deepEqual(JSON.parse(session.growthJson()), desktop.workbench.levelTable, where);
+
+        // The chart of every figure, relative to level 1 and as it is.
+        const relative = JSON.parse(module.workbenchChart(session, figures, true));
+        assert.equal(relative.valueTitle, '等级1 = 100', where);
+        assertRelative(relative, figures, desktop.workbench.levelTable, where);
+        const plain = JSON.parse(module.workbenchChart(session, ['dps-target'], false));
+        assert.equal(plain.valueTitle, '', where);
+        assert.deepEqual(plain.series[0].values, desktop.workbench.levelTable.map((row) => row['dps-target']), where);
+
+        // The CSV the page downloads: the desktop export's bytes.
+        assert.deepEqual(Buffer.from(module.workbenchGrowthCsv(session)), readFileSync(csv), where);
+      }
+      // Before a hero is shown there is nothing to export.
+      const empty = await newSession(module);
+      assert.equal(module.workbenchGrowthCsv(empty).length, 0);
+      assert.equal(JSON.parse(module.workbenchChart(empty, ['dps'], true)).series.length, 0);
+    } finally {
+      rmSync(config, { recursive: true, force: true });
+    }
+  });
+
+test('the page\'s target armour, its relative chart, the growth exports and the last build of the previous visit',
+  { skip }, async () => {
+    const config = mkdtempSync(path.join(tmpdir(), 'vexa-web-gaps-'));
+    const downloads = mkdtempSync(path.join(tmpdir(), 'vexa-web-gaps-downloads-'));
+    const [code, other] = await randomCodes(1400, 2);
+    const { page, errors } = await openPage(code);
+    const status = () => page.$eval('#wbStatus', (e) => e.textContent);
+    const armourBox = () => page.$eval('#wbTargetArmour', (e) => e.value);
+    const setArmour = async (text) => {
+      await page.click('#wbTargetArmour', { clickCount: 3 });
+      await page.keyboard.press('Backspace');
+      await page.type('#wbTargetArmour', text);
+      await page.$eval('#wbTargetArmour', (e) => e.dispatchEvent(new Event('change')));
+    };
+    const reload = async () => {
+      await page.reload({ waitUntil: 'load' });
+      await page.waitForSelector('body[data-ready="true"]');
+    };
+    try {
+      await page.evaluate(() => localStorage.clear());
+      await reload();
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      for (const id of ['wbCompare', 'wbRanking', 'wbChart']) {
+        await open(page, id);
+      }
+      // A value the box does not take: the desktop's message, the armour as it was.
+      await setArmour('1000.5');
+      assert.equal(await status(), core.setTargetArmour(codeSession, '1000.5'));
+      assert.equal(await armourBox(), '0');
+      assert.equal((await workbench(page)).targetArmour, '0');
+
+      const armour = '37.25';
+      await setArmour(armour);
+      await choose(page, 'wbRankFigure', 'dps-target');
+      await choose(page, 'wbReplaceSlot', '6');
+      const shown = await workbench(page);
+      const files = { csv: path.join(config, 'growth.csv'), png: path.join(config, 'growth.png') };
+      const desktop = desktopWorkbench(code, `workbench\ntarget-armour ${armour}\nrank dps-target 6\nlevel-table\n` +
+        `export-csv ${files.csv}\nexport-chart ${files.png}\n`, config);
+      for (const row of shown.comparison.rows) {
+        assert.equal(row.current, desktop.workbench.figures[row.key].text, row.key);
+      }
+      assert.deepEqual(shown.ranking.rows.map((row) => ({ serial: row.serial, name: row.name, price: row.price, ...row.numbers })),
+        desktop.workbench.ranking.items);
+      const ticked = shown.chart.series.map((series) => series.key);
+      shown.chart.series.forEach((series, i) => {
+        assert.deepEqual(shown.chart.drawn[i + 1], desktop.workbench.levelTable.map((row) => finite(row[series.key])), series.key);
+      });
+      // The page's growth table and the optimizer's request follow the armour.
+      await page.$eval('#growth', (details) => { details.open = true; details.dispatchEvent(new Event('toggle')); });
+      const table = await page.$$eval('#growthRows tr', (rows) => rows.map((row) => [...row.children].map((c) => c.textContent)));
+      const keys = JSON.parse(core.figuresJson()).map((f) => f.key);
+      const level = shownBy(code).hero.intHeroLvl;
+      for (const key of ['dps', 'dps-target', 'ehp']) {
+        assert.equal(table[level - 1][keys.indexOf(key)], desktop.workbench.figures[key].text, `the growth table's ${key}`);
+      }
+      assert.equal(await page.$eval('#optTargetArmour', (e) => e.value), armour);
+
+      // The relative view, with its axis caption, from the core.
+      await page.click('#wbChartRelative');
+      const relative = (await workbench(page)).chart;
+      assert.equal(relative.valueTitle, '等级1 = 100');
+      assert.equal(relative.drawnAxisCaption, relative.valueTitle);
+      assertRelative(relative, ticked, desktop.workbench.levelTable, 'the relative view');
+      relative.series.forEach((series, i) => assert.deepEqual(relative.drawn[i + 1], series.values, series.key));
+
+      // The downloads: the desktop's CSV bytes; a PNG of the desktop's size, titled by the core.
+      await page.click('#wbExportCsv');
+      const csv = await downloadedFile(downloads, '.csv', true);
+      assert.equal(csv.name, relative.export.csvName);
+      assert.deepEqual(csv.bytes, readFileSync(files.csv));
+      assert.match(await status(), new RegExp(csv.name.replace(/[.+]/g, '\\$&')));
+      await page.click('#wbExportChart');
+      const png = await downloadedFile(downloads, '.png', true);
+      assert.equal(png.name, relative.export.pngName);
+      assert.deepEqual(pngSize(png.bytes), pngSize(readFileSync(files.png)));
+      assert.deepEqual(pngSize(png.bytes), { width: relative.export.width, height: relative.export.height });
+      // Decoded by the browser: more than the ground and the title, the lines below it.
+      const coloured = await page.evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const { data } = context.getImageData(0, 100, bitmap.width, bitmap.height - 100);
+        let count = 0;
+        for (let i = 0; i < data.length; i += 4) {
+          count += Math.max(data[i], data[i + 1], data[i + 2]) - Math.min(data[i], data[i + 1], data[i + 2]) > 60 ? 1 : 0;
+        }
+        return count;
+      }, png.bytes.toString('base64'));
+      assert.ok(coloured > 1000, `${coloured} coloured pixels`);
+      assert.equal(relative.title, `${shownBy(code).hero.strHeroTitlCN} ${level}级  ${code}`);
+
+      // The last build: the build on show when the page was left heads the list after
+      // the reload, and loads as the desktop loads its previous run's.
+      await showCode(page, other);
+      await reload();
+      await open(page, 'wbSaved');
+      assert.equal(await armourBox(), armour, 'the armour is remembered');
+      assert.equal((await workbench(page)).lastBuild, other);
+      const caption = core.lastBuildCaption();
+      assert.equal(await page.$eval('#wbSavedList option', (o) => o.textContent), `${caption}  ${other}`);
+      // Leaving or hiding the page keeps this visit's build, and the list still shows
+      // the previous visit's.
+      await showCode(page, code);
+      await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), kLastBuildKey), code);
+      assert.equal((await workbench(page)).lastBuild, other);
+      await page.$eval('#wbSavedList', (list) => { list.selectedIndex = 0; });
+      await page.click('#wbLoadBuild');
+      assert.equal(await page.$eval('#buildCode', (e) => e.textContent), other);
+      mkdirSync(path.join(config, 'vexasim'), { recursive: true });
+      writeFileSync(path.join(config, 'vexasim', 'builds.json'),
+        JSON.stringify({ format: 'vexasim-builds', version: 1, builds: [], last: other }));
+      const previous = desktopWorkbench(code, 'workbench\nload-last-build\n', config);
+      assert.equal(previous.workbench.saved.last, other);
+      assert.equal(previous.build.code, other);
+      assert.equal(await status(), previous.workbench.status);
+      // A write the browser refuses is reported, and the stored build stays.
+      await page.evaluate(() => {
+        Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+        window.dispatchEvent(new Event('pagehide'));
+      });
+      assert.notEqual(await status(), '');
+      assert.equal(await page.evaluate((key) => localStorage.getItem(key), kLastBuildKey), code);
+      await assertClean(page, errors);
+    } finally {
+      await page.close();
+      rmSync(config, { recursive: true, force: true });
+      rmSync(downloads, { recursive: true, force: true });
     }
   });

@@ -3,7 +3,11 @@
 import type { Core, Session } from '../core';
 
 export interface WorkbenchCore extends Core {
-  workbenchChart(session: Session, keys: string[]): string;
+  workbenchChart(session: Session, keys: string[], relative: boolean): string;
+  workbenchGrowthCsv(session: Session): Uint8Array;
+  setTargetArmour(session: Session, text: string): string;
+  targetArmour(session: Session): string;
+  lastBuildCaption(): string;
   workbenchCompare(session: Session, pins: string[], baseline: number): string;
   workbenchRanking(session: Session, figure: string, replaceSlot: number, search: string): string;
   workbenchSummary(session: Session): string;
@@ -27,9 +31,20 @@ export interface ChartSeries extends Figure {
 
 export interface Chart {
   level: number;
+  title: string;
+  relative: boolean;
+  valueTitle: string;
   levels: number[];
   series: ChartSeries[];
   scale: { low: number; high: number; step: number; ticks: { value: number; text: string }[] };
+  export: { width: number; height: number; csvName: string; pngName: string };
+}
+
+export interface TargetArmour {
+  low: number;
+  high: number;
+  decimals: number;
+  value: number;
 }
 
 export type Verdict = 'better' | 'worse' | 'same' | 'unknown';

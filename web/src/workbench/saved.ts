@@ -1,14 +1,16 @@
 // The saved builds: save the build on show under a name, load, rename and delete,
 // and undo the last delete or overwrite, as on the desktop; kept in the browser's
-// storage (store.ts).
+// storage (store.ts). The build on show is kept as the visit's last build whenever the
+// page is hidden or left, and the previous visit's heads the list as "上次的构建".
 import type { WorkbenchHost } from './api';
 import { button, labelled, option } from './dom';
-import { type NamedBuild, type Outcome, SavedBuildStore } from './store';
+import { LastBuildStore, type NamedBuild, type Outcome, SavedBuildStore } from './store';
 import { fill, workbenchTexts as t } from './texts';
 
 export class SavedBuilds {
   readonly root: HTMLDetailsElement;
   readonly store: SavedBuildStore;
+  readonly last = new LastBuildStore();
   private readonly list: HTMLSelectElement;
   private readonly name: HTMLInputElement;
   private readonly undoButton: HTMLButtonElement;
@@ -31,7 +33,7 @@ export class SavedBuilds {
     this.list.id = 'wbSavedList';
     this.list.size = 6;
     this.list.setAttribute('aria-label', t.savedList);
-    this.list.addEventListener('dblclick', () => this.load(this.selected()));
+    this.list.addEventListener('dblclick', () => this.loadSelected());
     this.name = document.createElement('input');
     this.name.id = 'wbSaveName';
     this.name.type = 'text';
@@ -43,7 +45,7 @@ export class SavedBuilds {
       button('wbSaveBuild', t.save, () => this.save(this.name.value)),
       button('wbRenameBuild', t.rename, () => this.rename(this.selected(), this.name.value)),
       button('wbDeleteBuild', t.remove, () => this.remove(this.selected())),
-      button('wbLoadBuild', t.load, () => this.load(this.selected())),
+      button('wbLoadBuild', t.load, () => this.loadSelected()),
       this.undoButton);
     this.root.append(summary, this.list, row);
     parent.append(this.root);
@@ -57,6 +59,37 @@ export class SavedBuilds {
       this.store.load();
       this.show();
     });
+    // The page is hidden or left: the build on show is this visit's last build.
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') {
+        this.recordLast();
+      }
+    });
+    window.addEventListener('pagehide', () => this.recordLast());
+  }
+
+  // Keeps the build on show as this visit's last build (none before a hero is shown).
+  recordLast() {
+    const code = this.host.session.buildCode();
+    if (code === '' || JSON.parse(this.host.session.stateJson()).hero.intHeroSN === 0) {
+      return;
+    }
+    const outcome = this.last.record(code);
+    if (!outcome.ok) {
+      this.report(outcome.reason);
+    }
+  }
+
+  // The previous visit's last build, as the list shows it; '' for none.
+  previousLast(): string {
+    return this.last.previous;
+  }
+
+  // "上次的构建": the previous visit's last build, shown as the desktop loads it.
+  loadLast() {
+    const caption = this.host.core.lastBuildCaption();
+    const problem = this.host.loadCode(this.last.previous);
+    this.report(problem === '' ? fill(t.loaded, caption) : `${caption}: ${problem}`);
   }
 
   names(): string[] {
@@ -140,7 +173,15 @@ export class SavedBuilds {
   }
 
   private selected(): string {
-    return this.list.value;
+    return this.list.selectedOptions[0]?.dataset.last === undefined ? this.list.value : '';
+  }
+
+  private loadSelected() {
+    if (this.list.selectedOptions[0]?.dataset.last !== undefined) {
+      this.loadLast();
+    } else {
+      this.load(this.selected());
+    }
   }
 
   private keepForUndo(before: NamedBuild | null) {
@@ -155,9 +196,24 @@ export class SavedBuilds {
   }
 
   private show() {
+    const lastSelected = this.list.selectedOptions[0]?.dataset.last !== undefined;
     const selected = this.list.value;
-    this.list.replaceChildren(...this.store.builds().map((build) =>
-      option(`${build.name}  ${build.code}`, build.name)));
-    this.list.value = selected;
+    const entries = this.store.builds().map((build) => option(`${build.name}  ${build.code}`, build.name));
+    if (this.last.previous !== '') {
+      // Its value is no name a saved build may have: the core refuses an empty one.
+      const last = option(`${this.host.core.lastBuildCaption()}  ${this.last.previous}`, '');
+      last.dataset.last = '';
+      entries.unshift(last);
+    }
+    this.list.replaceChildren(...entries);
+    if (lastSelected) {
+      this.list.selectedIndex = 0;
+    } else {
+      this.list.value = selected;
+      // No entry named so: none selected, not "上次的构建" (whose value is empty).
+      if (this.list.value !== selected || selected === '') {
+        this.list.selectedIndex = -1;
+      }
+    }
   }
 }

@@ -22,6 +22,7 @@ export interface NameRule {
 }
 
 export const kStorageKey = 'vexasim.savedBuilds';
+export const kLastBuildKey = 'vexasim.lastBuild';
 const kFormat = 'vexasim-builds';
 const kVersion = 1;
 
@@ -157,14 +158,7 @@ export class SavedBuildStore {
   }
 
   private write(key: string, value: string): Outcome {
-    try {
-      (this.storage as Storage).setItem(key, value);
-      return done;
-    } catch (error) {
-      const full = error instanceof DOMException &&
-        (error.name === 'QuotaExceededError' || error.code === 22);
-      return refused(full ? t.storageFull : t.storageUnavailable);
-    }
+    return writeItem(this.storage as Storage, key, value);
   }
 
   // Copies a value that is not ours to a key of its own, so that nothing of it is
@@ -197,6 +191,43 @@ export class SavedBuildStore {
       }
     });
     return document.builds.length - this.listed.length;
+  }
+}
+
+// Writes a key whole; what the browser refuses (a full storage) leaves it as it was.
+function writeItem(storage: Storage, key: string, value: string): Outcome {
+  try {
+    storage.setItem(key, value);
+    return done;
+  } catch (error) {
+    const full = error instanceof DOMException &&
+      (error.name === 'QuotaExceededError' || error.code === 22);
+    return refused(full ? t.storageFull : t.storageUnavailable);
+  }
+}
+
+// The last build of a visit, kept under a key of its own as the desktop keeps the last
+// build of a run: the previous visit's is read once, when the page starts, and stays
+// what the list shows however often this visit records its own.
+export class LastBuildStore {
+  readonly previous: string;
+
+  constructor(private readonly storage = storageOrNull()) {
+    let stored: string | null = null;
+    try {
+      stored = storage?.getItem(kLastBuildKey) ?? null;
+    } catch {
+      stored = null;
+    }
+    this.previous = stored ?? '';
+  }
+
+  // Keeps `code` as this visit's last build, written whole.
+  record(code: string): Outcome {
+    if (this.storage === null) {
+      return refused(t.storageUnavailable);
+    }
+    return writeItem(this.storage, kLastBuildKey, code);
   }
 }
 

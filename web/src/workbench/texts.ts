@@ -14,6 +14,7 @@ export function makeWorkbenchTexts(language: Language, tr: Translate) {
   const figuresTab = (source: string) => tr('ui::FiguresTab', source);
   const sheet = (source: string) => tr('SheetModels', source);
   const chart = (source: string) => tr('GrowthChart', source);
+  const growthTab = (source: string) => tr('GrowthTab', source);
   return {
     title: window('构建工作台'),
     growthChart: window('成长'),
@@ -21,6 +22,14 @@ export function makeWorkbenchTexts(language: Language, tr: Translate) {
     chartAria: own('成长图表', 'Growth chart'),
     currentLevel: chart('当前等级 %1'),
     level: chart('等级'),
+    relative: growthTab('按等级1 = 100 比较'),
+    relativeHint: growthTab('每个项目除以它在等级1的数值: 大小不同的项目可放在一起看'),
+    exportCsv: growthTab('导出CSV...'),
+    exportChart: growthTab('导出图表PNG...'),
+    exported: growthTab('已导出 %1'),
+    cannotWrite: growthTab('无法写入 %1'),
+    cannotDraw: growthTab('无法生成图表 %1'),
+    targetArmour: figuresTab('目标护甲:'),
     compare: window('对比'),
     pin: compareTab('固定当前构建'),
     pinName: compareTab('固定%1'),
