@@ -176,7 +176,9 @@ test('a data folder dropped on the page opens as the folder button opens it',
       // after the copy, and after showing the hero whose portrait does not decode.
       const results = [];
       for (const open of [openFolder, dropFolder]) {
-        const page = await browser.newPage();
+        // Each in a context of its own: neither sees the last build the other left.
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
         await page.goto(`${server.address}#${code}`, { waitUntil: 'load' });
         await page.waitForSelector('body[data-ready="true"]');
         const result = [];
@@ -190,7 +192,7 @@ test('a data folder dropped on the page opens as the folder button opens it',
         await page.waitForFunction(() => document.getElementById('messages').textContent !== '');
         result.push(await messages(page), (await vexaState(page)).hero);
         results.push(result);
-        await page.close();
+        await context.close();
       }
       const [byButton, byDrop] = results;
       assert.equal(byButton[3], '已打开您的数据文件夹', 'the button opened the copy');

@@ -68,10 +68,11 @@ export class SavedBuilds {
     window.addEventListener('pagehide', () => this.recordLast());
   }
 
-  // Keeps the build on show as this visit's last build (none before a hero is shown).
+  // Keeps the build on show as this visit's last build (none before a hero is shown,
+  // when the build has no code).
   recordLast() {
     const code = this.host.session.buildCode();
-    if (code === '' || JSON.parse(this.host.session.stateJson()).hero.intHeroSN === 0) {
+    if (code === '') {
       return;
     }
     const outcome = this.last.record(code);
