@@ -5,21 +5,12 @@
 
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
+#include "model/ItemRanking.h"
 #include "platform/JsonText.h"
 
 namespace optimizer {
 
 namespace {
-
-std::string nameOf(const jet::Table& items, std::int32_t serial) {
-    const auto key = items.columnIndex("ItemSN");
-    const auto name = items.columnIndex("ItenNameCN");
-    if (!key || !name) {
-        return {};
-    }
-    const auto row = items.findRow(*key, serial);
-    return row ? jet::toText(items.rows()[*row][*name]) : std::string();
-}
 
 // Shortest text that reads back as the same double, in the C locale's notation.
 // JSON has no infinity or NaN, which the weights' limit keeps out of every value; a
@@ -69,7 +60,7 @@ Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem
         ReportedBuild reported{candidate, {}, {}};
         for (const std::int32_t serial : candidate.build.slots) {
             if (serial != 0) {
-                reported.itemNames.push_back(nameOf(items, serial));
+                reported.itemNames.push_back(builds::itemName(items, serial));
             }
         }
         const builds::BuildStats stats = builds::evaluate(hero, candidate.build, items);
