@@ -15,6 +15,7 @@
 
 #include "display/BuildSheet.h"
 #include "display/ItemNames.h"
+#include "display/ItemSearch.h"
 #include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
@@ -139,6 +140,7 @@ class Optimizer {
     // An empty text, or why the tables cannot be used.
     std::string loadTables(const val& heroes, const val& items) {
         try {
+            catalogBuild_.reset();
             heroes_ = tableOf(heroes);
             items_ = tableOf(items);
             return {};
@@ -199,22 +201,17 @@ class Optimizer {
     // Every item to keep or exclude, for the build of the code (its slots not read):
     // [{"serial": n, "name": ..., "shop": n, "sold": bool, "raises": [captions]}];
     // none for a code or hero the data cannot compute.
-    std::string catalogJson(const std::string& code) const {
-        const auto decoded = builds::decodeBuildCode(code);
-        const auto* build = std::get_if<builds::Build>(&decoded);
-        std::vector<builds::CatalogItem> catalog;
-        if (build) {
-            builds::Build measured = *build;
-            measured.slots = {};
-            try {
-                catalog = builds::itemCatalog(builds::readHero(heroes_, measured.heroSN), measured,
-                                              items_);
-            } catch (const std::exception&) {
-                catalog.clear();
-            }
-        }
+    std::string catalogJson(const std::string& code) const { return foundJson(code, ""); }
+
+    // The items of catalogJson that the player's search finds (display::ItemSearch).
+    std::string foundJson(const std::string& code, const std::string& search) const {
+        const display::ItemSearch wanted(search);
         std::string json;
-        for (const builds::CatalogItem& item : catalog) {
+        for (const builds::CatalogItem& item : catalogOf(code)) {
+            if (!wanted.matches(item.serial, display::itemName(item),
+                                display::itemSearchWords(item))) {
+                continue;
+            }
             std::string raises;
             for (const builds::Figure figure : item.raises) {
                 raises += (raises.empty() ? "" : ",") +
@@ -230,8 +227,33 @@ class Optimizer {
     }
 
   private:
+    // The catalogue for the build of the code, kept while the player types a search.
+    const std::vector<builds::CatalogItem>& catalogOf(const std::string& code) const {
+        const auto decoded = builds::decodeBuildCode(code);
+        const auto* build = std::get_if<builds::Build>(&decoded);
+        if (build == nullptr) {
+            catalogBuild_.reset();
+            catalog_.clear();
+            return catalog_;
+        }
+        builds::Build measured = *build;
+        measured.slots = {};
+        if (catalogBuild_ != measured) {
+            try {
+                catalog_ = builds::itemCatalog(builds::readHero(heroes_, measured.heroSN), measured,
+                                               items_);
+            } catch (const std::exception&) {
+                catalog_.clear();
+            }
+            catalogBuild_ = measured;
+        }
+        return catalog_;
+    }
+
     jet::Table heroes_;
     jet::Table items_;
+    mutable std::optional<builds::Build> catalogBuild_;
+    mutable std::vector<builds::CatalogItem> catalog_;
 };
 
 // The goal figures in their order, with the workbench's captions:
@@ -255,6 +277,7 @@ EMSCRIPTEN_BINDINGS(vexa_optimizer) {
         .function("loadTables", &web::Optimizer::loadTables)
         .function("check", &web::Optimizer::check)
         .function("run", &web::Optimizer::run)
-        .function("catalogJson", &web::Optimizer::catalogJson);
+        .function("catalogJson", &web::Optimizer::catalogJson)
+        .function("foundJson", &web::Optimizer::foundJson);
     emscripten::function("goalFiguresJson", &web::goalFiguresJson);
 }

@@ -121,6 +121,36 @@ test('refused options get the reason vexadata optimize gives',
     optimizer.delete();
   });
 
+// The module's search of the items to keep or exclude: the workbench's reading of a
+// search, by serial number, name, shop or a figure the item raises.
+test('the item search finds an item by its serial number, name, shop or a figure it raises', async () => {
+  const optimizer = newOptimizer();
+  const code = await codeOf(39, 18);
+  const catalog = JSON.parse(optimizer.catalogJson(code));
+  const item = catalog.find((each) => each.serial === 98);
+  assert.ok(item !== undefined && item.raises.length > 0, 'item 98 and what it raises');
+  const serials = (items) => items.map((each) => each.serial);
+  const holding = (text) => serials(catalog.filter((each) =>
+    each.name.includes(text) || each.raises.includes(text) || `商店${each.shop}` === text));
+  const cases = [
+    ['', serials(catalog)],
+    ['98', [98]],
+    [' #98 ', [98]],
+    ['#9999', []],
+    [`商店${item.shop}`, holding(`商店${item.shop}`)],
+    [item.name.slice(1, 3), holding(item.name.slice(1, 3))],
+    [item.raises[0], holding(item.raises[0])],
+  ];
+  for (const [search, expected] of cases) {
+    const found = JSON.parse(optimizer.foundJson(code, search));
+    assert.deepEqual(serials(found), expected, `"${search}"`);
+    assert.deepEqual(found, catalog.filter((each) => expected.includes(each.serial)), `"${search}": the items`);
+  }
+  assert.ok(holding(item.raises[0]).some((serial) => !catalog.find((each) => each.serial === serial)
+    .name.includes(item.raises[0])), 'items found by the figure they raise, beyond their names');
+  optimizer.delete();
+});
+
 const pageReady = existsSync(chromiumPath) && existsSync(path.join(site, 'optimizer-worker.js')) &&
   existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
 
