@@ -25,14 +25,6 @@ std::string number(extended::Real value) {
     return std::string(text, result.ptr);
 }
 
-// Eight significant digits, for people.
-std::string rounded(extended::Real value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
-                                      std::chars_format::general, 8);
-    return std::string(text, result.ptr);
-}
-
 // A figure's value as the shortest number that reads back as it; null where undefined.
 std::string figureNumber(builds::Figure figure, const std::optional<extended::Real>& value) {
     return value ? platform::jsonNumber(builds::figureNumber(figure, *value)) : "null";
@@ -74,6 +66,13 @@ Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem
     return report;
 }
 
+std::string roundedValue(extended::Real value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                      std::chars_format::general, 8);
+    return std::string(text, result.ptr);
+}
+
 std::string reportText(const Report& report) {
     const Problem& problem = report.problem;
     std::string text = "hero " + std::to_string(problem.start.heroSN) + ", level " +
@@ -81,7 +80,7 @@ std::string reportText(const Report& report) {
                        ", " + constraintsText(problem) + "\n";
     for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {
         const ReportedBuild& build = report.builds[rank];
-        text += "#" + std::to_string(rank + 1) + "  value " + rounded(build.candidate.value) +
+        text += "#" + std::to_string(rank + 1) + "  value " + roundedValue(build.candidate.value) +
                 "  price " + std::to_string(build.candidate.price) + "  code " +
                 builds::encodeBuildCode(build.candidate.build) + "\n   items:";
         std::size_t named = 0;

@@ -6,7 +6,6 @@
 #include <emscripten/val.h>
 
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,10 +13,9 @@
 #include <vector>
 
 #include "display/BuildSheet.h"
+#include "display/FoundBuilds.h"
 #include "display/ItemNames.h"
 #include "display/ItemSearch.h"
-#include "display/Language.h"
-#include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
 #include "model/ItemCatalog.h"
@@ -84,40 +82,16 @@ Request requestOf(const val& request, const jet::Table& items) {
     return read;
 }
 
-// Eight significant digits, as the workbench's result table shows a value.
-std::string valueText(extended::Real value) {
-    char shown[64];
-    std::snprintf(shown, sizeof shown, "%.8g", static_cast<double>(value));
-    return shown;
-}
-
-// The report as JSON (optimizer::reportJson) with the workbench's texts of each build
-// found, in the interface's language: {"report": ..., "rows": [{"value": ...,
-// "items": "名、名", "changes": ...}]}.
+// The report as JSON (optimizer::reportJson) with the texts of the workbench's result
+// table for each build found (display::foundBuildRows), in the interface's language:
+// {"report": ..., "rows": [{"value": ..., "items": "名、名", "changes": ...}]}.
 std::string reportWithRows(const optimizer::Report& report, const jet::Table& items) {
-    const std::string nameSeparator = display::translate("ui::OptimizerTab", "、");
-    const std::string changeSeparator = display::translate("ui::OptimizerTab", "，");
     std::string rows;
-    for (const optimizer::ReportedBuild& found : report.builds) {
-        std::string names;
-        for (const std::int32_t serial : found.candidate.build.slots) {
-            if (serial != 0) {
-                names += (names.empty() ? "" : nameSeparator) + display::itemName(items, serial);
-            }
-        }
-        std::string changes;
-        for (const optimizer::FigureChange& change : found.figures) {
-            if (change.value && change.before && *change.value != *change.before) {
-                changes += (changes.empty() ? "" : changeSeparator) +
-                           display::figureCaption(change.figure) + " " +
-                           builds::figureChangeText(change.figure, *change.value - *change.before,
-                                                    display::userDecimalSeparator());
-            }
-        }
+    for (const display::FoundBuildRow& row : display::foundBuildRows(report, items)) {
         rows += std::string(rows.empty() ? "" : ",") +
-                "{\"value\":" + platform::jsonQuoted(valueText(found.candidate.value)) +
-                ",\"items\":" + platform::jsonQuoted(names) +
-                ",\"changes\":" + platform::jsonQuoted(changes) + "}";
+                "{\"value\":" + platform::jsonQuoted(row.value) +
+                ",\"items\":" + platform::jsonQuoted(row.items) +
+                ",\"changes\":" + platform::jsonQuoted(row.changes) + "}";
     }
     return "{\"report\":" + optimizer::reportJson(report) + ",\"rows\":[" + rows + "]}";
 }

@@ -39,9 +39,17 @@ async function requestOf(hero, level, options, keptSerials = []) {
   return optimizerRequest(await codeOf(hero, level, keptSerials), options);
 }
 
-function runVexadata(hero, level, options) {
+function runVexadata(hero, level, options, format = 'json') {
   return spawnSync(vexadata, ['optimize', '--data', path.join(desktopBin, 'Data'), '--hero', String(hero),
-    '--level', String(level), ...options, '--format', 'json'], { encoding: 'utf8' });
+    '--level', String(level), ...options, '--format', format], { encoding: 'utf8' });
+}
+
+// The value and the item names of each build of vexadata's text for people.
+function valuesAndNames(text) {
+  const values = [...text.matchAll(/^#\d+ {2}value (\S+) /gm)].map((found) => found[1]);
+  const names = [...text.matchAll(/^ {3}items:(.*)$/gm)].map((found) =>
+    [...found[1].matchAll(/ \d+ ([^;]*);/g)].map((item) => item[1]));
+  return { values, names };
 }
 
 function newOptimizer() {
@@ -85,6 +93,10 @@ test('the module finds the builds vexadata optimize finds, with the same figures
       assert.equal(expected.proven, true, where);
       assert.deepEqual(withoutCounts(outcome.report), withoutCounts(expected), where);
       assert.equal(outcome.rows.length, expected.builds.length, where);
+      // The result table's value and items: vexadata's in the Chinese interface.
+      const { values, names } = valuesAndNames(runVexadata(hero, level, options, 'text').stdout);
+      assert.deepEqual(outcome.rows.map((row) => row.value), values, `${where}: the values`);
+      assert.deepEqual(outcome.rows.map((row) => row.items), names.map((n) => n.join('、')), `${where}: the items`);
     }
     optimizer.delete();
   });
