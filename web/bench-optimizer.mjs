@@ -97,7 +97,8 @@ try {
           resolve({ seconds: (performance.now() - start) / 1000, outcome: event.data.outcome });
         }
       };
-      worker.postMessage({ tables, request });
+      // The worker speaks the page's language: Chinese, the texts as written.
+      worker.postMessage({ tables, request, language: { code: 'zh', entries: [] } });
     });
   });
   const ratios = [];
