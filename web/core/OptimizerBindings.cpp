@@ -230,18 +230,6 @@ class Optimizer {
     mutable std::vector<builds::CatalogItem> catalog_;
 };
 
-// The goal figures in their order, with the workbench's captions:
-// [{"key": "ehp", "caption": ...}].
-std::string goalFiguresJson() {
-    std::string json;
-    for (const builds::FigureInfo& info : builds::goalFigures()) {
-        json += std::string(json.empty() ? "" : ",") +
-                "{\"key\":" + platform::jsonQuoted(info.key) +
-                ",\"caption\":" + platform::jsonQuoted(display::figureCaption(info.figure)) + "}";
-    }
-    return "[" + json + "]";
-}
-
 }  // namespace
 }  // namespace web
 
@@ -253,5 +241,6 @@ EMSCRIPTEN_BINDINGS(vexa_optimizer) {
         .function("run", &web::Optimizer::run)
         .function("catalogJson", &web::Optimizer::catalogJson)
         .function("foundJson", &web::Optimizer::foundJson);
-    emscripten::function("goalFiguresJson", &web::goalFiguresJson);
+    // goalFiguresJson, which the optimizer panel reads too, is the workbench's
+    // (WorkbenchBindings.cpp).
 }
