@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class CHero;
 
@@ -32,6 +33,16 @@ struct Build {
 
     bool operator==(const Build&) const = default;
 };
+
+// How the shops fill an empty inventory with the items of `build`, each item bought
+// going into the first free slot: the items to buy in turn, a stand-in (the build's
+// first item) for each free slot before a later item, then the slots to empty again
+// (0 to 5). The desktop's and the web edition's loading of a build both click so.
+struct SlotLoading {
+    std::vector<std::int32_t> purchases;
+    std::vector<std::size_t> emptied;
+};
+SlotLoading slotLoading(const Build& build);
 
 // Copies the build's level and extras into the hero record.
 void applyLevelAndExtras(CHero& hero, const Build& build);

@@ -6,12 +6,13 @@
 // module is loaded before); the native time is the whole command, median of three.
 //   node --no-experimental-fetch web/bench-optimizer.mjs [SITE] [--ordinary]
 //   (--ordinary leaves the heavy case out; VEXA_DESKTOP_BIN names build/bin)
-import { spawn, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { startServer } from './localServer.mjs';
 import { optimizerRequest } from './optimizerRequest.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -73,16 +74,7 @@ function native(hero, level, options, threads) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const withoutCounts = ({ considered, evaluated, ...rest }) => JSON.stringify(rest);
 
-const server = spawn(process.execPath, [path.join(here, 'serve.mjs'), '--root', site, '--port', '0'],
-  { stdio: ['ignore', 'pipe', 'inherit'] });
-const address = await new Promise((resolve) => {
-  server.stdout.on('data', (chunk) => {
-    const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-    if (found) {
-      resolve(found[0]);
-    }
-  });
-});
+const { address, stop } = await startServer(site);
 // The heavy case may take minutes in the worker: the page's answer waits as long as
 // the native command may take.
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'],
@@ -105,7 +97,8 @@ try {
           resolve({ seconds: (performance.now() - start) / 1000, outcome: event.data.outcome });
         }
       };
-      worker.postMessage({ tables, request });
+      // The worker speaks the page's language: Chinese, the texts as written.
+      worker.postMessage({ tables, request, language: { code: 'zh', entries: [] } });
     });
   });
   const ratios = [];
@@ -140,5 +133,5 @@ try {
   console.log(`worst ratio ${Math.max(...ratios).toFixed(1)}x against native on 2 threads (target 3x)`);
 } finally {
   await browser.close();
-  server.kill();
+  stop();
 }

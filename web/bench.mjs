@@ -3,12 +3,12 @@
 // brotli), the time from navigation to the interactive page, and the time of one
 // click's recalculation and redraw (the level button, median and slowest of 200).
 //   node --no-experimental-fetch web/bench.mjs [SITE]
-import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
+import { startServer } from './localServer.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = path.resolve(process.argv[2] ?? path.join(here, '..', 'build-web', 'site'));
@@ -27,16 +27,7 @@ for (const file of ['vexa-core.wasm', 'vexa-core.js', 'app.js', 'optimizer-worke
 const kb = (n) => `${(n / 1024).toFixed(0)} KiB`;
 console.log(`module, code and tables: ${kb(raw)}, gzip ${kb(gzip)}, brotli ${kb(brotli)}`);
 
-const server = spawn(process.execPath, [path.join(here, 'serve.mjs'), '--root', site, '--port', '0'],
-  { stdio: ['ignore', 'pipe', 'inherit'] });
-const address = await new Promise((resolve) => {
-  server.stdout.on('data', (chunk) => {
-    const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-    if (found) {
-      resolve(found[0]);
-    }
-  });
-});
+const { address, stop } = await startServer(site);
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox', '--accept-lang=zh-CN'] });
 try {
   const loads = [];
@@ -67,5 +58,5 @@ try {
   console.log(`one click, recalculation and redraw: median ${clicks[100].toFixed(2)} ms, slowest ${clicks[199].toFixed(2)} ms (200 clicks)`);
 } finally {
   await browser.close();
-  server.kill();
+  stop();
 }

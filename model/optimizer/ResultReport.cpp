@@ -5,21 +5,12 @@
 
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
+#include "model/ItemRanking.h"
 #include "platform/JsonText.h"
 
 namespace optimizer {
 
 namespace {
-
-std::string nameOf(const jet::Table& items, std::int32_t serial) {
-    const auto key = items.columnIndex("ItemSN");
-    const auto name = items.columnIndex("ItenNameCN");
-    if (!key || !name) {
-        return {};
-    }
-    const auto row = items.findRow(*key, serial);
-    return row ? jet::toText(items.rows()[*row][*name]) : std::string();
-}
 
 // Shortest text that reads back as the same double, in the C locale's notation.
 // JSON has no infinity or NaN, which the weights' limit keeps out of every value; a
@@ -31,14 +22,6 @@ std::string number(extended::Real value) {
     }
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, shown);
-    return std::string(text, result.ptr);
-}
-
-// Eight significant digits, for people.
-std::string rounded(extended::Real value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
-                                      std::chars_format::general, 8);
     return std::string(text, result.ptr);
 }
 
@@ -69,7 +52,7 @@ Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem
         ReportedBuild reported{candidate, {}, {}};
         for (const std::int32_t serial : candidate.build.slots) {
             if (serial != 0) {
-                reported.itemNames.push_back(nameOf(items, serial));
+                reported.itemNames.push_back(builds::itemName(items, serial));
             }
         }
         const builds::BuildStats stats = builds::evaluate(hero, candidate.build, items);
@@ -83,6 +66,13 @@ Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem
     return report;
 }
 
+std::string roundedValue(extended::Real value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value),
+                                      std::chars_format::general, 8);
+    return std::string(text, result.ptr);
+}
+
 std::string reportText(const Report& report) {
     const Problem& problem = report.problem;
     std::string text = "hero " + std::to_string(problem.start.heroSN) + ", level " +
@@ -90,7 +80,7 @@ std::string reportText(const Report& report) {
                        ", " + constraintsText(problem) + "\n";
     for (std::size_t rank = 0; rank < report.builds.size(); ++rank) {
         const ReportedBuild& build = report.builds[rank];
-        text += "#" + std::to_string(rank + 1) + "  value " + rounded(build.candidate.value) +
+        text += "#" + std::to_string(rank + 1) + "  value " + roundedValue(build.candidate.value) +
                 "  price " + std::to_string(build.candidate.price) + "  code " +
                 builds::encodeBuildCode(build.candidate.build) + "\n   items:";
         std::size_t named = 0;

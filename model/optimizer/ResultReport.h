@@ -38,6 +38,9 @@ struct Report {
 Report reportOf(const jet::Table& heroes, const jet::Table& items, const Problem& problem,
                 const Result& result, const std::optional<builds::Build>& compared = {});
 
+// A goal's value for people: eight significant digits, independent of the locale.
+std::string roundedValue(extended::Real value);
+
 // The report as text for people, one block per build with its build code.
 std::string reportText(const Report& report);
 

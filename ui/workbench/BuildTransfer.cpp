@@ -82,21 +82,12 @@ void loadBuild(TForm1& form, const builds::Build& build) {
     }
     // Items go into the first free slot: a free slot before a later item holds a
     // stand-in until the end.
-    std::int32_t standIn = 0;
-    std::size_t last = 0;
-    for (std::size_t slot = 0; slot < builds::kSlotCount; ++slot) {
-        if (build.slots[slot] != 0) {
-            standIn = standIn == 0 ? build.slots[slot] : standIn;
-            last = slot + 1;
-        }
+    const builds::SlotLoading loading = builds::slotLoading(build);
+    for (const std::int32_t serial : loading.purchases) {
+        buy(form, serial);
     }
-    for (std::size_t slot = 0; slot < last; ++slot) {
-        buy(form, build.slots[slot] != 0 ? build.slots[slot] : standIn);
-    }
-    for (std::size_t slot = 0; slot < last; ++slot) {
-        if (build.slots[slot] == 0) {
-            emptySlot(form, slot);
-        }
+    for (const std::size_t slot : loading.emptied) {
+        emptySlot(form, slot);
     }
 
     while (objHero.intHeroLvl < build.level && !form.endRequested()) {

@@ -11,10 +11,9 @@
 
 #include <algorithm>
 
-#include "display/BuildSheet.h"
 #include "display/ItemNames.h"
+#include "display/ItemSearch.h"
 #include "ui/widgets/ControlProps.h"
-#include "ui/workbench/ItemSearch.h"
 
 namespace ui {
 
@@ -22,12 +21,12 @@ namespace {
 
 constexpr int kSerialRole = Qt::UserRole;
 
-QStringList wordsOf(const builds::CatalogItem& item) {
-    QStringList words{QCoreApplication::translate("ItemPicker", "商店%1").arg(item.shop)};
-    for (const builds::Figure figure : item.raises) {
-        words << u8(display::figureCaption(figure));
+QStringList wordsOf(const std::vector<std::string>& words) {
+    QStringList list;
+    for (const std::string& word : words) {
+        list << u8(word);
     }
-    return words;
+    return list;
 }
 
 std::vector<std::int32_t> serialsOf(const QListWidget* list) {
@@ -134,11 +133,13 @@ void ItemPicker::excludeFound(int row) {
 
 void ItemPicker::showFound() {
     found_->clear();
+    const display::ItemSearch search(search_->text().toStdString());
     for (const builds::CatalogItem& item : catalog_) {
-        if (itemMatches(search_->text(), item.serial, u8(display::itemName(item)), wordsOf(item))) {
+        const std::vector<std::string> words = display::itemSearchWords(item);
+        if (search.matches(item.serial, display::itemName(item), words)) {
             auto* row = new QListWidgetItem(label(item.serial), found_);
             row->setData(kSerialRole, item.serial);
-            row->setToolTip(wordsOf(item).join(QCoreApplication::translate("ItemPicker", "、")));
+            row->setToolTip(wordsOf(words).join(QCoreApplication::translate("ItemPicker", "、")));
         }
     }
 }

@@ -17,9 +17,8 @@
 #include <stdexcept>
 
 #include "display/BuildSheet.h"
-#include "display/ItemNames.h"
+#include "display/FoundBuilds.h"
 #include "display/Language.h"
-#include "display/NumberText.h"
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
 #include "model/ItemCatalog.h"
@@ -33,10 +32,6 @@ namespace ui {
 namespace {
 
 constexpr const char* kWeighted = "weighted";
-
-QString number(extended::Real value) {
-    return QString::number(static_cast<double>(value), 'g', 8);
-}
 
 }  // namespace
 
@@ -311,31 +306,12 @@ void OptimizerTab::showReport() {
                      tr("；考察 %1 套配装，精确计算 %2 套")
                          .arg(report.result.considered)
                          .arg(report.result.evaluated));
-    results_->setRowCount(static_cast<int>(report.builds.size()));
+    const std::vector<display::FoundBuildRow> rows = display::foundBuildRows(report, items_);
+    results_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < results_->rowCount(); ++row) {
-        const optimizer::ReportedBuild& found = report.builds[static_cast<std::size_t>(row)];
-        QStringList names;
-        for (const std::int32_t serial : found.candidate.build.slots) {
-            if (serial != 0) {
-                names << u8(display::itemName(items_, serial));
-            }
-        }
-        QStringList changes;
-        for (const optimizer::FigureChange& change : found.figures) {
-            if (change.value && change.before && *change.value != *change.before) {
-                const extended::Real delta = *change.value - *change.before;
-                changes << u8(display::figureCaption(change.figure)) + QStringLiteral(" ") +
-                               QString::fromStdString(builds::figureChangeText(
-                                   change.figure, delta, display::userDecimalSeparator()));
-            }
-        }
-        const QStringList cells = {
-            QString::number(row + 1),
-            number(found.candidate.value),
-            QString::number(found.candidate.price),
-            names.join(tr("、")),
-            QString::fromStdString(builds::encodeBuildCode(found.candidate.build)),
-            changes.join(tr("，"))};
+        const display::FoundBuildRow& found = rows[static_cast<std::size_t>(row)];
+        const QStringList cells = {u8(found.rank),  u8(found.value), u8(found.price),
+                                   u8(found.items), u8(found.code),  u8(found.changes)};
         for (int column = 0; column < cells.size(); ++column) {
             results_->setItem(row, column, new QTableWidgetItem(cells[column]));
         }

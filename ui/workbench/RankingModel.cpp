@@ -7,7 +7,6 @@
 
 #include "display/NumberText.h"
 #include "model/ItemCatalog.h"
-#include "ui/workbench/ItemSearch.h"
 
 namespace ui {
 
@@ -119,14 +118,15 @@ RankingSearch::RankingSearch(RankingModel* ranking, QObject* parent)
 }
 
 void RankingSearch::setSearch(const QString& text) {
-    search_ = text.trimmed();
+    search_ = display::ItemSearch(text.toStdString());
     invalidateFilter();
 }
 
 bool RankingSearch::filterAcceptsRow(int row, const QModelIndex&) const {
-    return itemMatches(search_, ranking_->serialAt(row),
-                       ranking_->index(row, RankingModel::Name).data().toString(),
-                       {ranking_->index(row, RankingModel::Shop).data().toString()});
+    return search_.matches(
+        ranking_->serialAt(row),
+        ranking_->index(row, RankingModel::Name).data().toString().toStdString(),
+        {ranking_->index(row, RankingModel::Shop).data().toString().toStdString()});
 }
 
 }  // namespace ui

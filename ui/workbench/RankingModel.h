@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QSortFilterProxyModel>
 
+#include "display/ItemSearch.h"
 #include "model/BuildFigures.h"
 #include "model/ItemRanking.h"
 
@@ -63,7 +64,7 @@ class RankingSearch : public QSortFilterProxyModel {
 
   private:
     RankingModel* ranking_;
-    QString search_;
+    display::ItemSearch search_{""};
 };
 
 }  // namespace ui

@@ -4,8 +4,8 @@
 // on real numbers. The web build includes this header in every source; with a
 // library that has them it adds nothing. The results are those the standard asks
 // for: the shortest text that reads back as the same number, f or e form, whichever
-// is shorter (f on a tie); a fixed number of decimals; and reading a decimal number
-// with nothing around it.
+// is shorter (f on a tie); a fixed number of decimals or of significant digits; and
+// reading a decimal number with nothing around it.
 #include <version>
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
@@ -99,9 +99,11 @@ to_chars_result shortest(char* first, char* last, Real value) {
     return copyOut(first, last, sign + (fixed.size() <= exponential.size() ? fixed : exponential));
 }
 
-inline to_chars_result fixedDecimals(char* first, char* last, long double value, int decimals) {
+// `pattern` is "%.*Lf" (a fixed number of decimals) or "%.*Lg" (of significant digits).
+inline to_chars_result printed(char* first, char* last, const char* pattern, long double value,
+                               int precision) {
     char text[512];
-    const int length = snprintf(text, sizeof text, "%.*Lf", decimals, value);
+    const int length = snprintf(text, sizeof text, pattern, precision, value);
     if (length < 0 || static_cast<size_t>(length) >= sizeof text) {
         return {last, errc::value_too_large};
     }
@@ -139,10 +141,11 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
 }
 inline to_chars_result to_chars(char* first, char* last, long double value, chars_format format,
                                 int precision) {
-    if (format != chars_format::fixed) {
+    if (format != chars_format::fixed && format != chars_format::general) {
         return {last, errc::invalid_argument};
     }
-    return vexa_gaps::fixedDecimals(first, last, value, precision);
+    return vexa_gaps::printed(first, last, format == chars_format::fixed ? "%.*Lf" : "%.*Lg", value,
+                              precision);
 }
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
                                 int precision) {

@@ -6,7 +6,6 @@
 #include <emscripten/val.h>
 
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,9 +13,9 @@
 #include <vector>
 
 #include "display/BuildSheet.h"
+#include "display/FoundBuilds.h"
 #include "display/ItemNames.h"
-#include "display/Language.h"
-#include "display/NumberText.h"
+#include "display/ItemSearch.h"
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
 #include "model/ItemCatalog.h"
@@ -83,40 +82,16 @@ Request requestOf(const val& request, const jet::Table& items) {
     return read;
 }
 
-// Eight significant digits, as the workbench's result table shows a value.
-std::string valueText(extended::Real value) {
-    char shown[64];
-    std::snprintf(shown, sizeof shown, "%.8g", static_cast<double>(value));
-    return shown;
-}
-
-// The report as JSON (optimizer::reportJson) with the workbench's texts of each build
-// found, in the interface's language: {"report": ..., "rows": [{"value": ...,
-// "items": "名、名", "changes": ...}]}.
+// The report as JSON (optimizer::reportJson) with the texts of the workbench's result
+// table for each build found (display::foundBuildRows), in the interface's language:
+// {"report": ..., "rows": [{"value": ..., "items": "名、名", "changes": ...}]}.
 std::string reportWithRows(const optimizer::Report& report, const jet::Table& items) {
-    const std::string nameSeparator = display::translate("ui::OptimizerTab", "、");
-    const std::string changeSeparator = display::translate("ui::OptimizerTab", "，");
     std::string rows;
-    for (const optimizer::ReportedBuild& found : report.builds) {
-        std::string names;
-        for (const std::int32_t serial : found.candidate.build.slots) {
-            if (serial != 0) {
-                names += (names.empty() ? "" : nameSeparator) + display::itemName(items, serial);
-            }
-        }
-        std::string changes;
-        for (const optimizer::FigureChange& change : found.figures) {
-            if (change.value && change.before && *change.value != *change.before) {
-                changes += (changes.empty() ? "" : changeSeparator) +
-                           display::figureCaption(change.figure) + " " +
-                           builds::figureChangeText(change.figure, *change.value - *change.before,
-                                                    display::userDecimalSeparator());
-            }
-        }
+    for (const display::FoundBuildRow& row : display::foundBuildRows(report, items)) {
         rows += std::string(rows.empty() ? "" : ",") +
-                "{\"value\":" + platform::jsonQuoted(valueText(found.candidate.value)) +
-                ",\"items\":" + platform::jsonQuoted(names) +
-                ",\"changes\":" + platform::jsonQuoted(changes) + "}";
+                "{\"value\":" + platform::jsonQuoted(row.value) +
+                ",\"items\":" + platform::jsonQuoted(row.items) +
+                ",\"changes\":" + platform::jsonQuoted(row.changes) + "}";
     }
     return "{\"report\":" + optimizer::reportJson(report) + ",\"rows\":[" + rows + "]}";
 }
@@ -139,6 +114,7 @@ class Optimizer {
     // An empty text, or why the tables cannot be used.
     std::string loadTables(const val& heroes, const val& items) {
         try {
+            catalogBuild_.reset();
             heroes_ = tableOf(heroes);
             items_ = tableOf(items);
             return {};
@@ -199,22 +175,17 @@ class Optimizer {
     // Every item to keep or exclude, for the build of the code (its slots not read):
     // [{"serial": n, "name": ..., "shop": n, "sold": bool, "raises": [captions]}];
     // none for a code or hero the data cannot compute.
-    std::string catalogJson(const std::string& code) const {
-        const auto decoded = builds::decodeBuildCode(code);
-        const auto* build = std::get_if<builds::Build>(&decoded);
-        std::vector<builds::CatalogItem> catalog;
-        if (build) {
-            builds::Build measured = *build;
-            measured.slots = {};
-            try {
-                catalog = builds::itemCatalog(builds::readHero(heroes_, measured.heroSN), measured,
-                                              items_);
-            } catch (const std::exception&) {
-                catalog.clear();
-            }
-        }
+    std::string catalogJson(const std::string& code) const { return foundJson(code, ""); }
+
+    // The items of catalogJson that the player's search finds (display::ItemSearch).
+    std::string foundJson(const std::string& code, const std::string& search) const {
+        const display::ItemSearch wanted(search);
         std::string json;
-        for (const builds::CatalogItem& item : catalog) {
+        for (const builds::CatalogItem& item : catalogOf(code)) {
+            if (!wanted.matches(item.serial, display::itemName(item),
+                                display::itemSearchWords(item))) {
+                continue;
+            }
             std::string raises;
             for (const builds::Figure figure : item.raises) {
                 raises += (raises.empty() ? "" : ",") +
@@ -230,21 +201,34 @@ class Optimizer {
     }
 
   private:
+    // The catalogue for the build of the code, kept while the player types a search.
+    const std::vector<builds::CatalogItem>& catalogOf(const std::string& code) const {
+        const auto decoded = builds::decodeBuildCode(code);
+        const auto* build = std::get_if<builds::Build>(&decoded);
+        if (build == nullptr) {
+            catalogBuild_.reset();
+            catalog_.clear();
+            return catalog_;
+        }
+        builds::Build measured = *build;
+        measured.slots = {};
+        if (catalogBuild_ != measured) {
+            try {
+                catalog_ = builds::itemCatalog(builds::readHero(heroes_, measured.heroSN), measured,
+                                               items_);
+            } catch (const std::exception&) {
+                catalog_.clear();
+            }
+            catalogBuild_ = measured;
+        }
+        return catalog_;
+    }
+
     jet::Table heroes_;
     jet::Table items_;
+    mutable std::optional<builds::Build> catalogBuild_;
+    mutable std::vector<builds::CatalogItem> catalog_;
 };
-
-// The goal figures in their order, with the workbench's captions:
-// [{"key": "ehp", "caption": ...}].
-std::string goalFiguresJson() {
-    std::string json;
-    for (const builds::FigureInfo& info : builds::goalFigures()) {
-        json += std::string(json.empty() ? "" : ",") +
-                "{\"key\":" + platform::jsonQuoted(info.key) +
-                ",\"caption\":" + platform::jsonQuoted(display::figureCaption(info.figure)) + "}";
-    }
-    return "[" + json + "]";
-}
 
 }  // namespace
 }  // namespace web
@@ -255,6 +239,8 @@ EMSCRIPTEN_BINDINGS(vexa_optimizer) {
         .function("loadTables", &web::Optimizer::loadTables)
         .function("check", &web::Optimizer::check)
         .function("run", &web::Optimizer::run)
-        .function("catalogJson", &web::Optimizer::catalogJson);
-    emscripten::function("goalFiguresJson", &web::goalFiguresJson);
+        .function("catalogJson", &web::Optimizer::catalogJson)
+        .function("foundJson", &web::Optimizer::foundJson);
+    // goalFiguresJson, which the optimizer panel reads too, is the workbench's
+    // (WorkbenchBindings.cpp).
 }

@@ -319,21 +319,12 @@ void Session::loadBuild(const builds::Build& wanted) {
         }
     }
     // A free slot between items is bought with a stand-in and emptied again.
-    std::int32_t standIn = 0;
-    std::size_t last = 0;
-    for (std::size_t slot = 0; slot < builds::kSlotCount; ++slot) {
-        if (wanted.slots[slot] != 0) {
-            standIn = standIn == 0 ? wanted.slots[slot] : standIn;
-            last = slot + 1;
-        }
+    const builds::SlotLoading loading = builds::slotLoading(wanted);
+    for (const std::int32_t serial : loading.purchases) {
+        buy(serial);
     }
-    for (std::size_t slot = 0; slot < last; ++slot) {
-        buy(wanted.slots[slot] != 0 ? wanted.slots[slot] : standIn);
-    }
-    for (std::size_t slot = 0; slot < last; ++slot) {
-        if (wanted.slots[slot] == 0) {
-            removeItem(static_cast<int>(slot) + 1);
-        }
+    for (const std::size_t slot : loading.emptied) {
+        removeItem(static_cast<int>(slot) + 1);
     }
     while (objHero.intHeroLvl < wanted.level && !endRequested_) {
         clickLevel(1);

@@ -12,6 +12,7 @@
 #include "display/BuildSummary.h"
 #include "display/GrowthChart.h"
 #include "display/ItemNames.h"
+#include "display/ItemSearch.h"
 #include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
@@ -19,7 +20,6 @@
 #include "model/ItemCatalog.h"
 #include "model/ItemRanking.h"
 #include "model/TargetArmour.h"
-#include "platform/CaseFold.h"
 #include "platform/JsonText.h"
 
 namespace web {
@@ -123,50 +123,6 @@ Difference difference(const builds::FigureInfo& info, const display::SheetRow& p
 std::string shopText(std::int32_t shop) {
     return display::translate({"RankingModel", "商店%1", {std::to_string(shop)}});
 }
-
-// A player's search of items as the desktop reads it: without the blanks around it;
-// a whole number, with or without "#", looks for that serial number, other text for
-// itself in names and words, in either case.
-struct ItemSearch {
-    std::string text;  // in lower case
-    std::optional<int> serial;
-
-    explicit ItemSearch(std::string_view search) {
-        const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-        while (!search.empty() && blank(search.front())) {
-            search.remove_prefix(1);
-        }
-        while (!search.empty() && blank(search.back())) {
-            search.remove_suffix(1);
-        }
-        const std::string_view digits =
-            !search.empty() && search.front() == '#' ? search.substr(1) : search;
-        int number = 0;
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (!digits.empty() && error == std::errc() && end == digits.data() + digits.size()) {
-            serial = number;
-        }
-        text = platform::asciiLower(search);
-    }
-
-    // Whether the search reads the words of an item (its shop, the figures it raises).
-    bool readsWords() const { return !text.empty() && !serial; }
-
-    bool matches(std::int32_t itemSerial, const std::string& name,
-                 const std::vector<std::string>& words) const {
-        if (text.empty()) {
-            return true;
-        }
-        if (serial) {
-            return itemSerial == *serial;
-        }
-        const auto holds = [&](const std::string& other) {
-            return platform::asciiLower(other).find(text) != std::string::npos;
-        };
-        return holds(name) || std::any_of(words.begin(), words.end(), holds);
-    }
-};
 
 // A row of the ranking: the texts the table shows, and the numbers for machines.
 std::string rankingRowJson(builds::Figure figure, const builds::ItemGain& gain,
@@ -360,25 +316,21 @@ std::string rankingJson(const Session& session, const std::string& key, int repl
                 builds::rankItems(base, build, session.items(), *figure,
                                   builds::FigureContext{session.targetArmour()}, replace);
             slot = ranking.empty() ? 0 : ranking.front().slot;
-            const ItemSearch wanted(search);
+            const display::ItemSearch wanted(search);
             // What each item raises is measured only for a search that reads it.
             std::map<std::int32_t, std::vector<std::string>> words;
             if (wanted.readsWords()) {
                 for (const builds::CatalogItem& item :
                      builds::itemCatalog(base, build, session.items())) {
-                    for (const builds::Figure raised : item.raises) {
-                        words[item.serial].push_back(display::figureCaption(raised));
-                    }
+                    words[item.serial] = display::itemSearchWords(item);
                 }
             }
             for (const builds::ItemGain& gain : ranking) {
                 const std::string name = display::itemName(session.items(), gain.serial);
-                std::vector<std::string> itemWords = words[gain.serial];
-                itemWords.insert(itemWords.begin(), shopText(builds::shopOf(gain.serial)));
-                if (!wanted.matches(gain.serial, name, itemWords)) {
-                    continue;
+                if (wanted.matches(gain.serial, name, words[gain.serial])) {
+                    rows.push_back(
+                        rankingRowJson(*figure, gain, name, shopText(builds::shopOf(gain.serial))));
                 }
-                rows.push_back(rankingRowJson(*figure, gain, name, itemWords.front()));
             }
         } catch (const builds::EvaluationError&) {
             rows.clear();

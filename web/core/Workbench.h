@@ -44,7 +44,8 @@ std::string targetArmourJson(const Session& session);
 std::string compareJson(const Session& session, const std::vector<std::string>& pins,
                         std::size_t baseline);
 
-// The figures the ranking offers, in its order: [{"key", "caption"}].
+// The goal figures in their order, as the ranking and the optimizer panel offer them:
+// [{"key", "caption"}].
 std::string goalFiguresJson();
 
 // The item ranking of goal figure `key` for the build on show, bought into the free

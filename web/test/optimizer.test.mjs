@@ -39,9 +39,17 @@ async function requestOf(hero, level, options, keptSerials = []) {
   return optimizerRequest(await codeOf(hero, level, keptSerials), options);
 }
 
-function runVexadata(hero, level, options) {
+function runVexadata(hero, level, options, format = 'json') {
   return spawnSync(vexadata, ['optimize', '--data', path.join(desktopBin, 'Data'), '--hero', String(hero),
-    '--level', String(level), ...options, '--format', 'json'], { encoding: 'utf8' });
+    '--level', String(level), ...options, '--format', format], { encoding: 'utf8' });
+}
+
+// The value and the item names of each build of vexadata's text for people.
+function valuesAndNames(text) {
+  const values = [...text.matchAll(/^#\d+ {2}value (\S+) /gm)].map((found) => found[1]);
+  const names = [...text.matchAll(/^ {3}items:(.*)$/gm)].map((found) =>
+    [...found[1].matchAll(/ \d+ ([^;]*);/g)].map((item) => item[1]));
+  return { values, names };
 }
 
 function newOptimizer() {
@@ -85,6 +93,10 @@ test('the module finds the builds vexadata optimize finds, with the same figures
       assert.equal(expected.proven, true, where);
       assert.deepEqual(withoutCounts(outcome.report), withoutCounts(expected), where);
       assert.equal(outcome.rows.length, expected.builds.length, where);
+      // The result table's value and items: vexadata's in the Chinese interface.
+      const { values, names } = valuesAndNames(runVexadata(hero, level, options, 'text').stdout);
+      assert.deepEqual(outcome.rows.map((row) => row.value), values, `${where}: the values`);
+      assert.deepEqual(outcome.rows.map((row) => row.items), names.map((n) => n.join('、')), `${where}: the items`);
     }
     optimizer.delete();
   });
@@ -120,6 +132,36 @@ test('refused options get the reason vexadata optimize gives',
     }
     optimizer.delete();
   });
+
+// The module's search of the items to keep or exclude: the workbench's reading of a
+// search, by serial number, name, shop or a figure the item raises.
+test('the item search finds an item by its serial number, name, shop or a figure it raises', async () => {
+  const optimizer = newOptimizer();
+  const code = await codeOf(39, 18);
+  const catalog = JSON.parse(optimizer.catalogJson(code));
+  const item = catalog.find((each) => each.serial === 98);
+  assert.ok(item !== undefined && item.raises.length > 0, 'item 98 and what it raises');
+  const serials = (items) => items.map((each) => each.serial);
+  const holding = (text) => serials(catalog.filter((each) =>
+    each.name.includes(text) || each.raises.includes(text) || `商店${each.shop}` === text));
+  const cases = [
+    ['', serials(catalog)],
+    ['98', [98]],
+    [' #98 ', [98]],
+    ['#9999', []],
+    [`商店${item.shop}`, holding(`商店${item.shop}`)],
+    [item.name.slice(1, 3), holding(item.name.slice(1, 3))],
+    [item.raises[0], holding(item.raises[0])],
+  ];
+  for (const [search, expected] of cases) {
+    const found = JSON.parse(optimizer.foundJson(code, search));
+    assert.deepEqual(serials(found), expected, `"${search}"`);
+    assert.deepEqual(found, catalog.filter((each) => expected.includes(each.serial)), `"${search}": the items`);
+  }
+  assert.ok(holding(item.raises[0]).some((serial) => !catalog.find((each) => each.serial === serial)
+    .name.includes(item.raises[0])), 'items found by the figure they raise, beyond their names');
+  optimizer.delete();
+});
 
 const pageReady = existsSync(chromiumPath) && existsSync(path.join(site, 'optimizer-worker.js')) &&
   existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));

@@ -2,12 +2,13 @@
 // it with the sample tables, the desktop program for comparison, and a seeded
 // random number generator for the random builds.
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
+import { startServer as startSiteServer } from '../localServer.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '..', '..');
@@ -216,20 +217,7 @@ export async function downloadedFile(folder, ending = '.txt', named = false) {
 }
 
 // The site served on a free port, and its address.
-export async function startServer() {
-  const server = spawn(process.execPath, [path.join(root, 'web', 'serve.mjs'), '--root', site,
-    '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  const address = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (chunk) => {
-      const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
-      if (found) {
-        resolve(found[0]);
-      }
-    });
-    server.on('exit', () => reject(new Error('the server ended')));
-  });
-  return { address, stop: () => server.kill() };
-}
+export const startServer = () => startSiteServer(site);
 
 // The workbench's part of the test hook.
 export const workbenchState = async (page) => (await page.evaluate(() => window.vexaState())).workbench;

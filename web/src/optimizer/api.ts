@@ -17,6 +17,8 @@ export interface CoreOptimizer {
   run(request: SearchRequest,
     progress: (fraction: number, considered: number, found: string) => void): string;
   catalogJson(code: string): string;
+  // The items of catalogJson that a player's search finds.
+  foundJson(code: string, search: string): string;
 }
 
 export interface OptimizerCore {

@@ -52,21 +52,6 @@ function input(id: string, type = 'text'): HTMLInputElement {
   return made;
 }
 
-// The workbench's item search: a number finds that serial number ("#98" too), any
-// other text the items whose name, shop or a raised figure's caption holds it.
-function matches(search: string, item: CatalogItem): boolean {
-  const text = search.trim().toLowerCase();
-  if (text === '') {
-    return true;
-  }
-  const number = /^#?[+-]?\d+$/.test(text) ? Number(text.replace('#', '')) : NaN;
-  if (!Number.isNaN(number)) {
-    return item.serial === number;
-  }
-  return [item.name, fill(texts.shop, item.shop), ...item.raises]
-    .some((word) => word.toLowerCase().includes(text));
-}
-
 export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
   const core = host.core as OptimizerCore;
   const checker: CoreOptimizer = new core.Optimizer();
@@ -139,8 +124,8 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
   });
   const body = add('tbody', table);
 
-  // The items to keep or exclude, found by the search box, for the build on show.
-  let catalog: CatalogItem[] = [];
+  // The items to keep or exclude that the core's item search finds, for the build on
+  // show.
   const append = (target: HTMLInputElement, name: string) => {
     target.value = target.value.trim() === '' ? name : `${target.value.trim()},${name}`;
   };
@@ -149,7 +134,8 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
     if (find.value.trim() === '') {
       return;
     }
-    for (const item of catalog.filter((each) => matches(find.value, each)).slice(0, 12)) {
+    const items = JSON.parse(ready().foundJson(host.buildCode(), find.value)) as CatalogItem[];
+    for (const item of items.slice(0, 12)) {
       const row = add('li', found);
       const name = item.name !== '' ? item.name : String(item.serial);
       add('span', row).textContent =
@@ -163,9 +149,6 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
       }
     }
   };
-  find.addEventListener('focus', () => {
-    catalog = JSON.parse(ready().catalogJson(host.buildCode())) as CatalogItem[];
-  });
   find.addEventListener('input', showFound);
 
   const request = (): SearchRequest => {
