@@ -825,6 +825,10 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
                     worker.explore(child, setup.unique ? b + 1 : b, setup.freeSlots - 2);
                 }
             }
+            // A task the stop cut short is not finished: the gauge must not count it.
+            if (worker.stopped()) {
+                return;
+            }
             costOf[task].store(worker.considered() - before + 1, std::memory_order_relaxed);
             done.fetch_add(1);
         }
