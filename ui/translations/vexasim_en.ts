@@ -1414,10 +1414,6 @@ to download it again</translation>
         <translation>Find:</translation>
     </message>
     <message>
-        <source>物品名称、商店(如 商店3)或编号</source>
-        <translation>Item name, shop (e.g. Shop 3) or number</translation>
-    </message>
-    <message>
         <source>双击: 在主窗口买下该物品</source>
         <translation>Double-click: buy this item in the main window</translation>
     </message>

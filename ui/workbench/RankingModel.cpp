@@ -34,6 +34,10 @@ std::int32_t RankingModel::serialAt(int row) const {
     return ranking_.at(static_cast<std::size_t>(row)).serial;
 }
 
+std::vector<std::string> RankingModel::searchWordsAt(int row) const {
+    return items_.searchWords(serialAt(row));
+}
+
 int RankingModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(ranking_.size());
 }
@@ -126,7 +130,7 @@ bool RankingSearch::filterAcceptsRow(int row, const QModelIndex&) const {
     return search_.matches(
         ranking_->serialAt(row),
         ranking_->index(row, RankingModel::Name).data().toString().toStdString(),
-        {ranking_->index(row, RankingModel::Shop).data().toString().toStdString()});
+        search_.readsWords() ? ranking_->searchWordsAt(row) : std::vector<std::string>{});
 }
 
 }  // namespace ui

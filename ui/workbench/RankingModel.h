@@ -27,6 +27,8 @@ class RankingModel : public QAbstractTableModel {
     struct Items {
         std::function<std::string(std::int32_t)> name;
         std::function<QIcon(std::int32_t)> icon;
+        // The words besides its name an item is found by (display::itemSearchWords).
+        std::function<std::vector<std::string>(std::int32_t)> searchWords;
     };
 
     RankingModel(const std::vector<builds::ItemGain>& ranking, Items items,
@@ -38,6 +40,8 @@ class RankingModel : public QAbstractTableModel {
     void reset(builds::Figure figure, const std::string& separator);
     // The serial number of the item of `row`.
     std::int32_t serialAt(int row) const;
+    // The words besides its name the item of `row` is found by.
+    std::vector<std::string> searchWordsAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -51,9 +55,9 @@ class RankingModel : public QAbstractTableModel {
     std::string separator_ = ".";
 };
 
-// The ranking sorted by kSortRole and searched: a number (with or without "#") finds
-// the item of that serial number, other text the items whose name or shop ("商店3")
-// holds it, in either case.
+// The ranking sorted by kSortRole and searched as display::ItemSearch reads a search:
+// by serial number, or by text in the name, the shop ("商店3") or a figure the item
+// raises.
 class RankingSearch : public QSortFilterProxyModel {
   public:
     explicit RankingSearch(RankingModel* ranking, QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "ui/workbench/RankingTab.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -48,16 +49,20 @@ RankingTab::RankingTab(const std::vector<builds::ItemGain>& ranking, std::size_t
     findRow->addWidget(new QLabel(tr("查找:")));
     rankingFilter_ = new QLineEdit;
     rankingFilter_->setObjectName(QStringLiteral("WorkbenchRankingFilter"));
-    rankingFilter_->setPlaceholderText(tr("物品名称、商店(如 商店3)或编号"));
+    // The optimizer's item list is searched the same way, and says so in the same words.
+    rankingFilter_->setPlaceholderText(
+        QCoreApplication::translate("ItemPicker", "物品名称、商店(如 商店3)、数值(如 敏捷)或编号"));
     rankingFilter_->setClearButtonEnabled(true);
     connect(rankingFilter_, &QLineEdit::textChanged, this,
             [this](const QString& text) { rankingProxy_->setSearch(text); });
     findRow->addWidget(rankingFilter_, 1);
     layout->addLayout(findRow);
 
-    rankingModel_ = new RankingModel(
-        ranking_, {links_.itemName, [this](std::int32_t serial) { return itemIcon(serial); }},
-        this);
+    rankingModel_ =
+        new RankingModel(ranking_,
+                         {links_.itemName, [this](std::int32_t serial) { return itemIcon(serial); },
+                          links_.searchWords},
+                         this);
     rankingProxy_ = new RankingSearch(rankingModel_, this);
     rankingView_ = new QTableView(page);
     rankingView_->setModel(rankingProxy_);

@@ -35,6 +35,9 @@ class RankingTab : public QWidget {
         std::function<std::string(std::int32_t)> itemName;
         // A picture file under the data folder by its backslash-separated relative path.
         std::function<QString(const std::string&)> dataPath;
+        // The words besides its name an item is found by: its shop and the figures it
+        // raises (display::itemSearchWords).
+        std::function<std::vector<std::string>(std::int32_t)> searchWords;
     };
 
     RankingTab(const std::vector<builds::ItemGain>& ranking, std::size_t replaceSlot, Links links,

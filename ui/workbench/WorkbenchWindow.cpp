@@ -10,9 +10,11 @@
 #include "display/BuildSheet.h"
 #include "display/BuildSummary.h"
 #include "display/ItemNames.h"
+#include "display/ItemSearch.h"
 #include "display/Language.h"
 #include "display/NumberText.h"
 #include "model/BuildCode.h"
+#include "model/ItemCatalog.h"
 #include "ui/widgets/ControlProps.h"
 #include "ui/workbench/CompareTab.h"
 #include "ui/workbench/FiguresTab.h"
@@ -50,7 +52,8 @@ WorkbenchWindow::WorkbenchWindow(const jet::Table& heroes, const jet::Table& ite
     tabs_->addTab(compareTab_, tr("对比"));
     rankingTab_ =
         new RankingTab(ranking_, replaceSlot_,
-                       {[this](std::int32_t serial) { return itemName(serial); }, links_.dataPath});
+                       {[this](std::int32_t serial) { return itemName(serial); }, links_.dataPath,
+                        [this](std::int32_t serial) { return searchWords(serial); }});
     connectRankingTab();
     tabs_->addTab(rankingTab_, tr("物品排行"));
     savedTab_ = new SavedTab;
@@ -151,6 +154,7 @@ void WorkbenchWindow::refresh() {
         }
         ranking_ = builds::rankItems(*base_, build_, items_, rankFigure_,
                                      builds::FigureContext{targetArmour_}, replaceSlot_);
+        searchWords_.clear();
     } catch (const builds::EvaluationError& error) {
         base_.reset();
         report(u8(std::string(error.what())));
@@ -236,6 +240,16 @@ void WorkbenchWindow::setBaseline(std::size_t baseline) {
     }
     report({});
     showComparison();
+}
+
+std::vector<std::string> WorkbenchWindow::searchWords(std::int32_t serial) {
+    if (searchWords_.empty() && base_) {
+        for (const builds::CatalogItem& item : builds::itemCatalog(*base_, build_, items_)) {
+            searchWords_[item.serial] = display::itemSearchWords(item);
+        }
+    }
+    const auto found = searchWords_.find(serial);
+    return found == searchWords_.end() ? std::vector<std::string>{} : found->second;
 }
 
 void WorkbenchWindow::showRanking() {

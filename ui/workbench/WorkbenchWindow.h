@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -147,6 +148,7 @@ class WorkbenchWindow : public QWidget {
     void connectFiguresTab();
     void connectCompareTab();
     void connectRankingTab();
+    std::vector<std::string> searchWords(std::int32_t serial);
     void connectSavedTab();
     // Fits the tables of tab `tab` to their contents and draws its chart, when the
     // build changed since they were last fitted.
@@ -187,6 +189,9 @@ class WorkbenchWindow : public QWidget {
     std::vector<display::SheetRow> pinRows_;
     std::vector<display::SheetRow> growthRows_;
     std::vector<builds::ItemGain> ranking_;
+    // The words besides its name each item is found by, measured on base_ and build_
+    // when a search first reads them after a refresh.
+    std::map<std::int32_t, std::vector<std::string>> searchWords_;
     builds::Figure rankFigure_ = builds::Figure::EffectiveHp;
     double targetArmour_ = 0.0;
     std::size_t replaceSlot_ = 5;

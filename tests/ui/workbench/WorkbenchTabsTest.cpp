@@ -147,9 +147,14 @@ TEST(RankingTabTest, ShowsTheBestGainFirstFindsByNameAndBuysTheRowClicked) {
                                                    gainOf(13, 300, 3)};
     const std::map<std::int32_t, std::string> names = {
         {11, "Ring"}, {12, "Sword of Light"}, {13, "Shield"}};
+    // Item 11 raises the armour, by the words it is found by beside its name.
     ui::RankingTab tab(ranking, 5,
                        {[&names](std::int32_t serial) { return names.at(serial); },
-                        [](const std::string&) { return QString(); }});
+                        [](const std::string&) { return QString(); },
+                        [](std::int32_t serial) {
+                            return serial == 11 ? std::vector<std::string>{"Store 1", "Armour"}
+                                                : std::vector<std::string>{"Store 2"};
+                        }});
     tab.reset(builds::Figure::EffectiveHp, ".");
     const auto serials = [&tab] {
         std::vector<std::int32_t> shown;
@@ -162,6 +167,10 @@ TEST(RankingTabTest, ShowsTheBestGainFirstFindsByNameAndBuysTheRowClicked) {
     tab.setSearch(QStringLiteral("  sh "));
     EXPECT_EQ(tab.search(), "sh");
     EXPECT_EQ(serials(), (std::vector<std::int32_t>{13}));
+    tab.setSearch(QStringLiteral("armour"));
+    EXPECT_EQ(serials(), (std::vector<std::int32_t>{11}));
+    tab.setSearch(QStringLiteral("store"));
+    EXPECT_EQ(serials(), (std::vector<std::int32_t>{12, 13, 11}));
     tab.setSearch({});
     EXPECT_EQ(serials().size(), 3u);
 

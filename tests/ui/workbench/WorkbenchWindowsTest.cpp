@@ -41,12 +41,14 @@
 #include "datamodule/DataAccess.h"
 #include "display/BuildSheet.h"
 #include "display/GrowthChart.h"
+#include "display/Language.h"
 #include "export/HeroInfoFile.h"
 #include "model/BuildCode.h"
 #include "model/BuildFigures.h"
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/DataStoreFailure.h"
+#include "model/ItemCatalog.h"
 #include "model/ItemRanking.h"
 #include "model/ModelContext.h"
 #include "model/TargetArmour.h"
@@ -491,7 +493,7 @@ TEST_F(Workbench, EveryActionReportsItsOutcomeOrClearsTheStatusLine) {
     EXPECT_TRUE(messages_.texts.isEmpty());
 }
 
-TEST_F(Workbench, TheRankingFindsItemsByNameShopOrNumber) {
+TEST_F(Workbench, TheRankingFindsItemsByNameShopFigureOrNumber) {
     ui::WorkbenchHost host(*form_, {appDir_.filePath("builds.json").toStdString(), false});
     ui::WorkbenchWindow* window = host.openWorkbench();
     ASSERT_NE(window, nullptr);
@@ -500,6 +502,20 @@ TEST_F(Workbench, TheRankingFindsItemsByNameShopOrNumber) {
     ASSERT_TRUE(ranking != nullptr && find != nullptr);
     const std::vector<builds::ItemGain> all = window->ranking();
     ASSERT_GT(all.size(), 20u);
+    // What each item raises on the hero at the build's level, in the captions shown.
+    std::map<std::int32_t, QStringList> raised;
+    const builds::Build build = window->build();
+    for (const builds::CatalogItem& item :
+         builds::itemCatalog(builds::readHero(heroes(), build.heroSN), build, items())) {
+        for (const builds::Figure figure : item.raises) {
+            raised[item.serial] << QString::fromStdString(display::figureCaption(figure));
+        }
+    }
+    const auto found = [&](std::int32_t serial, const QString& part) {
+        return QString::fromStdString(window->itemName(serial)).contains(part) ||
+               std::any_of(raised[serial].begin(), raised[serial].end(),
+                           [&part](const QString& caption) { return caption.contains(part); });
+    };
     const std::string name = window->itemName(all[7].serial);
     // A part of a name, put into the search box as an input method would.
     const QString part = QString::fromStdString(name).left(2);
@@ -508,13 +524,23 @@ TEST_F(Workbench, TheRankingFindsItemsByNameShopOrNumber) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(ranking->model()->rowCount(), static_cast<int>(shown.size()));
     for (const builds::ItemGain& gain : shown) {
-        EXPECT_TRUE(QString::fromStdString(window->itemName(gain.serial)).contains(part));
+        EXPECT_TRUE(found(gain.serial, part)) << gain.serial;
     }
     std::size_t expected = 0;
     for (const builds::ItemGain& gain : all) {
-        expected += QString::fromStdString(window->itemName(gain.serial)).contains(part) ? 1 : 0;
+        expected += found(gain.serial, part) ? 1 : 0;
     }
     EXPECT_EQ(shown.size(), expected);
+    // A figure's caption finds the items that raise it, whatever their names.
+    const QString armour = QString::fromStdString(display::figureCaption(builds::Figure::Armour));
+    window->setRankingFilter(armour.toStdString());
+    shown = window->shownRanking();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const builds::ItemGain& gain) {
+        return !QString::fromStdString(window->itemName(gain.serial)).contains(armour);
+    }));
+    for (const builds::ItemGain& gain : shown) {
+        EXPECT_TRUE(found(gain.serial, armour)) << gain.serial;
+    }
     // A shop, and the order stays the ranking's.
     window->setRankingFilter("商店3");
     shown = window->shownRanking();
@@ -1377,7 +1403,7 @@ TEST_F(Workbench, InEnglishItsCaptionsHintsAndMessagesComeFromTheCatalogue) {
          "Compare with level 1 = 100"},
         {"ranking filter",
          qobject_cast<QLineEdit*>(child("WorkbenchRankingFilter"))->placeholderText(),
-         "Item name, shop (e.g. Shop 3) or number"},
+         "Item name, shop (e.g. Shop 3), figure (e.g. Agility) or number"},
         {"optimizer search",
          qobject_cast<QLineEdit*>(child("OptimizerItemSearch"))->placeholderText(),
          "Item name, shop (e.g. Shop 3), figure (e.g. Agility) or number"},

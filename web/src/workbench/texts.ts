@@ -60,7 +60,7 @@ export function makeWorkbenchTexts(language: Language, tr: Translate) {
     replaceSlot: rankingTab('物品栏满时替换:'),
     slotName: rankingTab('第%1格'),
     find: rankingTab('查找:'),
-    findHint: rankingTab('物品名称、商店(如 商店3)或编号'),
+    findHint: tr('ItemPicker', '物品名称、商店(如 商店3)、数值(如 敏捷)或编号'),
     buyHint: own('在主窗口买下该物品', 'Buy this item in the main window'),
     bought: window('已买下 %1'),
     rankingHeadings: ['物品', '编号', '商店', '价格', '数值', '增益', '每1000金增益']
