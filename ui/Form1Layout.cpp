@@ -140,7 +140,7 @@ void TForm1::buildLayout() {
 
 void TForm1::buildTopRow() {
     imgMyFace = picture(this, QStringLiteral("imgMyFace"), {9, 5, 60, 60});
-    imgMyFace->setPicture(QPixmap(QStringLiteral(":/images/author.jpg")));
+    imgMyFace->setBuiltInPicture(QStringLiteral(":/images/author.jpg"));
     ui::setHint(imgMyFace, tr("作者 Orlem"));
     ui::setShowHint(imgMyFace, false);
 
@@ -342,12 +342,12 @@ void TForm1::buildStatsPanel() {
     ui::setHint(bbtnHeroLvl2, tr("等级增加"));
 
     imgGongjili = picture(this, QStringLiteral("imgGongjili"), {144, 306, 25, 25});
-    imgGongjili->setPicture(QPixmap(QStringLiteral(":/images/attack.jpg")));
+    imgGongjili->setBuiltInPicture(QStringLiteral(":/images/attack.jpg"));
     StaticText4 = label(this, QStringLiteral("StaticText4"), tr("攻击力", "narrow label"),
                         {176, 311, 36, 15});
     stxtAtak = label(this, QStringLiteral("stxtAtak"), "", {214, 311, 70, 15});
     imgHujia = picture(this, QStringLiteral("imgHujia"), {144, 358, 25, 25});
-    imgHujia->setPicture(QPixmap(QStringLiteral(":/images/armour.jpg")));
+    imgHujia->setBuiltInPicture(QStringLiteral(":/images/armour.jpg"));
     StaticText24 =
         label(this, QStringLiteral("StaticText24"), tr("护甲", "narrow label"), {176, 363, 36, 15});
     stxtArmr = label(this, QStringLiteral("stxtArmr"), "", {214, 363, 70, 15});

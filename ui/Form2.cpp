@@ -102,7 +102,7 @@ void TForm2::buildLayout() {
 
     Image1 = place(new ui::PictureBox(this), "Image1", {16, 16, 64, 64});
     Image1->setAutoSize(true);
-    Image1->setPicture(QPixmap(QStringLiteral(":/images/skilllist-portrait.jpg")));
+    Image1->setBuiltInPicture(QStringLiteral(":/images/skilllist-portrait.jpg"));
 
     StaticText1 = label(this, "StaticText1", QT_TRANSLATE_NOOP("TForm2", "召唤师技能列表"),
                         {104, 24, 137, 17});
@@ -125,7 +125,7 @@ void TForm2::buildSpellPictures() {
         const SpellPicture& spell = kSpellPictures[i];
         auto* picture =
             place(new ui::PictureBox(this), spell.name, {spell.x, spell.y, kSpellSize, kSpellSize});
-        picture->setPicture(QPixmap(QStringLiteral(":/images/spell%1.jpg").arg(spell.tag)));
+        picture->setBuiltInPicture(QStringLiteral(":/images/spell%1.jpg").arg(spell.tag));
         ui::setTag(picture, spell.tag);
         ui::setHint(picture, tr(spell.hint));
         ui::setShowHint(picture, true);

@@ -1,9 +1,11 @@
 // The window's creation: the first selection, the settings file, the start-up
 // pictures and the failures on the way.
 #include <set>
+#include <utility>
 
 #include <QAction>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -148,6 +150,16 @@ TEST_F(Form1StartTest, MissingAttackIconKeepsAllThreeBuiltInPictures) {
     EXPECT_TRUE(form.imgHujia->sourcePath().isEmpty());
     EXPECT_TRUE(form.imgMyFace->sourcePath().isEmpty());
     EXPECT_TRUE(form.imgMyFace->hasPicture());
+    // The built-in pictures, whenever they are first drawn.
+    const std::pair<ui::PictureBox*, const char*> builtIns[] = {
+        {form.imgGongjili, ":/images/attack.jpg"},
+        {form.imgHujia, ":/images/armour.jpg"},
+        {form.imgMyFace, ":/images/author.jpg"}};
+    for (const auto& [box, resource] : builtIns) {
+        SCOPED_TRACE(resource);
+        EXPECT_EQ(box->currentPicture().toImage(),
+                  QPixmap(QString::fromLatin1(resource)).toImage());
+    }
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_FALSE(form.endRequested());
 }

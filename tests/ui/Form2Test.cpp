@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWindow>
@@ -91,6 +92,9 @@ TEST_F(SkillListWindow, ControlsStandAtTheirPlaces) {
               QString::fromUtf8("游戏中输入-invokelist可以查看召唤师的技能"));
     EXPECT_TRUE(window.Image1->hasPicture());
     EXPECT_EQ(window.Image1->currentPicture().size(), QSize(64, 64));
+    EXPECT_EQ(window.Image1->size(), QSize(64, 64));
+    EXPECT_EQ(window.Image1->currentPicture().toImage(),
+              QPixmap(QStringLiteral(":/images/skilllist-portrait.jpg")).toImage());
 
     EXPECT_TRUE(window.Memo1->isReadOnly());
     EXPECT_EQ(window.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -125,6 +129,8 @@ TEST_F(SkillListWindow, SpellPicturesCarryTagHintAndPlace) {
         EXPECT_EQ(picture->toolTipDuration(), 100000);
         EXPECT_EQ(picture->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_TRUE(picture->hasPicture());
+        EXPECT_EQ(picture->currentPicture().toImage(),
+                  QPixmap(QStringLiteral(":/images/spell%1.jpg").arg(spell.tag)).toImage());
     }
 }
 

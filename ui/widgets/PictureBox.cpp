@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QBuffer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
@@ -34,6 +35,7 @@ void PictureBox::loadFromFile(const QString& path) {
     const QImage image = decodeJpeg(bytes, pictureBox(), autoSize_, path);
     stopMovie();
     still_ = QPixmap::fromImage(image);
+    builtIn_.clear();
     source_ = path;
     fitToPicture(still_.size());
     update();
@@ -59,6 +61,7 @@ void PictureBox::startMovie(const QByteArray& bytes, const QString& path) {
     }
     stopMovie();
     still_ = QPixmap();
+    builtIn_.clear();
     movieBytes_ = bytes;
     movieDevice_ = std::move(device);
     movie_ = std::move(movie);
@@ -91,9 +94,28 @@ QSize PictureBox::pictureBox() const {
 void PictureBox::setPicture(const QPixmap& picture) {
     stopMovie();
     still_ = picture;
+    builtIn_.clear();
     source_.clear();
     fitToPicture(still_.size());
     update();
+}
+
+void PictureBox::setBuiltInPicture(const QString& resource) {
+    stopMovie();
+    still_ = QPixmap();
+    builtIn_ = resource;
+    source_.clear();
+    // The size is in the picture's header; QPixmap's loading reads it the same way.
+    fitToPicture(QImageReader(resource).size());
+    update();
+}
+
+const QPixmap& PictureBox::still() const {
+    if (!builtIn_.isEmpty()) {
+        still_ = QPixmap(builtIn_);
+        builtIn_.clear();
+    }
+    return still_;
 }
 
 void PictureBox::assignPicture(const PictureBox& source) {
@@ -102,6 +124,8 @@ void PictureBox::assignPicture(const PictureBox& source) {
     }
     if (source.movie_) {
         startMovie(source.movieBytes_, source.source_);
+    } else if (!source.builtIn_.isEmpty()) {
+        setBuiltInPicture(source.builtIn_);
     } else {
         setPicture(source.still_);
     }
@@ -109,7 +133,7 @@ void PictureBox::assignPicture(const PictureBox& source) {
 }
 
 bool PictureBox::hasPicture() const {
-    return movie_ != nullptr || !still_.isNull();
+    return movie_ != nullptr || !builtIn_.isEmpty() || !still_.isNull();
 }
 
 bool PictureBox::isAnimated() const {
@@ -117,7 +141,7 @@ bool PictureBox::isAnimated() const {
 }
 
 QPixmap PictureBox::currentPicture() const {
-    return movie_ ? movie_->currentPixmap() : still_;
+    return movie_ ? movie_->currentPixmap() : still();
 }
 
 void PictureBox::fitToPicture(QSize size) {

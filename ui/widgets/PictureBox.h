@@ -34,6 +34,13 @@ class PictureBox : public QWidget {
     // decodeSize). On failure throws PictureError and keeps the previous picture.
     void loadFromFile(const QString& path);
     void setPicture(const QPixmap& picture);
+    // A built-in picture, the program's resource `resource`, decoded when it is
+    // first drawn or asked for instead of now: start-up replaces some of them from
+    // the data folder before they are ever shown, and the skill list window, made
+    // hidden, may never be opened. Until then the box has its picture all the same
+    // (hasPicture, an auto-sized box takes its size); drawn or asked for, it is the
+    // picture setPicture(QPixmap(resource)) gives.
+    void setBuiltInPicture(const QString& resource);
     // Takes over another control's picture, animation included.
     void assignPicture(const PictureBox& source);
 
@@ -74,7 +81,12 @@ class PictureBox : public QWidget {
     // The box a picture is decoded for, in device pixels.
     QSize pictureBox() const;
 
-    QPixmap still_;
+    // The still picture, decoding a built-in one that waits.
+    const QPixmap& still() const;
+
+    // A built-in picture waiting in builtIn_ is decoded into still_ when first used.
+    mutable QPixmap still_;
+    mutable QString builtIn_;
     // The animation's file and the device it plays from, declared before the movie
     // so that the movie goes first.
     QByteArray movieBytes_;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -147,6 +148,51 @@ TEST_F(PictureBoxTest, FailedLoadKeepsThePreviousPicture) {
     EXPECT_THROW(box.loadFromFile(dir.filePath(QStringLiteral("missing.gif"))), ui::PictureError);
     EXPECT_EQ(box.sourcePath(), good);
     EXPECT_TRUE(box.hasPicture());
+}
+
+TEST_F(PictureBoxTest, ABuiltInPictureIsThePictureOfItsFileWhereverItIsUsed) {
+    QImage pattern(30, 20, QImage::Format_RGB32);
+    for (int y = 0; y < pattern.height(); ++y) {
+        for (int x = 0; x < pattern.width(); ++x) {
+            pattern.setPixel(x, y, qRgb(8 * x, 12 * y, 100));
+        }
+    }
+    const QString builtIn = dir.filePath(QStringLiteral("built-in.jpg"));
+    ASSERT_TRUE(pattern.save(builtIn, "JPEG"));
+    const QImage expected = QPixmap(builtIn).toImage();
+
+    ui::PictureBox sized;
+    sized.setAutoSize(true);
+    sized.setBuiltInPicture(builtIn);
+    // Before anything draws it, the box has its picture and its size.
+    EXPECT_TRUE(sized.hasPicture());
+    EXPECT_EQ(sized.size(), QSize(30, 20));
+    EXPECT_EQ(sized.sourcePath(), QString());
+    // A copy takes the same picture.
+    ui::PictureBox copy;
+    copy.assignPicture(sized);
+    EXPECT_TRUE(copy.hasPicture());
+    EXPECT_EQ(copy.currentPicture().toImage(), expected);
+    EXPECT_EQ(sized.currentPicture().toImage(), expected);
+    // Drawn, it is the file's picture stretched to the box, as setPicture's.
+    ui::PictureBox drawn, reference;
+    for (ui::PictureBox* box : {&drawn, &reference}) {
+        box->resize(49, 49);
+    }
+    drawn.setBuiltInPicture(builtIn);
+    reference.setPicture(QPixmap(builtIn));
+    EXPECT_EQ(drawn.grab().toImage(), reference.grab().toImage());
+
+    // A failed load keeps the built-in picture; a load replaces it.
+    ui::PictureBox box;
+    box.setBuiltInPicture(builtIn);
+    EXPECT_THROW(box.loadFromFile(dir.filePath(QStringLiteral("missing.jpg"))), ui::PictureError);
+    EXPECT_EQ(box.currentPicture().toImage(), expected);
+    box.setBuiltInPicture(builtIn);
+    const QString loaded = write("loaded.jpg", "JPEG");
+    box.loadFromFile(loaded);
+    EXPECT_EQ(box.sourcePath(), loaded);
+    EXPECT_EQ(box.currentPicture().size(), QSize(4, 3));
 }
 
 TEST_F(PictureBoxTest, AutoSizeFollowsThePictureAndStretchKeepsTheBox) {
