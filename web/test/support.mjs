@@ -27,6 +27,19 @@ export async function loadCore() {
   return createVexaCore({ wasmBinary });
 }
 
+// The threaded module, searching on `threads` threads in Node's worker threads, which
+// it starts with it; its idle workers do not keep Node running once the tests end.
+export async function loadThreadedCore(threads) {
+  const require = createRequire(import.meta.url);
+  const createVexaCore = require(path.join(site, 'vexa-core-threads.js'));
+  const wasmBinary = readFileSync(path.join(site, 'vexa-core-threads.wasm'));
+  const core = await createVexaCore({ wasmBinary, searchThreads: threads });
+  for (const worker of core.PThread.unusedWorkers) {
+    worker.unref();
+  }
+  return core;
+}
+
 export async function newSession(core) {
   const session = new core.Session();
   const problem = session.loadTables(readTable('HeroData'), readTable('ItemData'));
@@ -215,9 +228,11 @@ export async function downloadedFile(folder) {
 }
 
 // The site served on a free port, and its address.
-export async function startServer() {
+// The site served as web/serve.mjs serves it: cross-origin isolated, or as a plain
+// static host does ({ isolated: false }).
+export async function startServer({ isolated = true } = {}) {
   const server = spawn(process.execPath, [path.join(root, 'web', 'serve.mjs'), '--root', site,
-    '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    '--port', '0', ...(isolated ? [] : ['--not-isolated'])], { stdio: ['ignore', 'pipe', 'inherit'] });
   const address = await new Promise((resolve, reject) => {
     server.stdout.on('data', (chunk) => {
       const found = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(chunk));
