@@ -61,7 +61,8 @@ export interface Tables {
 }
 
 // `cancel`, where the page is cross-origin isolated: a flag in shared memory that the
-// page sets to 1 to cancel the search. `threads`: the threads the worker searches on.
+// page sets to 1 to cancel the search. The answer's `threads`: those the worker
+// searched on.
 export type ToWorker = { tables: Tables; request: SearchRequest; language: InterfaceLanguage;
   cancel?: Int32Array };
 export type ToPage =
