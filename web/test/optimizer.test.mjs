@@ -171,8 +171,9 @@ const isolatedThreads = (page) => page.evaluate(() => Math.min(navigator.hardwar
 const status = (page) => page.$eval('#optStatus',
   (e) => ({ text: e.textContent, proven: e.dataset.proven, threads: e.dataset.threads }));
 
-// The heavy search in the panel, cancelled once it has posted builds found: the best
-// five found so far, not proven; the panel ready for the next search.
+// The heavy search for the best hundred builds in the panel (seconds on many threads,
+// a minute on one), cancelled once it has posted builds found: the best hundred found
+// so far, not proven; the panel ready for the next search.
 async function cancelHeavySearch(page) {
   await page.select('#optGoal', '');
   await page.type('#optWeights', 'ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10');
@@ -180,10 +181,11 @@ async function cancelHeavySearch(page) {
   await page.click('#optBudget', { clickCount: 3 });
   await page.keyboard.type('30000');
   await page.click('#optAllItems');
+  await page.click('#optTop', { clickCount: 3 });
+  await page.keyboard.type('100');
   await page.click('#optStart');
   await page.waitForFunction(() => (document.getElementById('optProgress')?.value ?? 0) > 0 ||
     /已考察/.test(document.getElementById('optStatus')?.textContent ?? ''));
-  await new Promise((resolve) => setTimeout(resolve, 1500));
   // The page answers while the worker searches.
   const before = await page.evaluate(() => window.vexaState().controls.stxtLvl.text);
   await page.click('#bbtnHeroLvl1');
@@ -195,13 +197,15 @@ async function cancelHeavySearch(page) {
   assert.equal(cancelled.proven, 'false', cancelled.text);
   assert.match(cancelled.text, /^已取消：目前找到的最好配装，未证明最优；考察 \d+ 套配装，精确计算 \d+ 套$/);
   const rows = await page.$$eval('#optResults tbody tr', (r) => r.length);
-  assert.equal(rows, 5, 'the best five found so far');
+  assert.equal(rows, 100, 'the best hundred found so far');
   assert.equal(await page.$eval('#optStart', (e) => e.disabled), false);
   assert.equal(await page.$eval('#optCancel', (e) => e.disabled), true);
   // The heavy options taken back, for the next search.
   await page.click('#optWeights', { clickCount: 3 });
   await page.keyboard.press('Backspace');
   await page.click('#optAllItems');
+  await page.click('#optTop', { clickCount: 3 });
+  await page.keyboard.type('5');
 }
 
 // The best builds for ehp within 5000 gold as the module finds them, for the build

@@ -21,17 +21,29 @@ const scope = self as unknown as {
 
 // The most threads `vexadata optimize --threads` takes.
 const kMostThreads = 64;
-const threaded = scope.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function';
-const threads = threaded ? Math.min(Math.max(navigator.hardwareConcurrency || 1, 1), kMostThreads) : 1;
-const script = threaded ? 'vexa-core-threads.js' : 'vexa-core.js';
-importScripts(script);
-// The threads' workers load the module's script by its name: this worker's own
-// address is another script.
-const core = createVexaCore(threaded ? { searchThreads: threads, mainScriptUrlOrBlob: script } : {});
-const optimizer = core.then((loaded) => new loaded.Optimizer());
+
+// The module and the threads it searches on.
+async function loadModule(): Promise<{ loaded: OptimizerCore; threads: number }> {
+  if (scope.crossOriginIsolated === true && typeof SharedArrayBuffer === 'function') {
+    const threads = Math.min(Math.max(navigator.hardwareConcurrency || 1, 1), kMostThreads);
+    try {
+      importScripts('vexa-core-threads.js');
+      // The threads' workers load the module's script by its name: this worker's own
+      // address is another script.
+      return { loaded: await createVexaCore({ searchThreads: threads, mainScriptUrlOrBlob: 'vexa-core-threads.js' }),
+        threads };
+    } catch {
+      // A browser without WebAssembly's shared memory: the module without threads.
+    }
+  }
+  importScripts('vexa-core.js');
+  return { loaded: await createVexaCore(), threads: 1 };
+}
+const core = loadModule();
+const optimizer = core.then(({ loaded }) => new loaded.Optimizer());
 
 scope.onmessage = (event) => {
-  void Promise.all([core, optimizer]).then(([loaded, search]) => {
+  void Promise.all([core, optimizer]).then(([{ loaded, threads }, search]) => {
     const { tables, request, language, cancel } = event.data;
     // The texts of the results in the page's language.
     loaded.setLanguage(language.code, language.entries);
