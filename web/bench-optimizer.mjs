@@ -112,6 +112,8 @@ try {
       };
       worker.postMessage({ tables, request, language: { code: 'zh', entries: [] } });
     });
+    // The module and its threads' workers loaded: a request refused at once.
+    await window.benchSearch({ code: '', options: {} });
   });
   const ratios = [];
   for (const [hero, level, options] of cases) {

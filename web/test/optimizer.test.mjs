@@ -79,26 +79,26 @@ test('the modules find the builds vexadata optimize finds, with the same figures
   });
 
 async function findsWhatVexadataFinds(module, loaded) {
-    const optimizer = newOptimizer(loaded);
-    for (const [hero, level, options, kept] of kCases) {
-      const where = `${module}: hero ${hero} level ${level} ${options.join(' ')}`;
-      const native = runVexadata(hero, level, options);
-      assert.equal(native.status, 0, `${where}: ${native.stderr}`);
-      const expected = JSON.parse(native.stdout);
-      const request = await requestOf(hero, level, options, kept);
-      assert.equal(optimizer.check(request), '', where);
-      let calls = 0;
-      const outcome = JSON.parse(optimizer.run(request, (fraction) => {
-        calls += 1;
-        assert.ok(fraction >= 0 && fraction <= 1, `${where}: progress ${fraction}`);
-      }));
-      assert.equal(outcome.error, undefined, where);
-      assert.ok(calls >= 1, `${where}: the progress is reported`);
-      assert.equal(expected.proven, true, where);
-      assert.deepEqual(withoutCounts(outcome.report), withoutCounts(expected), where);
-      assert.equal(outcome.rows.length, expected.builds.length, where);
-    }
-    optimizer.delete();
+  const optimizer = newOptimizer(loaded);
+  for (const [hero, level, options, kept] of kCases) {
+    const where = `${module}: hero ${hero} level ${level} ${options.join(' ')}`;
+    const native = runVexadata(hero, level, options);
+    assert.equal(native.status, 0, `${where}: ${native.stderr}`);
+    const expected = JSON.parse(native.stdout);
+    const request = await requestOf(hero, level, options, kept);
+    assert.equal(optimizer.check(request), '', where);
+    let calls = 0;
+    const outcome = JSON.parse(optimizer.run(request, (fraction) => {
+      calls += 1;
+      assert.ok(fraction >= 0 && fraction <= 1, `${where}: progress ${fraction}`);
+    }));
+    assert.equal(outcome.error, undefined, where);
+    assert.ok(calls >= 1, `${where}: the progress is reported`);
+    assert.equal(expected.proven, true, where);
+    assert.deepEqual(withoutCounts(outcome.report), withoutCounts(expected), where);
+    assert.equal(outcome.rows.length, expected.builds.length, where);
+  }
+  optimizer.delete();
 }
 
 // The heavy search, cancelled by its progress once it has reached builds: the best
@@ -145,22 +145,28 @@ const kRefused = [
   ['--goal', 'ehp', '--target-armour', 'many'],
 ];
 
-test('refused options get the reason vexadata optimize gives',
+test('refused options get the reason vexadata optimize gives, from both modules',
   { skip: !haveVexadata && `no vexadata in ${desktopBin}` }, async () => {
-    const optimizer = newOptimizer();
-    for (const options of kRefused) {
-      const where = options.join(' ');
-      const native = runVexadata(39, 18, options);
-      assert.equal(native.status, 2, `${where}: ${native.stdout}`);
-      const reason = native.stderr.split('\n')[0].replace(/^vexadata optimize: /, '');
-      const request = await requestOf(39, 18, options);
-      const checked = optimizer.check(request);
-      const outcome = JSON.parse(optimizer.run(request, () => undefined));
-      assert.equal(outcome.error, reason, `${where}: the search's reason`);
-      assert.ok(checked === '' || checked === reason, `${where}: the check says ${checked}`);
+    for (const [module, loaded] of kModules) {
+      await refusesAsVexadataDoes(module, loaded);
     }
-    optimizer.delete();
   });
+
+async function refusesAsVexadataDoes(module, loaded) {
+  const optimizer = newOptimizer(loaded);
+  for (const options of kRefused) {
+    const where = `${module}: ${options.join(' ')}`;
+    const native = runVexadata(39, 18, options);
+    assert.equal(native.status, 2, `${where}: ${native.stdout}`);
+    const reason = native.stderr.split('\n')[0].replace(/^vexadata optimize: /, '');
+    const request = await requestOf(39, 18, options);
+    const checked = optimizer.check(request);
+    const outcome = JSON.parse(optimizer.run(request, () => undefined));
+    assert.equal(outcome.error, reason, `${where}: the search's reason`);
+    assert.ok(checked === '' || checked === reason, `${where}: the check says ${checked}`);
+  }
+  optimizer.delete();
+}
 
 const pageReady = existsSync(chromiumPath) && existsSync(path.join(site, 'optimizer-worker.js')) &&
   existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));

@@ -54,5 +54,8 @@ scope.onmessage = (event) => {
         return cancel !== undefined && Atomics.load(cancel, 0) !== 0;
       });
     scope.postMessage({ kind: 'done', outcome, threads });
+  }).catch((error: unknown) => {
+    // A module that failed reaches the page as this worker's error.
+    setTimeout(() => { throw error; });
   });
 };
