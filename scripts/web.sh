@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The web edition: installs what is missing (the run and web sets of packages, and
 # the page's npm packages from web/package-lock.json), builds the data tool and the
-# sample Data folder in build/, the core module with emscripten in build-web/core,
-# and the site in build-web/site, then serves the site.
+# sample Data folder in build/, the core modules with emscripten in build-web/core
+# and build-web/core-threads, and the site in build-web/site, then serves the site.
 #   scripts/web.sh [--build] [--port N]
 #     --build   build only, do not serve
 #     --port N  serve on http://127.0.0.1:N (8080 without it)
@@ -52,18 +52,24 @@ mkdir -p "$web_dir"
 
 # The core module: the libraries without Qt, with the integer extended type (the
 # WebAssembly machine has no 80-bit reals) and the code page table (its C library has
-# no code page 936).
+# no code page 936); in build-web/core-threads the same with threads, which the
+# optimizer's worker loads where the page is cross-origin isolated.
 source "$root/scripts/compiler-cache.sh"
-emcmake cmake -S "$root" -B "$web_dir/core" -DCMAKE_BUILD_TYPE=Release -DVEXA_CORE_ONLY=ON \
-    -DVEXA_SOFT_EXTENDED=ON -DVEXA_BUILD_TESTS=OFF -DVEXA_CP936_TABLE="$web_dir/cp936-table.inc" \
-    "${launcher[@]}" \
-    ${VEXA_WERROR:+-DVEXA_WERROR="$VEXA_WERROR"} >/dev/null
-cmake --build "$web_dir/core" -j "$jobs" --target vexa-core
+for variant in core core-threads; do
+    threads=OFF
+    [ "$variant" = core-threads ] && threads=ON
+    emcmake cmake -S "$root" -B "$web_dir/$variant" -DCMAKE_BUILD_TYPE=Release -DVEXA_CORE_ONLY=ON \
+        -DVEXA_SOFT_EXTENDED=ON -DVEXA_BUILD_TESTS=OFF -DVEXA_CP936_TABLE="$web_dir/cp936-table.inc" \
+        -DVEXA_WEB_THREADS="$threads" "${launcher[@]}" \
+        ${VEXA_WERROR:+-DVEXA_WERROR="$VEXA_WERROR"} >/dev/null
+    cmake --build "$web_dir/$variant" -j "$jobs" --target vexa-core
+done
 
-# The site: the module, the sample tables and pictures, the page.
+# The site: the modules, the sample tables and pictures, the page.
 rm -rf "$site"
 mkdir -p "$site"
 cp "$web_dir/core/bin/vexa-core.js" "$web_dir/core/bin/vexa-core.wasm" "$site/"
+cp "$web_dir/core-threads/bin/"vexa-core-threads{.js,.wasm,.worker.js} "$site/"
 "$build_dir/bin/vexadata" export-web --data "$build_dir/bin/Data" --out "$site/data"
 # The English catalogue of the desktop program, as the page reads it.
 node "$root/web/catalogue.mjs" "$root/ui/translations/vexasim_en.ts" "$site/i18n/en.json"

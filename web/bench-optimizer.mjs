@@ -4,7 +4,11 @@
 // ratio, and whether both found the same builds with the same figures and proof.
 // The worker's time runs from the message that starts the search to its answer (the
 // module is loaded before); the native time is the whole command, median of three.
-//   node --no-experimental-fetch web/bench-optimizer.mjs [SITE] [--ordinary]
+// The page is cross-origin isolated, as web/serve.mjs serves it, and the worker
+// searches on as many threads as Chromium counts processors (at most 64); on the
+// module without threads with --not-isolated. On a larger machine, `taskset -c 0,1`
+// gives both sides two processors, as Chromium then counts.
+//   node --no-experimental-fetch web/bench-optimizer.mjs [SITE] [--ordinary] [--not-isolated]
 //   (--ordinary leaves the heavy case out; VEXA_DESKTOP_BIN names build/bin)
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
@@ -74,7 +78,7 @@ function native(hero, level, options, threads) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const withoutCounts = ({ considered, evaluated, ...rest }) => JSON.stringify(rest);
 
-const { address, stop } = await startServer(site);
+const { address, stop } = await startServer(site, { isolated: !args.includes('--not-isolated') });
 // The heavy case may take minutes in the worker: the page's answer waits as long as
 // the native command may take.
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox'],
@@ -94,12 +98,15 @@ try {
       const start = performance.now();
       worker.onmessage = (event) => {
         if (event.data.kind === 'done') {
-          resolve({ seconds: (performance.now() - start) / 1000, outcome: event.data.outcome });
+          resolve({ seconds: (performance.now() - start) / 1000, outcome: event.data.outcome,
+            threads: event.data.threads });
         }
       };
       // The worker speaks the page's language: Chinese, the texts as written.
       worker.postMessage({ tables, request, language: { code: 'zh', entries: [] } });
     });
+    // The module and its threads' workers loaded: a request refused at once.
+    await window.benchSearch({ code: '', options: {} });
   });
   const ratios = [];
   for (const [hero, level, options] of cases) {
@@ -108,10 +115,12 @@ try {
     const runs = options === heavy[2] ? 1 : 3;
     const worker = [];
     let outcome;
+    let threads;
     for (let i = 0; i < runs; i += 1) {
       const measured = await page.evaluate((r) => window.benchSearch(r), request);
       worker.push(measured.seconds);
       outcome = JSON.parse(measured.outcome);
+      threads = measured.threads;
     }
     const two = [];
     const one = [];
@@ -125,7 +134,8 @@ try {
     const same = outcome.report !== undefined && withoutCounts(outcome.report) === withoutCounts(report);
     const ratio = median(worker) / median(two);
     ratios.push(ratio);
-    console.log(`hero ${hero} level ${level} ${options.join(' ')}: worker ${median(worker).toFixed(3)} s, ` +
+    console.log(`hero ${hero} level ${level} ${options.join(' ')}: ` +
+      `worker on ${threads} thread${threads === 1 ? '' : 's'} ${median(worker).toFixed(3)} s, ` +
       `native 2 threads ${median(two).toFixed(3)} s, 1 thread ${median(one).toFixed(3)} s; ` +
       `ratio ${ratio.toFixed(1)}x (${(median(worker) / median(one)).toFixed(1)}x of one thread); ` +
       `${same ? 'same builds, figures and proof' : 'DIFFERENT RESULTS'}`);

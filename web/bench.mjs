@@ -1,7 +1,8 @@
 // The web edition's figures, measured in Debian's Chromium without a window on the
 // built site: the size of the module and the page's code compressed (gzip -9 and
-// brotli), the time from navigation to the interactive page, and the time of one
-// click's recalculation and redraw (the level button, median and slowest of 200).
+// brotli) and that of the optimizer's threaded module, the time from navigation to
+// the interactive page, and the time of one click's recalculation and redraw (the
+// level button, median and slowest of 200).
 //   node --no-experimental-fetch web/bench.mjs [SITE]
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -26,6 +27,13 @@ for (const file of ['vexa-core.wasm', 'vexa-core.js', 'app.js', 'optimizer-worke
 }
 const kb = (n) => `${(n / 1024).toFixed(0)} KiB`;
 console.log(`module, code and tables: ${kb(raw)}, gzip ${kb(gzip)}, brotli ${kb(brotli)}`);
+// The threaded module, which only the optimizer's worker loads, where the page is
+// cross-origin isolated (the service worker stores it with the rest).
+let threaded = 0;
+for (const file of ['vexa-core-threads.wasm', 'vexa-core-threads.js', 'vexa-core-threads.worker.js']) {
+  threaded += gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
+}
+console.log(`the optimizer's threaded module: gzip ${kb(threaded)}`);
 
 const { address, stop } = await startServer(site);
 const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: ['--no-sandbox', '--accept-lang=zh-CN'] });

@@ -49,7 +49,8 @@ cpSync(path.join(here, 'node_modules', 'uplot', 'dist', 'uPlot.min.css'), path.j
 // a new build replaces what a visitor stored.
 const digest = createHash('sha256');
 for (const file of ['index.html', 'app.js', 'optimizer-worker.js', 'style.css', 'uplot.css', 'vexa-core.js',
-  'vexa-core.wasm', 'data/HeroData.json', 'data/ItemData.json', 'i18n/en.json']) {
+  'vexa-core.wasm', 'vexa-core-threads.js', 'vexa-core-threads.wasm', 'vexa-core-threads.worker.js',
+  'data/HeroData.json', 'data/ItemData.json', 'i18n/en.json']) {
   digest.update(readFileSync(path.join(out, file)));
 }
 const worker = path.join(out, 'sw.js');

@@ -1,7 +1,10 @@
 // Serves the site folder on 127.0.0.1 with the page's security policy: scripts and
 // everything else from the site itself only, no eval (WebAssembly compiles under
-// 'wasm-unsafe-eval'), no inline script or style.
-//   node web/serve.mjs --root DIR [--port N]
+// 'wasm-unsafe-eval'), no inline script or style; and cross-origin isolated, so that
+// the optimizer's worker may share memory with its threads. --not-isolated leaves the
+// isolation out, as a plain static host does: the page's service worker then adds it
+// to what it answers with, from the next load on.
+//   node web/serve.mjs --root DIR [--port N] [--not-isolated]
 import { createServer } from 'node:http';
 import { createReadStream, statSync } from 'node:fs';
 import path from 'node:path';
@@ -48,12 +51,21 @@ const types = {
   '.map': 'application/json',
 };
 
+// The page and its workers in their own browsing context group, loading nothing that
+// another origin has not allowed: SharedArrayBuffer is there.
+export const isolationHeaders = {
+  'Cross-Origin-Opener-Policy': 'same-origin',
+  'Cross-Origin-Embedder-Policy': 'require-corp',
+};
+const isolated = !args.includes('--not-isolated');
+
 const server = createServer((request, response) => {
   const headers = {
     'Content-Security-Policy': securityPolicy,
     'X-Content-Type-Options': 'nosniff',
     'Referrer-Policy': 'no-referrer',
     'Cache-Control': 'no-cache',
+    ...(isolated ? isolationHeaders : {}),
   };
   let file;
   try {

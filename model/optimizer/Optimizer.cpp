@@ -27,10 +27,11 @@ constexpr long double kMinusInfinity = -std::numeric_limits<long double>::infini
 constexpr int kMaxTop = 100;
 // How long the progress weighs tasks one by one at each report.
 constexpr std::chrono::milliseconds kWeighEachReport{20};
-// A search on the calling thread stops for the weighing, which there waits after each
-// one for 49 times as long as it took (it takes a fiftieth of the time), the reports
-// between reading the last estimate with the tasks done since.
-constexpr int kWeighAloneWait = 49;
+// The weighing waits after each one for 49 times as long as it took (it takes a
+// fiftieth of the time), the reports between reading the last estimate with the tasks
+// done since: a search on the calling thread stops for it, and beside searching
+// threads with a processor each it takes its time from theirs.
+constexpr int kWeighWait = 49;
 // The share shown while a task is not done.
 constexpr double kUnfinishedShare = 0.999;
 // How often the progress is reported; a search on the calling thread looks at the
@@ -839,16 +840,13 @@ Result optimize(const jet::Table& heroes, const jet::Table& items, const Problem
         firsts.push_back(single.node);
     }
     ProgressGauge gauge(estimator, tasks, std::move(firsts), costOf);
-    const bool alone = workers.size() == 1;
     auto nextWeighing = std::chrono::steady_clock::time_point::min();
     const auto fraction = [&] {
         const auto now = std::chrono::steady_clock::now();
         if (done.load() < tasks.size() && !estimator.stopping() && now >= nextWeighing) {
             gauge.weigh(std::min(next.load(), tasks.size()));
-            if (alone) {
-                const auto weighed = std::chrono::steady_clock::now();
-                nextWeighing = weighed + kWeighAloneWait * (weighed - now);
-            }
+            const auto weighed = std::chrono::steady_clock::now();
+            nextWeighing = weighed + kWeighWait * (weighed - now);
         }
         // Read after the weighing, which takes a while.
         std::uint64_t considered = 0;

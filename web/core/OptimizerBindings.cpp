@@ -1,10 +1,11 @@
 // The module's API for the page's optimizer panel (embind): the search's options read
 // by the same parser as the command line and the workbench (ProblemText), the search
-// itself on the calling thread (the page runs it in a Web Worker), and its report
-// with the texts of the workbench's result table.
+// itself (the page runs it in a Web Worker: on that thread alone, or on the threads of
+// the threaded module), and its report with the texts of the workbench's result table.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -100,6 +101,19 @@ std::string errorJson(const std::string& reason) {
     return "{\"error\":" + platform::jsonQuoted(reason) + "}";
 }
 
+// The searching threads: the threaded module's option searchThreads, for which it
+// started as many Web Workers; the calling thread alone in the module without threads
+// (or without the option).
+unsigned searchThreads() {
+#ifdef __EMSCRIPTEN_PTHREADS__
+    const val asked = val::module_property("searchThreads");
+    if (asked.typeOf().as<std::string>() == "number" && asked.as<double>() >= 1) {
+        return static_cast<unsigned>(asked.as<double>());
+    }
+#endif
+    return 1;
+}
+
 bool sameBuilds(const std::vector<optimizer::Candidate>& a,
                 const std::vector<optimizer::Candidate>& b) {
     return a.size() == b.size() &&
@@ -134,18 +148,22 @@ class Optimizer {
         }
     }
 
-    // Searches to the end on this thread and returns reportWithRows of the result,
-    // compared with the build of the code, or {"error": why} for a problem that
-    // cannot be searched. `progress(fraction, considered, found)` is called about ten
-    // times a second; `found` is reportWithRows of the best builds found so far as a
-    // cancelled search returns them, where they changed (at most four times a
-    // second), otherwise empty: a page that ends the search keeps the last one.
+    // Searches to the end (on searchThreads threads) and returns reportWithRows of
+    // the result, compared with the build of the code, or {"error": why} for a problem
+    // that cannot be searched. `progress(fraction, considered, found)` is called on
+    // this thread about ten times a second; `found` is reportWithRows of the best
+    // builds found so far as a cancelled search returns them, where they changed (at
+    // most four times a second), otherwise empty: a page that ends the search keeps
+    // the last one. Where `progress` returns true, the search is cancelled: it returns
+    // the best builds found so far, not proven.
     std::string run(const val& request, const val& progress) const {
         try {
             const Request read = requestOf(request, items_);
             const optimizer::Problem problem = text::problemOf(read.parts, read.current);
+            std::atomic<bool> cancelled{false};
             optimizer::Control control;
-            control.threads = 1;
+            control.cancel = &cancelled;
+            control.threads = searchThreads();
             control.timeLimit = read.timeLimit;
             std::vector<optimizer::Candidate> posted;
             auto postedAt = std::chrono::steady_clock::now() - kFoundEvery;
@@ -162,7 +180,9 @@ class Optimizer {
                     posted = now.best;
                     postedAt = time;
                 }
-                progress(now.fraction, static_cast<double>(now.considered), found);
+                if (progress(now.fraction, static_cast<double>(now.considered), found).isTrue()) {
+                    cancelled = true;
+                }
             };
             const optimizer::Result result = optimizer::optimize(heroes_, items_, problem, control);
             return reportWithRows(

@@ -1,6 +1,8 @@
-// The optimizer in the module against `vexadata optimize` on the same options (the
-// same builds, figures and proof; the counts of builds reached depend on the threads),
-// its refusals, and the page's optimizer panel in Chromium: a search in the worker,
+// The optimizer in the module and in the threaded module against `vexadata optimize`
+// on the same options (the same builds, figures and proof; the counts of builds
+// reached depend on the threads), a cancel from the progress, its refusals, and the
+// page's optimizer panel in Chromium: a search in the worker, on threads where the
+// page is cross-origin isolated and on the worker's thread alone where it is not,
 // Cancel, and a result loaded into the page.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -8,13 +10,17 @@ import { spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import {
-  chromiumPath, desktopBin, hasDesktop, launchChromium, loadCore, newSession, readTable, root, site, startServer,
+  chromiumPath, desktopBin, hasDesktop, launchChromium, loadCore, loadThreadedCore, newSession, readTable, root,
+  site, startServer,
 } from './support.mjs';
 import { optimizerRequest } from '../optimizerRequest.mjs';
 
 const vexadata = path.join(desktopBin, 'vexadata');
 const haveVexadata = existsSync(vexadata) && hasDesktop();
 const core = await loadCore();
+// The module without threads, and the threaded one on two threads where the site has it.
+const haveThreaded = existsSync(path.join(site, 'vexa-core-threads.js'));
+const kModules = [['the module', core], ...(haveThreaded ? [['the threaded module', await loadThreadedCore(2)]] : [])];
 
 // The code of a build made by clicks: the hero, its level, the items bought.
 async function codeOf(hero, level, items = []) {
@@ -52,8 +58,8 @@ function valuesAndNames(text) {
   return { values, names };
 }
 
-function newOptimizer() {
-  const optimizer = new core.Optimizer();
+function newOptimizer(module = core) {
+  const optimizer = new module.Optimizer();
   assert.equal(optimizer.loadTables(readTable('HeroData'), readTable('ItemData')), '');
   return optimizer;
 }
@@ -73,32 +79,67 @@ const kCases = [
   [20, 15, ['--goal', 'dps-target', '--target-armour', '10', '--weights', 'move-speed=3']],
 ];
 
-test('the module finds the builds vexadata optimize finds, with the same figures and proof',
+test('the modules find the builds vexadata optimize finds, with the same figures and proof',
   { skip: !haveVexadata && `no vexadata in ${desktopBin}` }, async () => {
-    const optimizer = newOptimizer();
-    for (const [hero, level, options, kept] of kCases) {
-      const where = `hero ${hero} level ${level} ${options.join(' ')}`;
-      const native = runVexadata(hero, level, options);
-      assert.equal(native.status, 0, `${where}: ${native.stderr}`);
-      const expected = JSON.parse(native.stdout);
-      const request = await requestOf(hero, level, options, kept);
-      assert.equal(optimizer.check(request), '', where);
-      let calls = 0;
-      const outcome = JSON.parse(optimizer.run(request, (fraction) => {
-        calls += 1;
-        assert.ok(fraction >= 0 && fraction <= 1, `${where}: progress ${fraction}`);
-      }));
-      assert.equal(outcome.error, undefined, where);
-      assert.ok(calls >= 1, `${where}: the progress is reported`);
-      assert.equal(expected.proven, true, where);
-      assert.deepEqual(withoutCounts(outcome.report), withoutCounts(expected), where);
-      assert.equal(outcome.rows.length, expected.builds.length, where);
-      // The result table's value and items: vexadata's in the Chinese interface.
-      const { values, names } = valuesAndNames(runVexadata(hero, level, options, 'text').stdout);
-      assert.deepEqual(outcome.rows.map((row) => row.value), values, `${where}: the values`);
-      assert.deepEqual(outcome.rows.map((row) => row.items), names.map((n) => n.join('、')), `${where}: the items`);
+    for (const [module, loaded] of kModules) {
+      await findsWhatVexadataFinds(module, loaded);
     }
-    optimizer.delete();
+  });
+
+async function findsWhatVexadataFinds(module, loaded) {
+  const optimizer = newOptimizer(loaded);
+  for (const [hero, level, options, kept] of kCases) {
+    const where = `${module}: hero ${hero} level ${level} ${options.join(' ')}`;
+    const native = runVexadata(hero, level, options);
+    assert.equal(native.status, 0, `${where}: ${native.stderr}`);
+    const expected = JSON.parse(native.stdout);
+    const request = await requestOf(hero, level, options, kept);
+    assert.equal(optimizer.check(request), '', where);
+    let calls = 0;
+    const outcome = JSON.parse(optimizer.run(request, (fraction) => {
+      calls += 1;
+      assert.ok(fraction >= 0 && fraction <= 1, `${where}: progress ${fraction}`);
+    }));
+    assert.equal(outcome.error, undefined, where);
+    assert.ok(calls >= 1, `${where}: the progress is reported`);
+    assert.equal(expected.proven, true, where);
+    assert.deepEqual(withoutCounts(outcome.report), withoutCounts(expected), where);
+    assert.equal(outcome.rows.length, expected.builds.length, where);
+    // The result table's value and items: vexadata's in the Chinese interface.
+    const { values, names } = valuesAndNames(runVexadata(hero, level, options, 'text').stdout);
+    assert.deepEqual(outcome.rows.map((row) => row.value), values, `${where}: the values`);
+    assert.deepEqual(outcome.rows.map((row) => row.items), names.map((n) => n.join('、')), `${where}: the items`);
+  }
+  optimizer.delete();
+}
+
+// The heavy search, cancelled by its progress once it has reached builds: the best
+// builds found so far, not proven, as vexadata's cancelled search reports them.
+test('a progress that returns true cancels the search, which returns the best builds found so far',
+  async () => {
+    for (const [module, loaded] of kModules) {
+      const optimizer = newOptimizer(loaded);
+      const request = await requestOf(39, 18, ['--weights', 'ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10',
+        '--budget', '30000', '--all-items']);
+      let calls = 0;
+      let askedAt = 0;
+      const started = Date.now();
+      const outcome = JSON.parse(optimizer.run(request, (fraction, considered) => {
+        calls += 1;
+        if (askedAt === 0 && considered > 0) {
+          askedAt = calls;
+        }
+        return askedAt !== 0;
+      }));
+      optimizer.delete();
+      assert.equal(outcome.error, undefined, module);
+      assert.equal(outcome.report.proven, false, module);
+      assert.equal(outcome.report.ending, 'cancelled', module);
+      assert.equal(outcome.report.builds.length, 5, module);
+      assert.equal(outcome.rows.length, 5, module);
+      // The search ends at the next progress (or the last one it reports).
+      assert.ok(calls <= askedAt + 2, `${module}: ${calls} calls, cancelled at ${askedAt}, in ${Date.now() - started} ms`);
+    }
   });
 
 // Refused by the options' parser, by the search itself, and a name the data lacks.
@@ -116,21 +157,11 @@ const kRefused = [
   ['--goal', 'ehp', '--target-armour', 'many'],
 ];
 
-test('refused options get the reason vexadata optimize gives',
+test('refused options get the reason vexadata optimize gives, from both modules',
   { skip: !haveVexadata && `no vexadata in ${desktopBin}` }, async () => {
-    const optimizer = newOptimizer();
-    for (const options of kRefused) {
-      const where = options.join(' ');
-      const native = runVexadata(39, 18, options);
-      assert.equal(native.status, 2, `${where}: ${native.stdout}`);
-      const reason = native.stderr.split('\n')[0].replace(/^vexadata optimize: /, '');
-      const request = await requestOf(39, 18, options);
-      const checked = optimizer.check(request);
-      const outcome = JSON.parse(optimizer.run(request, () => undefined));
-      assert.equal(outcome.error, reason, `${where}: the search's reason`);
-      assert.ok(checked === '' || checked === reason, `${where}: the check says ${checked}`);
+    for (const [module, loaded] of kModules) {
+      await refusesAsVexadataDoes(module, loaded);
     }
-    optimizer.delete();
   });
 
 // The module's search of the items to keep or exclude: the workbench's reading of a
@@ -163,10 +194,93 @@ test('the item search finds an item by its serial number, name, shop or a figure
   optimizer.delete();
 });
 
+async function refusesAsVexadataDoes(module, loaded) {
+  const optimizer = newOptimizer(loaded);
+  for (const options of kRefused) {
+    const where = `${module}: ${options.join(' ')}`;
+    const native = runVexadata(39, 18, options);
+    assert.equal(native.status, 2, `${where}: ${native.stdout}`);
+    const reason = native.stderr.split('\n')[0].replace(/^vexadata optimize: /, '');
+    const request = await requestOf(39, 18, options);
+    const checked = optimizer.check(request);
+    const outcome = JSON.parse(optimizer.run(request, () => undefined));
+    assert.equal(outcome.error, reason, `${where}: the search's reason`);
+    assert.ok(checked === '' || checked === reason, `${where}: the check says ${checked}`);
+  }
+  optimizer.delete();
+}
+
 const pageReady = existsSync(chromiumPath) && existsSync(path.join(site, 'optimizer-worker.js')) &&
   existsSync(path.join(root, 'web', 'node_modules', 'puppeteer-core'));
 
-test('the page searches in its worker, Cancel keeps the best found so far, and a build found loads',
+// The threads the page's worker searches on where the page is cross-origin isolated:
+// one per processor, as vexadata optimize takes them, at most 64.
+const isolatedThreads = (page) => page.evaluate(() => Math.min(navigator.hardwareConcurrency, 64));
+const status = (page) => page.$eval('#optStatus',
+  (e) => ({ text: e.textContent, proven: e.dataset.proven, threads: e.dataset.threads }));
+
+// The heavy search for the best hundred builds in the panel (seconds on many threads,
+// a minute on one), cancelled once it has posted builds found: the best hundred found
+// so far, not proven; the panel ready for the next search.
+async function cancelHeavySearch(page) {
+  await page.select('#optGoal', '');
+  await page.type('#optWeights', 'ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10');
+  await page.click('#optBudgetOn');
+  await page.click('#optBudget', { clickCount: 3 });
+  await page.keyboard.type('30000');
+  await page.click('#optAllItems');
+  await page.click('#optTop', { clickCount: 3 });
+  await page.keyboard.type('100');
+  await page.click('#optStart');
+  await page.waitForFunction(() => (document.getElementById('optProgress')?.value ?? 0) > 0 ||
+    /已考察/.test(document.getElementById('optStatus')?.textContent ?? ''));
+  // The page answers while the worker searches.
+  const before = await page.evaluate(() => window.vexaState().controls.stxtLvl.text);
+  await page.click('#bbtnHeroLvl1');
+  assert.notEqual(await page.evaluate(() => window.vexaState().controls.stxtLvl.text), before);
+  await page.click('#bbtnHeroLvl2');
+  await page.click('#optCancel');
+  await page.waitForFunction(() => document.getElementById('optStatus')?.dataset.proven !== undefined);
+  const cancelled = await status(page);
+  assert.equal(cancelled.proven, 'false', cancelled.text);
+  assert.match(cancelled.text, /^已取消：目前找到的最好配装，未证明最优；考察 \d+ 套配装，精确计算 \d+ 套$/);
+  const rows = await page.$$eval('#optResults tbody tr', (r) => r.length);
+  assert.equal(rows, 100, 'the best hundred found so far');
+  assert.equal(await page.$eval('#optStart', (e) => e.disabled), false);
+  assert.equal(await page.$eval('#optCancel', (e) => e.disabled), true);
+  // The heavy options taken back, for the next search.
+  await page.click('#optWeights', { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.click('#optAllItems');
+  await page.click('#optTop', { clickCount: 3 });
+  await page.keyboard.type('5');
+}
+
+// The best builds for ehp within 5000 gold as the module finds them, for the build
+// of 39 at level 18.
+async function expectedEhpCodes() {
+  const optimizer = newOptimizer();
+  const expected = JSON.parse(optimizer.run({ code: await codeOf(39, 18), figure: 'ehp',
+    options: { budget: '5000', 'target-armour': '0', top: '5', unique: false, 'all-items': false } },
+  () => undefined));
+  optimizer.delete();
+  return expected;
+}
+
+// A search for ehp within 5000 gold in the panel, to its end: the codes of the builds found.
+async function searchEhp(page) {
+  await page.select('#optGoal', 'ehp');
+  if (!(await page.$eval('#optBudgetOn', (e) => e.checked))) {
+    await page.click('#optBudgetOn');
+  }
+  await page.click('#optBudget', { clickCount: 3 });
+  await page.keyboard.type('5000');
+  await page.click('#optStart');
+  await page.waitForFunction(() => document.getElementById('optStatus')?.dataset.proven === 'true');
+  return page.$$eval('#optResults tbody button', (b) => b.map((e) => e.dataset.code));
+}
+
+test('the page searches in its worker on threads, Cancel keeps the best found so far, and a build found loads',
   { skip: !pageReady && 'no Chromium, built site or puppeteer-core' }, async () => {
     const server = await startServer();
     const browser = await launchChromium();
@@ -176,49 +290,19 @@ test('the page searches in its worker, Cancel keeps the best found so far, and a
       page.on('pageerror', (error) => failures.push(String(error)));
       await page.goto(`${server.address}#${await codeOf(39, 18)}`, { waitUntil: 'load' });
       await page.waitForSelector('body[data-ready="true"]');
+      // Served by our server, the page is cross-origin isolated: its worker shares
+      // memory with the threads of the threaded module, and Cancel is a flag there.
+      assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
       await page.click('#optimizer summary');
-      const status = () => page.$eval('#optStatus', (e) => ({ text: e.textContent, proven: e.dataset.proven }));
 
-      // The heavy search: cancelled once it has posted builds found.
-      await page.select('#optGoal', '');
-      await page.type('#optWeights', 'ehp=1,dps=40,mana=2,hp-regen=100,move-speed=10');
-      await page.click('#optBudgetOn');
-      await page.click('#optBudget', { clickCount: 3 });
-      await page.keyboard.type('30000');
-      await page.click('#optAllItems');
-      await page.click('#optStart');
-      await page.waitForFunction(() => (document.getElementById('optProgress')?.value ?? 0) > 0 ||
-        /已考察/.test(document.getElementById('optStatus')?.textContent ?? ''));
-      await new Promise((resolve) => setTimeout(resolve, 1500));
-      // The page answers while the worker searches.
-      const before = await page.evaluate(() => window.vexaState().controls.stxtLvl.text);
-      await page.click('#bbtnHeroLvl1');
-      assert.notEqual(await page.evaluate(() => window.vexaState().controls.stxtLvl.text), before);
-      await page.click('#bbtnHeroLvl2');
-      await page.click('#optCancel');
-      const cancelled = await status();
-      assert.equal(cancelled.proven, 'false', cancelled.text);
-      assert.match(cancelled.text, /^已取消：目前找到的最好配装，未证明最优；考察 \d+ 套配装，精确计算 \d+ 套$/);
-      const rows = await page.$$eval('#optResults tbody tr', (r) => r.length);
-      assert.equal(rows, 5, 'the best five found so far');
-      assert.equal(await page.$eval('#optStart', (e) => e.disabled), false);
-      assert.equal(await page.$eval('#optCancel', (e) => e.disabled), true);
+      await cancelHeavySearch(page);
+      assert.equal((await status(page)).threads, String(await isolatedThreads(page)));
 
-      // A search after the cancel, in a new worker, to its end: the module's builds.
-      await page.click('#optWeights', { clickCount: 3 });
-      await page.keyboard.press('Backspace');
-      await page.select('#optGoal', 'ehp');
-      await page.click('#optBudget', { clickCount: 3 });
-      await page.keyboard.type('5000');
-      await page.click('#optAllItems');
-      await page.click('#optStart');
-      await page.waitForFunction(() => document.getElementById('optStatus')?.dataset.proven === 'true');
-      const codes = await page.$$eval('#optResults tbody button', (b) => b.map((e) => e.dataset.code));
-      const optimizer = newOptimizer();
-      const expected = JSON.parse(optimizer.run({ code: await codeOf(39, 18), figure: 'ehp',
-        options: { budget: '5000', 'target-armour': '0', top: '5', unique: false, 'all-items': false } },
-      () => undefined));
-      optimizer.delete();
+      // A search after the cancel, in the same worker, to its end, on threads: the
+      // module's builds.
+      const codes = await searchEhp(page);
+      assert.equal((await status(page)).threads, String(await isolatedThreads(page)));
+      const expected = await expectedEhpCodes();
       assert.deepEqual(codes, expected.report.builds.map((b) => b.code));
       const cells = await page.$$eval('#optResults tbody tr:first-child td', (c) => c.map((e) => e.textContent));
       assert.deepEqual(cells.slice(0, 6), ['1', expected.rows[0].value, String(expected.report.builds[0].price),
@@ -249,7 +333,7 @@ test('the page searches in its worker, Cancel keeps the best found so far, and a
       const reason = checker.check({ code: codes[1], figure: 'ehp', options: { keep: '不存在的物品' } });
       checker.delete();
       assert.match(reason, /不存在的物品/);
-      assert.equal((await status()).text, reason);
+      assert.equal((await status(page)).text, reason);
       assert.equal(await page.$eval('#optCancel', (e) => e.disabled), true);
 
       // Offline, once the service worker has the site: the worker and its module too.
@@ -260,16 +344,46 @@ test('the page searches in its worker, Cancel keeps the best found so far, and a
       await page.reload({ waitUntil: 'load' });
       await page.waitForSelector('body[data-ready="true"]');
       await page.click('#optimizer summary');
-      await page.select('#optGoal', 'ehp');
-      await page.click('#optBudgetOn');
-      await page.click('#optStart');
-      await page.waitForFunction(() => document.getElementById('optStatus')?.dataset.proven === 'true');
-      // The same search as online: the same builds found.
-      assert.deepEqual(await page.$$eval('#optResults tbody button', (b) => b.map((e) => e.dataset.code)),
-        codes);
+      // The same search as online: the same builds found, on threads.
+      assert.deepEqual(await searchEhp(page), codes);
+      assert.equal((await status(page)).threads, String(await isolatedThreads(page)));
       assert.deepEqual(failures, []);
     } finally {
       await browser.close();
       server.stop();
     }
   });
+
+test('on a host without the isolation headers the worker searches on its own thread, then on threads once the ' +
+  'service worker isolates the page', { skip: !pageReady && 'no Chromium, built site or puppeteer-core' }, async () => {
+  const server = await startServer({ isolated: false });
+  const browser = await launchChromium();
+  try {
+    const page = await browser.newPage();
+    const failures = [];
+    page.on('pageerror', (error) => failures.push(String(error)));
+    await page.goto(`${server.address}#${await codeOf(39, 18)}`, { waitUntil: 'load' });
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.evaluate(() => window.crossOriginIsolated), false);
+    await page.click('#optimizer summary');
+    // Without shared memory: the module without threads, and Cancel ends the worker.
+    await cancelHeavySearch(page);
+    const expected = (await expectedEhpCodes()).report.builds.map((b) => b.code);
+    assert.deepEqual(await searchEhp(page), expected);
+    assert.equal((await status(page)).threads, '1');
+
+    // Loaded again through the service worker, which adds the isolation headers.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
+    await page.click('#optimizer summary');
+    await cancelHeavySearch(page);
+    assert.deepEqual(await searchEhp(page), expected);
+    assert.equal((await status(page)).threads, String(await isolatedThreads(page)));
+    assert.deepEqual(failures, []);
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+});

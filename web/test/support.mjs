@@ -28,6 +28,19 @@ export async function loadCore() {
   return createVexaCore({ wasmBinary });
 }
 
+// The threaded module, searching on `threads` threads in Node's worker threads, which
+// it starts with it; its idle workers do not keep Node running once the tests end.
+export async function loadThreadedCore(threads) {
+  const require = createRequire(import.meta.url);
+  const createVexaCore = require(path.join(site, 'vexa-core-threads.js'));
+  const wasmBinary = readFileSync(path.join(site, 'vexa-core-threads.wasm'));
+  const core = await createVexaCore({ wasmBinary, searchThreads: threads });
+  for (const worker of core.PThread.unusedWorkers) {
+    worker.unref();
+  }
+  return core;
+}
+
 export async function newSession(core) {
   const session = new core.Session();
   const problem = session.loadTables(readTable('HeroData'), readTable('ItemData'));
@@ -217,7 +230,7 @@ export async function downloadedFile(folder, ending = '.txt', named = false) {
 }
 
 // The site served on a free port, and its address.
-export const startServer = () => startSiteServer(site);
+export const startServer = (options) => startSiteServer(site, options);
 
 // The workbench's part of the test hook.
 export const workbenchState = async (page) => (await page.evaluate(() => window.vexaState())).workbench;

@@ -14,8 +14,9 @@ export interface SearchRequest {
 export interface CoreOptimizer {
   loadTables(heroes: unknown, items: unknown): string;
   check(request: SearchRequest): string;
+  // The search cancels itself where progress returns true.
   run(request: SearchRequest,
-    progress: (fraction: number, considered: number, found: string) => void): string;
+    progress: (fraction: number, considered: number, found: string) => boolean | undefined): string;
   catalogJson(code: string): string;
   // The items of catalogJson that a player's search finds.
   foundJson(code: string, search: string): string;
@@ -61,7 +62,11 @@ export interface Tables {
   items: unknown;
 }
 
-export type ToWorker = { tables: Tables; request: SearchRequest; language: InterfaceLanguage };
+// `cancel`, where the page is cross-origin isolated: a flag in shared memory that the
+// page sets to 1 to cancel the search. The answer's `threads`: those the worker
+// searched on.
+export type ToWorker = { tables: Tables; request: SearchRequest; language: InterfaceLanguage;
+  cancel?: Int32Array };
 export type ToPage =
   | { kind: 'progress'; fraction: number; considered: number; found: string }
-  | { kind: 'done'; outcome: string };
+  | { kind: 'done'; outcome: string; threads: number };

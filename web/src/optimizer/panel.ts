@@ -1,8 +1,11 @@
 // The optimizer panel: the workbench's optimizer tab in the page. The options are read
 // by the core (the parser of the command line and the workbench), the search runs in
 // a Web Worker so that the page stays responsive, and every figure and text of the
-// results comes from the core. Cancel ends the worker and shows the best builds it
-// last posted, not proven, as the desktop shows those of a cancelled search.
+// results comes from the core. Cancel shows the best builds found so far, not proven,
+// as the desktop shows those of a cancelled search: where the page is cross-origin
+// isolated, it raises a flag in memory shared with the worker, whose search then
+// answers with them; elsewhere it ends the worker and shows the best builds it last
+// posted.
 import type {
   CatalogItem, CoreOptimizer, InterfaceLanguage, OptimizerCore, Outcome, SearchRequest, Tables, ToPage,
   ToWorker,
@@ -207,6 +210,10 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
   let worker: Worker | null = null;
   let lastFound = '';
   let lastConsidered = 0;
+  // The running search's cancel flag, where memory can be shared with the worker.
+  const shared = window.crossOriginIsolated && typeof SharedArrayBuffer === 'function';
+  let cancelFlag: Int32Array | null = null;
+  let cancelling = false;
   const newWorker = () => new Worker('optimizer-worker.js');
   start.addEventListener('click', () => {
     const asked = request();
@@ -218,11 +225,14 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
     worker ??= newWorker();
     lastFound = '';
     lastConsidered = 0;
+    cancelFlag = shared ? new Int32Array(new SharedArrayBuffer(4)) : null;
+    cancelling = false;
     start.disabled = true;
     cancel.disabled = false;
     progress.value = 0;
     status.textContent = texts.searching;
     delete status.dataset.proven;
+    delete status.dataset.threads;
     const running = worker;
     running.onmessage = (event: MessageEvent<ToPage>) => {
       const message = event.data;
@@ -237,17 +247,28 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
           lastFound = message.found;
         }
       } else {
-        showOutcome(JSON.parse(message.outcome) as Outcome, false);
+        cancelFlag = null;
+        status.dataset.threads = String(message.threads);
+        showOutcome(JSON.parse(message.outcome) as Outcome, cancelling);
       }
     };
     running.onerror = () => {
       worker = null;
+      cancelFlag = null;
       showOutcome({ error: texts.workerFailed }, false);
     };
-    const message: ToWorker = { tables: host.tables(), request: asked, language: host.language };
+    const message: ToWorker = { tables: host.tables(), request: asked, language: host.language,
+      cancel: cancelFlag ?? undefined };
     running.postMessage(message);
   });
   cancel.addEventListener('click', () => {
+    if (cancelFlag !== null && worker !== null) {
+      // The search answers within a tenth of a second with what it found.
+      Atomics.store(cancelFlag, 0, 1);
+      cancelling = true;
+      cancel.disabled = true;
+      return;
+    }
     worker?.terminate();
     worker = null;
     const sofar: Outcome = lastFound !== '' ? JSON.parse(lastFound) as Outcome
