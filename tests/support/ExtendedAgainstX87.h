@@ -106,6 +106,14 @@ inline std::string firstDifference(extended::SoftReal a, extended::SoftReal b) {
     if (x >= -limit && x < limit && static_cast<std::int64_t>(a) != static_cast<std::int64_t>(x)) {
         return "to int64 of " + hexOf(a);
     }
+#ifdef __SIZEOF_FLOAT128__
+    // The compiler's quadruple type is the IEEE format of WebAssembly's long double.
+    __extension__ using Quadruple = __float128;
+    if (std::isfinite(x) &&
+        a.quadrupleBits() != std::bit_cast<extended::Wide>(static_cast<Quadruple>(x))) {
+        return "to quadruple of " + hexOf(a);
+    }
+#endif
     return {};
 }
 
