@@ -85,6 +85,34 @@ long double fieldOf(const CItem& item, Field field) {
     return 0.0L;
 }
 
+double fieldInDouble(const CItem& item, Field field) {
+    switch (field) {
+        case Strength:
+            return item.intItemStreP;
+        case Agility:
+            return item.intItemAgilP;
+        case Intelligence:
+            return item.intItemInteP;
+        case AttackFlat:
+            return item.intItemAtakP;
+        case HitPoints:
+            return item.intItemHPP;
+        case Mana:
+            return item.intItemMPP;
+        case Armour:
+            return item.sngItemArmrP;
+        case AttackSpeed:
+            return item.intItemAtakSpedAdd;
+        case HpRegen:
+            return item.intItemHpRegnA;
+        case MpRegenPercent:
+            return item.intItemMpRegnA;
+        case kFieldCount:
+            break;
+    }
+    return 0.0;
+}
+
 void addToField(CItem& item, Field field, long double amount, bool up) {
     // Truncated, which rounds down the gains (never negative) and leaves the whole
     // losses the lowest sums add as they are.

@@ -34,6 +34,8 @@ bool isRealField(Field field);
 
 // The CItem field of each Field.
 long double fieldOf(const CItem& item, Field field);
+// The same value in double, which holds every 32-bit integer and Single exactly.
+double fieldInDouble(const CItem& item, Field field);
 // Adds `amount` (not negative, or whole) to a field: whole fields take its whole part,
 // real fields the nearest single-precision value at or above the sum, or at or below
 // it where not `up`.
