@@ -120,6 +120,32 @@ class SoftReal {
         return signExponent | (Wide(significand_ << 1) << 48);
     }
 
+    // The whole number nearest (ties to even) or toward zero as a 64-bit two's
+    // complement integer; 0x8000000000000000, the x86 "integer indefinite", for NaN and
+    // a whole number that no 64-bit integer holds (as for -2^63 itself).
+    constexpr std::uint64_t wholeBits(bool nearest) const {
+        const int stored = exponent();
+        if (stored == kMaxExponent) {
+            return kIntegerBit;
+        }
+        const int fractionBits = 63 - (stored - kBias);
+        if (fractionBits <= 0) {
+            return kIntegerBit;  // 2^63 or more in size
+        }
+        if (fractionBits > 64 || significand_ == 0) {
+            return 0;  // below one half (denormals too)
+        }
+        std::uint64_t whole = fractionBits < 64 ? significand_ >> fractionBits : 0;
+        if (nearest) {
+            const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
+            const std::uint64_t rest = significand_ & ((half << 1) - 1);
+            if (rest > half || (rest == half && (whole & 1) != 0)) {
+                ++whole;  // 2^63 at most, which stands for the indefinite both ways
+            }
+        }
+        return negative() ? 0 - whole : whole;
+    }
+
     // The nearest whole number, ties to even, and the whole number toward zero.
     constexpr SoftReal roundedToIntegral() const { return toIntegral(true); }
     constexpr SoftReal truncated() const { return toIntegral(false); }
@@ -138,6 +164,13 @@ class SoftReal {
     };
 
     constexpr int exponent() const { return signExponent_ & kMaxExponent; }
+
+    // Whether the value is normal: neither zero, denormal, infinite nor NaN, with its
+    // integer bit set.
+    constexpr bool isNormal() const {
+        return static_cast<unsigned>(exponent() - 1) < kMaxExponent - 1 &&
+               (significand_ >> 63) != 0;
+    }
 
     constexpr Unpacked unpacked() const {
         const int shift = std::countl_zero(significand_);
@@ -373,6 +406,10 @@ class SoftReal {
     }
 
     static constexpr SoftReal sum(SoftReal a, SoftReal b, bool subtract) {
+        if (a.isNormal() && b.isNormal()) {
+            return finiteSum({a.negative(), a.exponent(), a.significand_},
+                             {b.negative() != subtract, b.exponent(), b.significand_});
+        }
         if (a.isNaN() || b.isNaN()) {
             return propagated(a, b);
         }
@@ -391,8 +428,11 @@ class SoftReal {
             }
             return a.isZero() ? b : a;
         }
-        Unpacked x = a.unpacked();
-        Unpacked y = b.unpacked();
+        return finiteSum(a.unpacked(), b.unpacked());
+    }
+
+    // The sum of two finite non-zero values.
+    static constexpr SoftReal finiteSum(Unpacked x, Unpacked y) {
         if (x.exponent < y.exponent ||
             (x.exponent == y.exponent && x.significand < y.significand)) {
             const Unpacked larger = y;
@@ -426,6 +466,10 @@ class SoftReal {
 
     static constexpr SoftReal product(SoftReal a, SoftReal b) {
         const bool negative = a.negative() != b.negative();
+        if (a.isNormal() && b.isNormal()) {
+            return finiteProduct(negative, {negative, a.exponent(), a.significand_},
+                                 {negative, b.exponent(), b.significand_});
+        }
         if (a.isNaN() || b.isNaN()) {
             return propagated(a, b);
         }
@@ -435,8 +479,11 @@ class SoftReal {
         if (a.isZero() || b.isZero()) {
             return zero(negative);
         }
-        const Unpacked x = a.unpacked();
-        const Unpacked y = b.unpacked();
+        return finiteProduct(negative, a.unpacked(), b.unpacked());
+    }
+
+    // The product of two finite non-zero values.
+    static constexpr SoftReal finiteProduct(bool negative, Unpacked x, Unpacked y) {
         // Both significands have their top bit set: the product has its top bit at
         // the highest place or the one below.
         const Pair total = productOf(x.significand, y.significand);
@@ -447,6 +494,10 @@ class SoftReal {
 
     static constexpr SoftReal quotient(SoftReal a, SoftReal b) {
         const bool negative = a.negative() != b.negative();
+        if (a.isNormal() && b.isNormal()) {
+            return finiteQuotient(negative, {negative, a.exponent(), a.significand_},
+                                  {negative, b.exponent(), b.significand_});
+        }
         if (a.isNaN() || b.isNaN()) {
             return propagated(a, b);
         }
@@ -462,8 +513,11 @@ class SoftReal {
         if (a.isZero()) {
             return zero(negative);
         }
-        const Unpacked x = a.unpacked();
-        const Unpacked y = b.unpacked();
+        return finiteQuotient(negative, a.unpacked(), b.unpacked());
+    }
+
+    // The quotient of two finite non-zero values.
+    static constexpr SoftReal finiteQuotient(bool negative, Unpacked x, Unpacked y) {
         // 64 or 65 quotient bits (the 65th where x >= y), then 64 more from the
         // remainder.
         const bool carry = x.significand >= y.significand;
