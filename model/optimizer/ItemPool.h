@@ -40,6 +40,8 @@ double fieldInDouble(const CItem& item, Field field);
 // real fields the nearest single-precision value at or above the sum, or at or below
 // it where not `up`.
 void addToField(CItem& item, Field field, long double amount, bool up = true);
+// The same for an amount in double, real fields rounded outward from the exact sum.
+void addToFieldInDouble(CItem& item, Field field, double amount, bool up);
 
 // Item sums between two corners, field by field: `least` is at most and `most` at
 // least the sum of every build the box stands for.

@@ -12,9 +12,16 @@ namespace optimizer {
 // The type FormulaBound bounds its products in: long double where that is the x87's
 // 80-bit type, in hardware (as before, bit for bit); double where long double is a
 // software type (128 bits in WebAssembly, a hundred times slower than double), with
-// the allowance of productBound for double's roundings.
+// the allowance of productBound for double's roundings. The bounds' other sums in
+// double (SuffixGains, GoalBound::widened) follow the same choice. A build with
+// VEXA_DOUBLE_BOUNDS defined takes double on x86 too, so that the bounds' tests run
+// those sums natively.
+#ifdef VEXA_DOUBLE_BOUNDS
+using ProductReal = double;
+#else
 using ProductReal =
     std::conditional_t<std::numeric_limits<long double>::digits == 64, long double, double>;
+#endif
 
 // At least the least, over the lambdas, of max(0, lambda x + y / lambda + gain(k))^2 / 4,
 // the values taken as exact (x, y and gain(k) long doubles, each lambda one that

@@ -61,7 +61,7 @@ Real roundedUp(long double value) {
 constexpr bool kNarrow =
     std::numeric_limits<ProductReal>::digits < std::numeric_limits<long double>::digits;
 constexpr int kMostSlots = 6;
-constexpr long double kExactGold = 4503599627370496.0L;  // 2^52
+constexpr std::int64_t kExactGold = std::int64_t{1} << 52;
 constexpr long double kExactShift = 562949953421312.0L;  // 2^49
 
 }  // namespace
@@ -100,6 +100,7 @@ SuffixGains::SuffixGains(const std::vector<long double>& gains,
         suffix.byPrice = upperCorners(gains, prices, shift_, i);
     }
     shiftIsWhole_ = std::floor(shift_) == shift_ && shift_ > -kExactShift;
+    shiftInReal_ = static_cast<ProductReal>(shift_);
     for (Suffix& suffix : suffixes_) {
         for (int k = 0; k <= kMostSlots; ++k) {
             const auto slot = static_cast<std::size_t>(k);
@@ -128,7 +129,8 @@ ProductReal SuffixGains::mostInProductReal(std::size_t from, int slots, bool uni
         // The sums rounded up, at least long double's; the gold left, a whole number,
         // and the shift's multiple held exactly, and so their difference: the function
         // of affordableGainFrom() at least its value there.
-        const bool exact = goldLeft && shiftIsWhole_ && std::abs(*goldLeft) <= kExactGold;
+        const bool exact =
+            goldLeft && shiftIsWhole_ && *goldLeft <= kExactGold && *goldLeft >= -kExactGold;
         if (slots <= 0 || slots > kMostSlots || (goldLeft && !exact)) {
             return roundedUp<ProductReal>(mostInLongDouble(from, slots, unique, goldLeft));
         }
@@ -136,9 +138,8 @@ ProductReal SuffixGains::mostInProductReal(std::size_t from, int slots, bool uni
         const auto slot = static_cast<std::size_t>(slots);
         ProductReal most = unique ? suffix.bestSumsUp[slot] : suffix.multiplesUp[slot];
         if (goldLeft) {
-            const ProductReal gold =
-                static_cast<ProductReal>(*goldLeft) -
-                static_cast<ProductReal>(shift_) * static_cast<ProductReal>(slots);
+            const ProductReal gold = static_cast<ProductReal>(*goldLeft) -
+                                     shiftInReal_ * static_cast<ProductReal>(slots);
             if (gold >= 0) {
                 most = std::min(most, affordableGainFrom(suffix.byPriceInProductReal, gold, slots));
             }

@@ -56,6 +56,7 @@ class SuffixGains {
     // Whether shift_ is a whole number that ProductReal holds with every gold left up to
     // 2^52 and every sum of such gold and up to 7 shifts.
     bool shiftIsWhole_ = false;
+    ProductReal shiftInReal_ = 0;   // the same value there
     std::vector<Suffix> suffixes_;  // one per pool position, and an empty one at the end
 };
 
