@@ -297,7 +297,7 @@ class SoftReal {
         return x.high != 0 ? std::countl_zero(x.high) : 64 + std::countl_zero(x.low);
     }
     // Shifted left by 0 to 127 places.
-    static constexpr Pair shiftedLeft(Pair x, int shift) {
+    [[gnu::always_inline]] static constexpr Pair shiftedLeft(Pair x, int shift) {
         if (shift >= 64) {
             return {x.low << (shift - 64), 0};
         }
@@ -307,7 +307,7 @@ class SoftReal {
         return {(x.high << shift) | (x.low >> (64 - shift)), x.low << shift};
     }
     // Shifted right by 1 to 127 places, the bits shifted out kept as a sticky lowest bit.
-    static constexpr Pair shiftedRightSticky(Pair x, int shift) {
+    [[gnu::always_inline]] static constexpr Pair shiftedRightSticky(Pair x, int shift) {
         if (shift < 64) {
             const bool lost = (x.low << (64 - shift)) != 0;
             return {x.high >> shift, (x.low >> shift) | (x.high << (64 - shift)) | (lost ? 1 : 0)};
@@ -319,7 +319,7 @@ class SoftReal {
         return {0, (x.high >> (shift - 64)) | (lost ? 1 : 0)};
     }
     // The 128-bit product of two 64-bit values, from four 32-bit products.
-    static constexpr Pair productOf(std::uint64_t a, std::uint64_t b) {
+    [[gnu::always_inline]] static constexpr Pair productOf(std::uint64_t a, std::uint64_t b) {
         constexpr std::uint64_t kLow32 = 0xFFFFFFFF;
         const std::uint64_t a0 = a & kLow32;
         const std::uint64_t a1 = a >> 32;
@@ -366,7 +366,8 @@ class SoftReal {
 
     // Rounds significand x 2^(exponent - 16383 - 127) (top bit of the significand
     // set) to the format, ties to even; `sticky` stands for non-zero bits below it.
-    static constexpr SoftReal rounded(bool negative, int exponent, Pair significand, bool sticky) {
+    [[gnu::always_inline]] static constexpr SoftReal rounded(bool negative, int exponent,
+                                                             Pair significand, bool sticky) {
         if (exponent >= kMaxExponent) {
             return infinity(negative);
         }
@@ -432,7 +433,7 @@ class SoftReal {
     }
 
     // The sum of two finite non-zero values.
-    static constexpr SoftReal finiteSum(Unpacked x, Unpacked y) {
+    [[gnu::always_inline]] static constexpr SoftReal finiteSum(Unpacked x, Unpacked y) {
         if (x.exponent < y.exponent ||
             (x.exponent == y.exponent && x.significand < y.significand)) {
             const Unpacked larger = y;
@@ -483,7 +484,8 @@ class SoftReal {
     }
 
     // The product of two finite non-zero values.
-    static constexpr SoftReal finiteProduct(bool negative, Unpacked x, Unpacked y) {
+    [[gnu::always_inline]] static constexpr SoftReal finiteProduct(bool negative, Unpacked x,
+                                                                   Unpacked y) {
         // Both significands have their top bit set: the product has its top bit at
         // the highest place or the one below.
         const Pair total = productOf(x.significand, y.significand);
@@ -517,7 +519,8 @@ class SoftReal {
     }
 
     // The quotient of two finite non-zero values.
-    static constexpr SoftReal finiteQuotient(bool negative, Unpacked x, Unpacked y) {
+    [[gnu::always_inline]] static constexpr SoftReal finiteQuotient(bool negative, Unpacked x,
+                                                                    Unpacked y) {
         // 64 or 65 quotient bits (the 65th where x >= y), then 64 more from the
         // remainder.
         const bool carry = x.significand >= y.significand;
