@@ -117,6 +117,7 @@ inline std::int32_t low32(Real integral) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
+#ifdef VEXA_HARDWARE_EXTENDED
 // Nearest integer, ties to even.
 inline std::int32_t round(Real x) {
     return low32(roundToIntegral(x));
@@ -126,6 +127,15 @@ inline std::int32_t round(Real x) {
 inline std::int32_t trunc(Real x) {
     return low32(truncToIntegral(x));
 }
+#else
+// The same, from the value's bits at once.
+inline std::int32_t round(Real x) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(x.wholeBits(true)));
+}
+inline std::int32_t trunc(Real x) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(x.wholeBits(false)));
+}
+#endif
 
 inline std::int32_t add(std::int32_t a, std::int32_t b) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));

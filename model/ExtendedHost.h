@@ -1,8 +1,10 @@
 #pragma once
 
+#include <bit>
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "model/ExtendedArithmetic.h"
@@ -33,6 +35,14 @@ static_assert(LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384 && LDBL_MIN_EXP <= -1
 
 // Exactly the same value.
 inline long double toLongDouble(Real x) {
+    if constexpr (LDBL_MANT_DIG == 113 && LDBL_MAX_EXP == 16384 && sizeof(long double) == 16 &&
+                  std::endian::native == std::endian::little) {
+        // IEEE quadruple precision (WebAssembly, arm64): built from the bits.
+        const int stored = x.signExponent() & 0x7FFF;
+        if (stored == 0 || (stored != 0x7FFF && (x.significand() >> 63) != 0)) {
+            return std::bit_cast<long double>(x.quadrupleBits());
+        }
+    }
     if (x.isNaN()) {
         return std::copysign(std::numeric_limits<long double>::quiet_NaN(), x.negative() ? -1 : 1);
     }

@@ -101,7 +101,49 @@ class SoftReal {
     // The value nearest to significand x 2^(exponent - 16383 - 127), whose top bit
     // is set, and to a little more when `sticky` says that non-zero bits follow.
     static constexpr SoftReal nearest(bool negative, int exponent, Wide significand, bool sticky) {
-        return rounded(negative, exponent, significand, sticky);
+        return rounded(negative, exponent,
+                       {static_cast<std::uint64_t>(significand >> 64),
+                        static_cast<std::uint64_t>(significand)},
+                       sticky);
+    }
+
+    // The same value in the bits of IEEE quadruple precision (WebAssembly's and arm64's
+    // long double), for a zero, a denormal or a normal value with its integer bit: the
+    // same sign and exponent field with the same bias, and 112 fraction bits whose top
+    // 63 are the significand's below its integer bit. A denormal is the quadruple
+    // denormal of its significand at the top of the fraction.
+    constexpr Wide quadrupleBits() const {
+        const Wide signExponent = Wide(signExponent_) << 112;
+        if (exponent() == 0) {
+            return signExponent | (Wide(significand_) << 49);
+        }
+        return signExponent | (Wide(significand_ << 1) << 48);
+    }
+
+    // The whole number nearest (ties to even) or toward zero as a 64-bit two's
+    // complement integer; 0x8000000000000000, the x86 "integer indefinite", for NaN and
+    // a whole number that no 64-bit integer holds (as for -2^63 itself).
+    constexpr std::uint64_t wholeBits(bool nearest) const {
+        const int stored = exponent();
+        if (stored == kMaxExponent) {
+            return kIntegerBit;
+        }
+        const int fractionBits = 63 - (stored - kBias);
+        if (fractionBits <= 0) {
+            return kIntegerBit;  // 2^63 or more in size
+        }
+        if (fractionBits > 64 || significand_ == 0) {
+            return 0;  // below one half (denormals too)
+        }
+        std::uint64_t whole = fractionBits < 64 ? significand_ >> fractionBits : 0;
+        if (nearest) {
+            const std::uint64_t half = std::uint64_t{1} << (fractionBits - 1);
+            const std::uint64_t rest = significand_ & ((half << 1) - 1);
+            if (rest > half || (rest == half && (whole & 1) != 0)) {
+                ++whole;  // 2^63 at most, which stands for the indefinite both ways
+            }
+        }
+        return negative() ? 0 - whole : whole;
     }
 
     // The nearest whole number, ties to even, and the whole number toward zero.
@@ -122,6 +164,13 @@ class SoftReal {
     };
 
     constexpr int exponent() const { return signExponent_ & kMaxExponent; }
+
+    // Whether the value is normal: neither zero, denormal, infinite nor NaN, with its
+    // integer bit set.
+    constexpr bool isNormal() const {
+        return static_cast<unsigned>(exponent() - 1) < kMaxExponent - 1 &&
+               (significand_ >> 63) != 0;
+    }
 
     constexpr Unpacked unpacked() const {
         const int shift = std::countl_zero(significand_);
@@ -236,31 +285,107 @@ class SoftReal {
         return sign | (magnitude >= (Bits(kMaxBinary) << kFractionBits) ? infinite : magnitude);
     }
 
-    static constexpr int leadingZeros(Wide x) {
-        const auto high = static_cast<std::uint64_t>(x >> 64);
-        return high != 0 ? std::countl_zero(high)
-                         : 64 + std::countl_zero(static_cast<std::uint64_t>(x));
+    // 128-bit values as two 64-bit halves: WebAssembly has no 128-bit arithmetic, and
+    // its compiler calls library routines for unsigned __int128's shifts by a variable
+    // amount, products and quotients.
+    struct Pair {
+        std::uint64_t high;
+        std::uint64_t low;
+    };
+
+    static constexpr int leadingZeros(Pair x) {
+        return x.high != 0 ? std::countl_zero(x.high) : 64 + std::countl_zero(x.low);
+    }
+    // Shifted left by 0 to 127 places.
+    [[gnu::always_inline]] static constexpr Pair shiftedLeft(Pair x, int shift) {
+        if (shift >= 64) {
+            return {x.low << (shift - 64), 0};
+        }
+        if (shift == 0) {
+            return x;
+        }
+        return {(x.high << shift) | (x.low >> (64 - shift)), x.low << shift};
+    }
+    // Shifted right by 1 to 127 places, the bits shifted out kept as a sticky lowest bit.
+    [[gnu::always_inline]] static constexpr Pair shiftedRightSticky(Pair x, int shift) {
+        if (shift < 64) {
+            const bool lost = (x.low << (64 - shift)) != 0;
+            return {x.high >> shift, (x.low >> shift) | (x.high << (64 - shift)) | (lost ? 1 : 0)};
+        }
+        if (shift == 64) {
+            return {0, x.high | (x.low != 0 ? 1 : 0)};
+        }
+        const bool lost = x.low != 0 || (x.high << (128 - shift)) != 0;
+        return {0, (x.high >> (shift - 64)) | (lost ? 1 : 0)};
+    }
+    // The 128-bit product of two 64-bit values, from four 32-bit products.
+    [[gnu::always_inline]] static constexpr Pair productOf(std::uint64_t a, std::uint64_t b) {
+        constexpr std::uint64_t kLow32 = 0xFFFFFFFF;
+        const std::uint64_t a0 = a & kLow32;
+        const std::uint64_t a1 = a >> 32;
+        const std::uint64_t b0 = b & kLow32;
+        const std::uint64_t b1 = b >> 32;
+        const std::uint64_t p00 = a0 * b0;
+        const std::uint64_t p01 = a0 * b1;
+        const std::uint64_t p10 = a1 * b0;
+        const std::uint64_t p11 = a1 * b1;
+        const std::uint64_t middle = (p00 >> 32) + (p01 & kLow32) + (p10 & kLow32);  // < 3 x 2^32
+        return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & kLow32)};
+    }
+    // high x 2^64 / divisor and its remainder, for high below the divisor and a divisor
+    // whose top bit is set: two steps of 32-bit digits, each estimated from the
+    // divisor's upper half and corrected at most twice (Knuth's algorithm D, as in
+    // Hacker's Delight's divlu).
+    static constexpr std::uint64_t quotientOf(std::uint64_t high, std::uint64_t divisor,
+                                              std::uint64_t& remainder) {
+        constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+        const std::uint64_t upper = divisor >> 32;
+        const std::uint64_t lower = divisor & (kBase - 1);
+        std::uint64_t q1 = high / upper;
+        std::uint64_t rest = high - q1 * upper;
+        while (q1 >= kBase || q1 * lower > (rest << 32)) {
+            --q1;
+            rest += upper;
+            if (rest >= kBase) {
+                break;
+            }
+        }
+        const std::uint64_t middle = (high << 32) - q1 * divisor;  // below the divisor
+        std::uint64_t q0 = middle / upper;
+        rest = middle - q0 * upper;
+        while (q0 >= kBase || q0 * lower > (rest << 32)) {
+            --q0;
+            rest += upper;
+            if (rest >= kBase) {
+                break;
+            }
+        }
+        remainder = (middle << 32) - q0 * divisor;
+        return (q1 << 32) | q0;
     }
 
     // Rounds significand x 2^(exponent - 16383 - 127) (top bit of the significand
     // set) to the format, ties to even; `sticky` stands for non-zero bits below it.
-    static constexpr SoftReal rounded(bool negative, int exponent, Wide significand, bool sticky) {
+    [[gnu::always_inline]] static constexpr SoftReal rounded(bool negative, int exponent,
+                                                             Pair significand, bool sticky) {
         if (exponent >= kMaxExponent) {
             return infinity(negative);
         }
         if (exponent < 1) {
             const int shift = 1 - exponent;
             if (shift >= 128) {
-                sticky = sticky || significand != 0;
-                significand = 0;
+                sticky = sticky || significand.high != 0 || significand.low != 0;
+                significand = {0, 0};
             } else {
-                sticky = sticky || (significand << (128 - shift)) != 0;
-                significand >>= shift;
+                const Pair kept = shiftedRightSticky(significand, shift);
+                sticky = sticky || (kept.low & 1) != 0;
+                // The sticky bit lies below the rounding bit: dropped, it is in `sticky`.
+                significand = {kept.high, kept.low & ~std::uint64_t{1}};
             }
             exponent = 0;
         }
-        std::uint64_t kept = static_cast<std::uint64_t>(significand >> 64);
-        const auto rest = static_cast<std::uint64_t>(significand);
+        std::uint64_t kept = significand.high;
+        const std::uint64_t rest = significand.low;
         const bool roundBit = (rest >> 63) != 0;
         sticky = sticky || (rest << 1) != 0;
         if (roundBit && (sticky || (kept & 1) != 0)) {
@@ -282,6 +407,10 @@ class SoftReal {
     }
 
     static constexpr SoftReal sum(SoftReal a, SoftReal b, bool subtract) {
+        if (a.isNormal() && b.isNormal()) {
+            return finiteSum({a.negative(), a.exponent(), a.significand_},
+                             {b.negative() != subtract, b.exponent(), b.significand_});
+        }
         if (a.isNaN() || b.isNaN()) {
             return propagated(a, b);
         }
@@ -300,8 +429,11 @@ class SoftReal {
             }
             return a.isZero() ? b : a;
         }
-        Unpacked x = a.unpacked();
-        Unpacked y = b.unpacked();
+        return finiteSum(a.unpacked(), b.unpacked());
+    }
+
+    // The sum of two finite non-zero values.
+    [[gnu::always_inline]] static constexpr SoftReal finiteSum(Unpacked x, Unpacked y) {
         if (x.exponent < y.exponent ||
             (x.exponent == y.exponent && x.significand < y.significand)) {
             const Unpacked larger = y;
@@ -310,25 +442,35 @@ class SoftReal {
         }
         // One bit of headroom above for a carry; the smaller operand's bits shifted
         // out below are kept as a sticky lowest bit.
-        const Wide mx = Wide(x.significand) << 63;
-        Wide my = Wide(y.significand) << 63;
+        const Pair mx{x.significand >> 1, x.significand << 63};
+        Pair my{y.significand >> 1, y.significand << 63};
         const int distance = x.exponent - y.exponent;
         if (distance >= 128) {
-            my = 1;
+            my = {0, 1};
         } else if (distance > 0) {
-            const bool lost = (my << (128 - distance)) != 0;
-            my = (my >> distance) | (lost ? 1 : 0);
+            my = shiftedRightSticky(my, distance);
         }
-        const Wide total = x.negative == y.negative ? mx + my : mx - my;
-        if (total == 0) {
+        Pair total{};
+        if (x.negative == y.negative) {
+            total.low = mx.low + my.low;
+            total.high = mx.high + my.high + (total.low < mx.low ? 1 : 0);
+        } else {
+            total.low = mx.low - my.low;
+            total.high = mx.high - my.high - (mx.low < my.low ? 1 : 0);
+        }
+        if (total.high == 0 && total.low == 0) {
             return zero(false);
         }
         const int shift = leadingZeros(total);
-        return rounded(x.negative, x.exponent + 1 - shift, total << shift, false);
+        return rounded(x.negative, x.exponent + 1 - shift, shiftedLeft(total, shift), false);
     }
 
     static constexpr SoftReal product(SoftReal a, SoftReal b) {
         const bool negative = a.negative() != b.negative();
+        if (a.isNormal() && b.isNormal()) {
+            return finiteProduct(negative, {negative, a.exponent(), a.significand_},
+                                 {negative, b.exponent(), b.significand_});
+        }
         if (a.isNaN() || b.isNaN()) {
             return propagated(a, b);
         }
@@ -338,16 +480,26 @@ class SoftReal {
         if (a.isZero() || b.isZero()) {
             return zero(negative);
         }
-        const Unpacked x = a.unpacked();
-        const Unpacked y = b.unpacked();
-        const Wide total = Wide(x.significand) * y.significand;
-        const int shift = leadingZeros(total);
-        return rounded(negative, x.exponent + y.exponent - kBias + 1 - shift, total << shift,
-                       false);
+        return finiteProduct(negative, a.unpacked(), b.unpacked());
+    }
+
+    // The product of two finite non-zero values.
+    [[gnu::always_inline]] static constexpr SoftReal finiteProduct(bool negative, Unpacked x,
+                                                                   Unpacked y) {
+        // Both significands have their top bit set: the product has its top bit at
+        // the highest place or the one below.
+        const Pair total = productOf(x.significand, y.significand);
+        const int shift = (total.high >> 63) != 0 ? 0 : 1;
+        return rounded(negative, x.exponent + y.exponent - kBias + 1 - shift,
+                       shiftedLeft(total, shift), false);
     }
 
     static constexpr SoftReal quotient(SoftReal a, SoftReal b) {
         const bool negative = a.negative() != b.negative();
+        if (a.isNormal() && b.isNormal()) {
+            return finiteQuotient(negative, {negative, a.exponent(), a.significand_},
+                                  {negative, b.exponent(), b.significand_});
+        }
         if (a.isNaN() || b.isNaN()) {
             return propagated(a, b);
         }
@@ -363,19 +515,27 @@ class SoftReal {
         if (a.isZero()) {
             return zero(negative);
         }
-        const Unpacked x = a.unpacked();
-        const Unpacked y = b.unpacked();
-        // 64 or 65 quotient bits, then 64 more from the remainder.
-        const Wide high = (Wide(x.significand) << 64) / y.significand;
-        const Wide remainder = (Wide(x.significand) << 64) % y.significand;
-        const Wide low = (remainder << 64) / y.significand;
-        const bool inexact = (remainder << 64) % y.significand != 0;
+        return finiteQuotient(negative, a.unpacked(), b.unpacked());
+    }
+
+    // The quotient of two finite non-zero values.
+    [[gnu::always_inline]] static constexpr SoftReal finiteQuotient(bool negative, Unpacked x,
+                                                                    Unpacked y) {
+        // 64 or 65 quotient bits (the 65th where x >= y), then 64 more from the
+        // remainder.
+        const bool carry = x.significand >= y.significand;
+        std::uint64_t remainder = 0;
+        const std::uint64_t high = quotientOf(carry ? x.significand - y.significand : x.significand,
+                                              y.significand, remainder);
+        const std::uint64_t low = quotientOf(remainder, y.significand, remainder);
+        const bool inexact = remainder != 0;
         const int exponent = x.exponent - y.exponent + kBias;
-        if ((high >> 64) != 0) {
-            return rounded(negative, exponent, (high << 63) | (low >> 1),
+        if (carry) {
+            return rounded(negative, exponent,
+                           {kIntegerBit | (high >> 1), (high << 63) | (low >> 1)},
                            inexact || (low & 1) != 0);
         }
-        return rounded(negative, exponent - 1, (high << 64) | low, inexact);
+        return rounded(negative, exponent - 1, {high, low}, inexact);
     }
 
     constexpr SoftReal toIntegral(bool nearest) const {

@@ -55,6 +55,26 @@ long double FormulaBound::Linear::gainOf(const PoolItem& item) const {
     return sum;
 }
 
+void FormulaBound::Linear::round() {
+    constantInReal = static_cast<ProductReal>(constant);
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        perUnitInReal[f] = static_cast<ProductReal>(perUnit[f]);
+    }
+}
+
+std::pair<ProductReal, ProductReal> FormulaBound::Linear::sumAndSize(const CItem& item) const {
+    ProductReal sum = constantInReal;
+    ProductReal size = std::fabs(constantInReal);
+    for (std::size_t f = 0; f < kFieldCount; ++f) {
+        if (perUnitInReal[f] != 0) {
+            const ProductReal term = perUnitInReal[f] * fieldInDouble(item, Field(f));
+            sum += term;
+            size += std::fabs(term);
+        }
+    }
+    return {sum, size};
+}
+
 void FormulaBound::Linear::add(const Linear& other, long double weight) {
     constant += weight * other.constant;
     for (std::size_t f = 0; f < kFieldCount; ++f) {
@@ -236,11 +256,52 @@ void FormulaBound::chooseLambdas(Product& product, const std::vector<PoolItem>& 
 
 long double FormulaBound::upper(const CItem& item, std::size_t from, int slots,
                                 std::optional<std::int64_t> goldLeft, long double others) const {
+    if constexpr (std::numeric_limits<ProductReal>::digits <
+                  std::numeric_limits<long double>::digits) {
+        return upperInProductReal(item, from, slots, goldLeft, others);
+    } else {
+        return upperInLongDouble(item, from, slots, goldLeft, others);
+    }
+}
+
+// Where ProductReal is narrower than long double (u its unit roundoff), the same sums in
+// it. Every field value and gain it takes is exact in it or at least the long double
+// one; the linear sums, the final sum and its size each err by less than 40 u of the
+// size of all their terms (the factors' roundings, the products', about 30 additions),
+// far below the slack of 2^-40 of that size; the products, not negative (the weights
+// are not), by a few u of themselves, far below the relative slack of 10^-6.
+long double FormulaBound::upperInProductReal(const CItem& item, std::size_t from, int slots,
+                                             std::optional<std::int64_t> goldLeft,
+                                             long double others) const {
+    using Real = ProductReal;
+    Real products = 0;
+    for (const Product& product : products_) {
+        const auto [x, xSize] = product.x.sumAndSize(item);
+        const auto [y, ySize] = product.y.sumAndSize(item);
+        const Real least =
+            productBoundOfSums<Real>(x, xSize, y, ySize, product.lambdasInReal, [&](std::size_t k) {
+                return product.gains[k].mostInProductReal(from, slots, unique_, goldLeft);
+            });
+        products += static_cast<Real>(product.weight) * least;
+    }
+    const Real gains = linearGains_.mostInProductReal(from, slots, unique_, goldLeft);
+    const auto [at, atSize] = linear_.sumAndSize(item);
+    const Real linear = at + gains;
+    const Real other = static_cast<Real>(others);
+    const Real size = atSize + gains + products + std::fabs(other);
+    return linear + products * (Real(1) + Real(kRelativeSlack)) + other + size * Real(kSizeSlack) +
+           Real(kAbsoluteSlack);
+}
+
+long double FormulaBound::upperInLongDouble(const CItem& item, std::size_t from, int slots,
+                                            std::optional<std::int64_t> goldLeft,
+                                            long double others) const {
     long double products = 0.0L;
     for (const Product& product : products_) {
         const long double least = productBound<ProductReal>(
-            product.x.at(item), product.y.at(item), product.lambdas,
-            [&](std::size_t k) { return product.gains[k].most(from, slots, unique_, goldLeft); });
+            product.x.at(item), product.y.at(item), product.lambdas, [&](std::size_t k) {
+                return product.gains[k].mostInProductReal(from, slots, unique_, goldLeft);
+            });
         products += product.weight * least;
     }
     const long double gains = linearGains_.most(from, slots, unique_, goldLeft);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/CommonHero.h"
 #include "model/CommonItem.h"
 #include "model/optimizer/Goal.h"
 #include "model/optimizer/ItemPool.h"
+#include "model/optimizer/ProductBound.h"
 #include "model/optimizer/SuffixGains.h"
 
 namespace optimizer {
@@ -56,18 +59,29 @@ class FormulaBound {
         long double constant = 0.0L;
         FieldValues perUnit{};  // not negative
 
+        // The constant and the factors in ProductReal, rounded to nearest (round()).
+        ProductReal constantInReal = 0;
+        std::array<ProductReal, kFieldCount> perUnitInReal{};
+
         long double at(const CItem& item) const;
         long double size(const CItem& item) const;       // at least the size of each term of at()
         long double gainOf(const PoolItem& item) const;  // at most, per copy
         void add(const Linear& other, long double weight);
+        void round();
+        // at() and the sum of its terms' sizes in ProductReal from the rounded factors:
+        // each within 12.3 u of the size of the exact sum's terms, where u is ProductReal's
+        // unit roundoff (the factors' roundings and the products' 2.01 u of each term, up
+        // to ten additions u of the sizes each).
+        std::pair<ProductReal, ProductReal> sumAndSize(const CItem& item) const;
     };
     // weight x x y, bounded through each lambda with the gains of its items.
     struct Product {
         long double weight = 0.0L;
         Linear x;
         Linear y;
-        std::vector<long double> lambdas;
-        std::vector<SuffixGains> gains;  // of lambda x + y / lambda, one per lambda
+        std::vector<long double> lambdas;        // each a value of ProductReal
+        std::vector<ProductReal> lambdasInReal;  // the same values
+        std::vector<SuffixGains> gains;          // of lambda x + y / lambda, one per lambda
     };
 
     FormulaBound(bool unique, Linear linear, SuffixGains linearGains, std::vector<Product> products,
@@ -76,7 +90,19 @@ class FormulaBound {
           linear_(linear),
           linearGains_(std::move(linearGains)),
           products_(std::move(products)),
-          others_(std::move(others)) {}
+          others_(std::move(others)) {
+        linear_.round();
+        for (Product& product : products_) {
+            product.x.round();
+            product.y.round();
+            product.lambdasInReal.assign(product.lambdas.begin(), product.lambdas.end());
+        }
+    }
+
+    long double upperInLongDouble(const CItem& item, std::size_t from, int slots,
+                                  std::optional<std::int64_t> goldLeft, long double others) const;
+    long double upperInProductReal(const CItem& item, std::size_t from, int slots,
+                                   std::optional<std::int64_t> goldLeft, long double others) const;
 
     static void chooseLambdas(Product& product, const std::vector<PoolItem>& pool,
                               const CItem& start, int freeSlots);

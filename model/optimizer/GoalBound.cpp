@@ -78,8 +78,25 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
         suffix.manaRegenFlat = std::max(suffix.manaRegenFlat, item.alone.sngItemMpRegnB);
     }
 
+    for (const Field field : fields_) {
+        double room = static_cast<double>(room_[field]);
+        if (room < room_[field]) {
+            room = std::nextafter(room, std::numeric_limits<double>::infinity());
+        }
+        roomUp_.push_back(room);
+        std::array<double, 7> losses{};
+        for (std::size_t k = 0; k < losses.size(); ++k) {
+            const long double loss = losses_[field] * static_cast<int>(k);
+            losses[k] = static_cast<double>(loss);
+            if (losses[k] > loss) {
+                losses[k] = std::nextafter(losses[k], -std::numeric_limits<double>::infinity());
+            }
+        }
+        lossesDown_.push_back(losses);
+    }
+
     const CItem low = lowest(start, pool, freeSlots);
-    const CItem high = widened({start, start}, false, 0, freeSlots, std::nullopt).most;
+    const CItem high = widenedInLongDouble({start, start}, false, 0, freeSlots, std::nullopt).most;
     sound_ = moderateHero(hero_) && moderateItem(low) && moderateItem(high);
     monotone_ = sound_ && nondecreasing(low);
     if (sound_) {
@@ -97,6 +114,44 @@ GoalBound::GoalBound(const CHero& hero, const Goal& goal, const std::vector<Pool
 
 ItemBox GoalBound::widened(const ItemBox& sums, bool has73, std::size_t from, int slots,
                            std::optional<std::int64_t> goldLeft) const {
+    if constexpr (std::numeric_limits<ProductReal>::digits <
+                  std::numeric_limits<long double>::digits) {
+        if (slots <= 6) {
+            return widenedInDouble(sums, has73, from, slots, goldLeft);
+        }
+    }
+    return widenedInLongDouble(sums, has73, from, slots, goldLeft);
+}
+
+ItemBox GoalBound::widenedInDouble(const ItemBox& sums, bool has73, std::size_t from, int slots,
+                                   std::optional<std::int64_t> goldLeft) const {
+    ItemBox box = sums;
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        if (isRealField(fields_[k]) && roomUp_[k] > 0.0) {
+            addToFieldInDouble(box.most, fields_[k], roomUp_[k], true);
+            addToFieldInDouble(box.least, fields_[k], -roomUp_[k], false);
+        }
+    }
+    if (slots <= 0) {
+        return box;
+    }
+    for (std::size_t k = 0; k < fields_.size(); ++k) {
+        const auto gain =
+            static_cast<double>(gains_[k].mostInProductReal(from, slots, unique_, goldLeft));
+        if (gain > 0.0) {
+            addToFieldInDouble(box.most, fields_[k], gain, true);
+        }
+        const double loss = lossesDown_[k][static_cast<std::size_t>(slots)];
+        if (loss < 0.0) {
+            addToFieldInDouble(box.least, fields_[k], loss, false);
+        }
+    }
+    widenRuled(box, sums, has73, from, slots);
+    return box;
+}
+
+ItemBox GoalBound::widenedInLongDouble(const ItemBox& sums, bool has73, std::size_t from, int slots,
+                                       std::optional<std::int64_t> goldLeft) const {
     ItemBox box = sums;
     // The real sums of the items carried may lie off their exact sums by the room.
     for (const Field field : fields_) {
@@ -108,7 +163,6 @@ ItemBox GoalBound::widened(const ItemBox& sums, bool has73, std::size_t from, in
     if (slots <= 0) {
         return box;
     }
-    const Suffix& suffix = suffixes_[from];
     // The other fields do not change the goal.
     for (std::size_t k = 0; k < fields_.size(); ++k) {
         const long double gain = gains_[k].most(from, slots, unique_, goldLeft);
@@ -120,6 +174,13 @@ ItemBox GoalBound::widened(const ItemBox& sums, bool has73, std::size_t from, in
             addToField(box.least, fields_[k], loss, false);
         }
     }
+    widenRuled(box, sums, has73, from, slots);
+    return box;
+}
+
+void GoalBound::widenRuled(ItemBox& box, const ItemBox& sums, bool has73, std::size_t from,
+                           int slots) const {
+    const Suffix& suffix = suffixes_[from];
     // Item 73 takes the percentage of base damage away from any build it is in.
     box.most.intItemAtakQ = has73 ? 0 : std::max(sums.most.intItemAtakQ, suffix.attackPercent);
     box.least.intItemAtakQ = 0;
@@ -128,7 +189,6 @@ ItemBox GoalBound::widened(const ItemBox& sums, bool has73, std::size_t from, in
     box.most.intItemMoveSpedAddA = sums.most.intItemMoveSpedAddA + bonusItems * suffix.moveFlat;
     box.most.intItemMoveSpedAddB = sums.most.intItemMoveSpedAddB + bonusItems * suffix.movePercent;
     box.most.sngItemMpRegnB = std::max(sums.most.sngItemMpRegnB, suffix.manaRegenFlat);
-    return box;
 }
 
 CItem GoalBound::lowest(const CItem& start, const std::vector<PoolItem>& pool,

@@ -71,6 +71,15 @@ class GoalBound {
 
     ItemBox widened(const ItemBox& sums, bool has73, std::size_t from, int slots,
                     std::optional<std::int64_t> goldLeft) const;
+    ItemBox widenedInLongDouble(const ItemBox& sums, bool has73, std::size_t from, int slots,
+                                std::optional<std::int64_t> goldLeft) const;
+    // Where ProductReal is narrower than long double: the same box from the gains in it,
+    // at least long double's, and the room and the losses rounded outward.
+    ItemBox widenedInDouble(const ItemBox& sums, bool has73, std::size_t from, int slots,
+                            std::optional<std::int64_t> goldLeft) const;
+    // The movement, damage percentage and mana bonuses, the same for both.
+    void widenRuled(ItemBox& box, const ItemBox& sums, bool has73, std::size_t from,
+                    int slots) const;
     CItem lowest(const CItem& start, const std::vector<PoolItem>& pool, int freeSlots) const;
     bool nondecreasing(const CItem& lowest) const;
 
@@ -79,8 +88,12 @@ class GoalBound {
     bool unique_;
     FieldValues room_;
     BoxBound box_;
-    std::vector<Field> fields_;            // the fields the goal reads
-    std::vector<SuffixGains> gains_;       // what the items add to each of them
+    std::vector<Field> fields_;       // the fields the goal reads
+    std::vector<SuffixGains> gains_;  // what the items add to each of them
+    // For widenedInDouble(), per field the goal reads: the room rounded up, and 0 to 6
+    // times the loss rounded down.
+    std::vector<double> roomUp_;
+    std::vector<std::array<double, 7>> lossesDown_;
     FieldValues losses_{};                 // the most one item takes from each field, <= 0
     std::vector<Suffix> suffixes_;         // one per pool position, and an empty one at the end
     std::optional<FormulaBound> formula_;  // where the goal's figures have formulas

@@ -85,22 +85,46 @@ long double fieldOf(const CItem& item, Field field) {
     return 0.0L;
 }
 
-void addToField(CItem& item, Field field, long double amount, bool up) {
+double fieldInDouble(const CItem& item, Field field) {
+    switch (field) {
+        case Strength:
+            return item.intItemStreP;
+        case Agility:
+            return item.intItemAgilP;
+        case Intelligence:
+            return item.intItemInteP;
+        case AttackFlat:
+            return item.intItemAtakP;
+        case HitPoints:
+            return item.intItemHPP;
+        case Mana:
+            return item.intItemMPP;
+        case Armour:
+            return item.sngItemArmrP;
+        case AttackSpeed:
+            return item.intItemAtakSpedAdd;
+        case HpRegen:
+            return item.intItemHpRegnA;
+        case MpRegenPercent:
+            return item.intItemMpRegnA;
+        case kFieldCount:
+            break;
+    }
+    return 0.0;
+}
+
+namespace {
+
+template <class Amount, class Rounded>
+void addToFieldWith(CItem& item, Field field, Amount amount, bool up, Rounded rounded) {
     // Truncated, which rounds down the gains (never negative) and leaves the whole
     // losses the lowest sums add as they are.
     const auto whole = [amount](std::int32_t& target) {
         target = static_cast<std::int32_t>(target + static_cast<std::int64_t>(amount));
     };
     // Rounded outward where the sum has no exact single-precision form.
-    const auto real = [amount, up](float& target) {
-        const long double sum = target + amount;
-        float rounded = static_cast<float>(sum);
-        if (up && rounded < sum) {
-            rounded = std::nextafter(rounded, std::numeric_limits<float>::infinity());
-        } else if (!up && rounded > sum) {
-            rounded = std::nextafter(rounded, -std::numeric_limits<float>::infinity());
-        }
-        target = rounded;
+    const auto real = [amount, up, rounded](float& target) {
+        target = rounded(target, amount, up);
     };
     switch (field) {
         case Strength:
@@ -136,6 +160,40 @@ void addToField(CItem& item, Field field, long double amount, bool up) {
         case kFieldCount:
             break;
     }
+}
+
+}  // namespace
+
+void addToField(CItem& item, Field field, long double amount, bool up) {
+    addToFieldWith(item, field, amount, up, [](float target, long double amount, bool up) {
+        const long double sum = target + amount;
+        float rounded = static_cast<float>(sum);
+        if (up && rounded < sum) {
+            rounded = std::nextafter(rounded, std::numeric_limits<float>::infinity());
+        } else if (!up && rounded > sum) {
+            rounded = std::nextafter(rounded, -std::numeric_limits<float>::infinity());
+        }
+        return rounded;
+    });
+}
+
+void addToFieldInDouble(CItem& item, Field field, double amount, bool up) {
+    addToFieldWith(item, field, amount, up, [](float target, double amount, bool up) {
+        // The sum rounded to double and its exact error (Knuth's two-sum): the Single
+        // nearest the rounded sum is one of the two beside the exact sum, and which side
+        // it lies on shows in the rounded sum and the error.
+        const double wide = target;
+        const double sum = wide + amount;
+        const double part = sum - wide;
+        const double error = (wide - (sum - part)) + (amount - part);
+        float rounded = static_cast<float>(sum);
+        if (up && (rounded < sum || (rounded == sum && error > 0))) {
+            rounded = std::nextafter(rounded, std::numeric_limits<float>::infinity());
+        } else if (!up && (rounded > sum || (rounded == sum && error < 0))) {
+            rounded = std::nextafter(rounded, -std::numeric_limits<float>::infinity());
+        }
+        return rounded;
+    });
 }
 
 ItemBox boxWith(const ItemBox& sums, const PoolItem& item, bool carries73) {

@@ -34,10 +34,14 @@ bool isRealField(Field field);
 
 // The CItem field of each Field.
 long double fieldOf(const CItem& item, Field field);
+// The same value in double, which holds every 32-bit integer and Single exactly.
+double fieldInDouble(const CItem& item, Field field);
 // Adds `amount` (not negative, or whole) to a field: whole fields take its whole part,
 // real fields the nearest single-precision value at or above the sum, or at or below
 // it where not `up`.
 void addToField(CItem& item, Field field, long double amount, bool up = true);
+// The same for an amount in double, real fields rounded outward from the exact sum.
+void addToFieldInDouble(CItem& item, Field field, double amount, bool up);
 
 // Item sums between two corners, field by field: `least` is at most and `most` at
 // least the sum of every build the box stands for.

@@ -1,6 +1,8 @@
 #include "model/optimizer/SuffixGains.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "model/optimizer/AffordableGain.h"
 
@@ -46,6 +48,22 @@ std::vector<std::pair<long double, long double>> upperCorners(
     return hull;
 }
 
+// The least value of `Real` not below `value`.
+template <class Real>
+Real roundedUp(long double value) {
+    Real rounded = static_cast<Real>(value);
+    if (static_cast<long double>(rounded) < value) {
+        rounded = std::nextafter(rounded, std::numeric_limits<Real>::infinity());
+    }
+    return rounded;
+}
+
+constexpr bool kNarrow =
+    std::numeric_limits<ProductReal>::digits < std::numeric_limits<long double>::digits;
+constexpr int kMostSlots = 6;
+constexpr std::int64_t kExactGold = std::int64_t{1} << 52;
+constexpr long double kExactShift = 562949953421312.0L;  // 2^49
+
 }  // namespace
 
 SuffixGains::SuffixGains(const std::vector<long double>& gains,
@@ -81,10 +99,57 @@ SuffixGains::SuffixGains(const std::vector<long double>& gains,
         }
         suffix.byPrice = upperCorners(gains, prices, shift_, i);
     }
+    shiftIsWhole_ = std::floor(shift_) == shift_ && shift_ > -kExactShift;
+    shiftInReal_ = static_cast<ProductReal>(shift_);
+    for (Suffix& suffix : suffixes_) {
+        for (int k = 0; k <= kMostSlots; ++k) {
+            const auto slot = static_cast<std::size_t>(k);
+            suffix.multiplesUp[slot] =
+                roundedUp<ProductReal>(static_cast<long double>(k) * suffix.largest);
+            suffix.bestSumsUp[slot] = roundedUp<ProductReal>(suffix.bestSums[slot]);
+        }
+        suffix.byPriceInProductReal = cornersIn<ProductReal>(suffix.byPrice);
+    }
 }
 
 long double SuffixGains::most(std::size_t from, int slots, bool unique,
                               std::optional<std::int64_t> goldLeft) const {
+    if constexpr (kNarrow) {
+        return mostInProductReal(from, slots, unique, goldLeft);
+    } else {
+        return mostInLongDouble(from, slots, unique, goldLeft);
+    }
+}
+
+ProductReal SuffixGains::mostInProductReal(std::size_t from, int slots, bool unique,
+                                           std::optional<std::int64_t> goldLeft) const {
+    if constexpr (!kNarrow) {
+        return mostInLongDouble(from, slots, unique, goldLeft);
+    } else {
+        // The sums rounded up, at least long double's; the gold left, a whole number,
+        // and the shift's multiple held exactly, and so their difference: the function
+        // of affordableGainFrom() at least its value there.
+        const bool exact =
+            goldLeft && shiftIsWhole_ && *goldLeft <= kExactGold && *goldLeft >= -kExactGold;
+        if (slots <= 0 || slots > kMostSlots || (goldLeft && !exact)) {
+            return roundedUp<ProductReal>(mostInLongDouble(from, slots, unique, goldLeft));
+        }
+        const Suffix& suffix = suffixes_[from];
+        const auto slot = static_cast<std::size_t>(slots);
+        ProductReal most = unique ? suffix.bestSumsUp[slot] : suffix.multiplesUp[slot];
+        if (goldLeft) {
+            const ProductReal gold = static_cast<ProductReal>(*goldLeft) -
+                                     shiftInReal_ * static_cast<ProductReal>(slots);
+            if (gold >= 0) {
+                most = std::min(most, affordableGainFrom(suffix.byPriceInProductReal, gold, slots));
+            }
+        }
+        return most;
+    }
+}
+
+long double SuffixGains::mostInLongDouble(std::size_t from, int slots, bool unique,
+                                          std::optional<std::int64_t> goldLeft) const {
     if (slots <= 0) {
         return 0.0L;
     }

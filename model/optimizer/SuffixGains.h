@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/optimizer/ProductBound.h"
+
 namespace optimizer {
 
 // The most that up to six more items, chosen from a position of the pool on, add to
@@ -21,6 +23,11 @@ class SuffixGains {
     long double most(std::size_t from, int slots, bool unique,
                      std::optional<std::int64_t> goldLeft) const;
 
+    // The same bound in ProductReal: most() itself where that is long double; where it
+    // is narrower, a value of it at least most()'s from the sums and corners below.
+    ProductReal mostInProductReal(std::size_t from, int slots, bool unique,
+                                  std::optional<std::int64_t> goldLeft) const;
+
     // Whether the items from `from` on give the same as those from `from` - 1 on.
     bool sameAsBefore(std::size_t from) const;
 
@@ -33,11 +40,23 @@ class SuffixGains {
         // (a free one too) counted `shift` dearer so that no price is negative.
         std::vector<std::pair<long double, long double>> byPrice;
         std::array<long double, 7> bestSums{};  // of 0 to 6 distinct items
+        // In ProductReal: k x largest and bestSums[k] as long double computes them,
+        // each rounded up, and the corners rounded to nearest (cornersIn()).
+        std::array<ProductReal, 7> multiplesUp{};
+        std::array<ProductReal, 7> bestSumsUp{};
+        std::vector<std::pair<ProductReal, ProductReal>> byPriceInProductReal;
 
         bool operator==(const Suffix&) const = default;
     };
 
-    long double shift_ = 0.0L;      // the least price if negative, else 0
+    long double mostInLongDouble(std::size_t from, int slots, bool unique,
+                                 std::optional<std::int64_t> goldLeft) const;
+
+    long double shift_ = 0.0L;  // the least price if negative, else 0
+    // Whether shift_ is a whole number that ProductReal holds with every gold left up to
+    // 2^52 and every sum of such gold and up to 7 shifts.
+    bool shiftIsWhole_ = false;
+    ProductReal shiftInReal_ = 0;   // the same value there
     std::vector<Suffix> suffixes_;  // one per pool position, and an empty one at the end
 };
 

@@ -106,6 +106,25 @@ inline std::string firstDifference(extended::SoftReal a, extended::SoftReal b) {
     if (x >= -limit && x < limit && static_cast<std::int64_t>(a) != static_cast<std::int64_t>(x)) {
         return "to int64 of " + hexOf(a);
     }
+    // The whole number as a 64-bit integer, as the x87's conversion stores it (the
+    // "integer indefinite" where none holds it).
+    const auto wholeBits = [](long double whole) {
+        std::int64_t bits = 0;
+        asm("fistpll %0" : "=m"(bits) : "t"(whole) : "st");
+        return static_cast<std::uint64_t>(bits);
+    };
+    if (a.wholeBits(true) != wholeBits(std::rint(x)) ||
+        a.wholeBits(false) != wholeBits(std::trunc(x))) {
+        return "to a whole 64-bit integer of " + hexOf(a);
+    }
+#ifdef __SIZEOF_FLOAT128__
+    // The compiler's quadruple type is the IEEE format of WebAssembly's long double.
+    __extension__ using Quadruple = __float128;
+    if (std::isfinite(x) &&
+        a.quadrupleBits() != std::bit_cast<extended::Wide>(static_cast<Quadruple>(x))) {
+        return "to quadruple of " + hexOf(a);
+    }
+#endif
     return {};
 }
 

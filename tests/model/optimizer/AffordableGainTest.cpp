@@ -1,9 +1,10 @@
 // What the slots add on average for the gold left, in both of its types, against the
 // function's value at the exact share computed in long double: never below it, on
 // random concave functions with whole and fractional prices, gold from none to past
-// the last corner, and little above it.
+// the last corner and on and beside the corners, and little above it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "model/optimizer/AffordableGain.h"
@@ -44,6 +45,15 @@ void expectAtLeastTheValue(const char* type) {
         }
         if (trial % 50 == 0) {
             gold = 0.0L;
+        }
+        if (trial % 5 == 1) {
+            // A share on a corner or a few long double steps beside it, where rounding
+            // to the narrower type may find the neighbouring segment.
+            std::uniform_int_distribution<std::size_t> corner(1, corners.size() - 1);
+            gold = corners[corner(random)].first * slots;
+            for (int step = trial % 4; step > 0; --step) {
+                gold = std::nextafter(gold, trial % 3 == 0 ? 0.0L : INFINITY);
+            }
         }
         const long double share = gold / slots;
         const long double exact = slots * optimizer::gainAt(corners, share, share);

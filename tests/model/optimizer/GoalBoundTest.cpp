@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -156,5 +158,46 @@ TEST(GoalBoundTest, HoldsOnRandomUntidyData) {
         expectBoundsHold(heroes, optimizer_test::randomUntidyItems(seed, 8), start, seed, 60);
     }
 }
+
+#ifdef __SIZEOF_FLOAT128__
+// A real field's sum in double rounds to the Single beside the exact sum, above it or
+// below it as asked, and a whole field takes the whole part, as in long double.
+TEST(AddToFieldTest, InDoubleRoundsOutwardFromTheExactSum) {
+    __extension__ using Exact = __float128;  // holds every such sum of a Single and a double
+    std::mt19937_64 random(73);
+    std::uniform_real_distribution<double> size(-30.0, 24.0);
+    for (int trial = 0; trial < 200000; ++trial) {
+        const auto target = static_cast<float>(
+            std::ldexp(size(random) > -3 ? 1.0 : -1.0, static_cast<int>(size(random))) *
+            std::uniform_real_distribution<double>(1, 2)(random));
+        double amount = std::ldexp(std::uniform_real_distribution<double>(-2, 2)(random),
+                                   static_cast<int>(size(random)));
+        if (trial % 4 == 0) {
+            amount = static_cast<float>(amount);  // sums that are often exact
+        }
+        const Exact exact = Exact(target) + Exact(amount);
+        for (const bool up : {true, false}) {
+            CItem item;
+            item.sngItemArmrP = target;
+            item.intItemHPP = 7;
+            optimizer::addToFieldInDouble(item, optimizer::Armour, amount, up);
+            optimizer::addToFieldInDouble(item, optimizer::HitPoints, amount, up);
+            const float result = item.sngItemArmrP;
+            const float beyond =
+                std::nextafter(result, up ? -std::numeric_limits<float>::infinity()
+                                          : std::numeric_limits<float>::infinity());
+            if (up) {
+                ASSERT_TRUE(Exact(result) >= exact && Exact(beyond) < exact) << trial;
+            } else {
+                ASSERT_TRUE(Exact(result) <= exact && Exact(beyond) > exact) << trial;
+            }
+            CItem same;
+            same.intItemHPP = 7;
+            optimizer::addToField(same, optimizer::HitPoints, amount, up);
+            ASSERT_EQ(item.intItemHPP, same.intItemHPP) << trial;
+        }
+    }
+}
+#endif
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The products' bound in both of its types against the same formula in long double:
 // in long double it is that formula, bit for bit (the desktop program's bound); in
 // double it is never below it, most of all where the sum's terms cancel and double's
-// roundings alone would put it below, and no looser than its allowance.
+// roundings alone would put it below, and no looser than its allowance; the bound of
+// sums computed in double never below the formula on the exact sums.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,6 +99,80 @@ TEST(ProductBoundTest, InDoubleIsNeverBelowTheFormulaAndWithinItsAllowance) {
         lowerWithoutAllowance += least < exact ? 1 : 0;
     }
     EXPECT_GT(lowerWithoutAllowance, 100u);
+}
+
+// A sum of up to eleven terms factor x value, as FormulaBound's linear sums: the exact
+// sum in long double, the sum and the size of its terms as double computes them from
+// the factors rounded, and the most the sum's terms are in size.
+struct Sum {
+    long double exact = 0.0L;
+    double sum = 0.0;
+    double size = 0.0;
+};
+
+Sum sumOf(const std::vector<std::pair<long double, double>>& terms) {
+    Sum s;
+    for (const auto& [factor, value] : terms) {
+        s.exact += factor * value;
+        const double term = static_cast<double>(factor) * value;
+        s.sum += term;
+        s.size += std::fabs(term);
+    }
+    return s;
+}
+
+// Sums whose terms cancel to a few units or less out of up to 10^7, with factors that
+// double does not hold (0.14, a third), and the gains cancelling the lambdas' sums.
+TEST(ProductBoundTest, OfSumsInDoubleIsNeverBelowTheFormulaOnTheExactSums) {
+    std::mt19937_64 random(20270105);
+    std::uniform_real_distribution<double> large(-1.0e7, 1.0e7);
+    std::uniform_int_distribution<int> count(1, 11);
+    std::uniform_int_distribution<int> whole(-100000, 100000);
+    std::vector<long double> lambdas;
+    cases(lambdas);
+    std::vector<double> lambdasInDouble(lambdas.begin(), lambdas.end());
+    const long double factors[] = {0.14L, 1.0L / 3.0L, 19.0L, 0.06L * 0.14L, 1.0L, 13.0L};
+    const auto randomSum = [&](bool cancelling) {
+        std::vector<std::pair<long double, double>> terms;
+        long double total = 0.0L;
+        for (int k = count(random); k > 0; --k) {
+            const long double factor = factors[std::size_t(whole(random) & 0xFFFF) % 6];
+            const double value = k % 2 == 0 ? whole(random) : static_cast<float>(large(random));
+            terms.push_back({factor, value});
+            total += factor * value;
+        }
+        if (cancelling) {
+            terms.push_back({1.0L, -std::round(static_cast<double>(total))});
+        }
+        return sumOf(terms);
+    };
+    std::size_t lowerWithoutAllowance = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        const Sum x = randomSum(trial % 3 != 0);
+        const Sum y = randomSum(trial % 5 != 0);
+        std::vector<long double> gains;
+        for (const long double lambda : lambdas) {
+            const long double terms = lambda * x.exact + y.exact / lambda;
+            gains.push_back(trial % 4 == 0 ? large(random)
+                                           : static_cast<double>(
+                                                 -terms + std::uniform_real_distribution<double>(
+                                                              -4.0, 4.0)(random)));
+        }
+        const Case exact{x.exact, y.exact, gains};
+        const long double bound = optimizer::productBoundOfSums<double>(
+            x.sum, x.size, y.sum, y.size, lambdasInDouble,
+            [&](std::size_t k) { return static_cast<double>(gains[k]); });
+        const long double formula = inLongDouble(exact, lambdas);
+        ASSERT_GE(bound, formula) << trial;
+        const long double size = largestSize({x.size, y.size, gains}, lambdas);
+        ASSERT_LE(bound, formula * (1.0L + 0x1p-50L) + 64.0L * 0x1p-53L * size * size) << trial;
+        const double plain = optimizer::productBound<double>(
+            x.sum, y.sum, lambdas, [&](std::size_t k) { return gains[k]; });
+        lowerWithoutAllowance += plain < formula ? 1 : 0;
+    }
+    // The bound that takes the sums as exact falls below on some: the cases need the
+    // sums' allowance.
+    EXPECT_GT(lowerWithoutAllowance, 10u);
 }
 
 }  // namespace
