@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "model/TranslationMarker.h"
+
 namespace builds {
 
 namespace {
@@ -55,6 +57,14 @@ std::string targetArmourRule() {
            std::to_string(static_cast<int>(kLowestTargetArmour)) + " to " +
            std::to_string(static_cast<int>(kHighestTargetArmour)) + " with at most " +
            std::to_string(kTargetArmourDecimals) + " decimals";
+}
+
+model::FixedText targetArmourProblem() {
+    return {"TargetArmour",
+            VEXA_TRANSLATE_NOOP("TargetArmour", "目标护甲须是 %1 到 %2 之间的数,至多 %3 位小数"),
+            {std::to_string(static_cast<int>(kLowestTargetArmour)),
+             std::to_string(static_cast<int>(kHighestTargetArmour)),
+             std::to_string(kTargetArmourDecimals)}};
 }
 
 }  // namespace builds

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/FixedText.h"
+
 namespace builds {
 
 // The armour of the target that damage per second is measured against, as the
@@ -18,7 +20,11 @@ inline constexpr int kTargetArmourDecimals = 2;
 // range; nothing for any other text ("nan", "inf", "1e2", "2.125", "5000").
 std::optional<double> readTargetArmour(std::string_view text);
 
-// Why a text is not a target armour, for messages.
+// Why a text is not a target armour, for messages of the command line and the scripted
+// mode, which are English.
 std::string targetArmourRule();
+
+// The same, for the interface to say in its language.
+model::FixedText targetArmourProblem();
 
 }  // namespace builds

@@ -1169,6 +1169,13 @@ to download it again</translation>
     </message>
 </context>
 <context>
+    <name>TargetArmour</name>
+    <message>
+        <source>目标护甲须是 %1 到 %2 之间的数,至多 %3 位小数</source>
+        <translation>the target armour is a number from %1 to %2 with at most %3 decimals</translation>
+    </message>
+</context>
+<context>
     <name>WorkbenchHost</name>
     <message>
         <source>-&gt;构建工作台(F2)</source>

@@ -383,7 +383,7 @@ std::vector<display::SheetRow> Session::growthRows() const {
 std::optional<std::string> Session::setTargetArmour(const std::string& text) {
     const std::optional<double> armour = builds::readTargetArmour(text);
     if (!armour) {
-        return builds::targetArmourRule();
+        return display::translate(builds::targetArmourProblem());
     }
     targetArmour_ = *armour;
     return std::nullopt;

@@ -522,12 +522,18 @@ test('the module measures against the target armour the desktop\'s box takes, an
     try {
       const [first] = await randomCodes(1200, 1);
       session.loadBuildCode(first);
-      // What the box cannot hold is refused in the desktop's words, and changes nothing.
+      // What the box cannot hold is refused in the page's language (in English, the
+      // desktop's scripted mode's words), and changes nothing.
       assert.equal(module.setTargetArmour(session, '-3.5'), '');
+      const english = JSON.parse(readFileSync(path.join(site, 'i18n', 'en.json'), 'utf8')).entries;
       for (const text of ['1000.5', '-100.01', '2.125', '1e2', 'nan']) {
         const refusal = module.setTargetArmour(session, text);
         assert.notEqual(refusal, '', text);
-        assert.ok(desktopRefusal(first, `target-armour ${text}`).includes(`(${refusal})`), text);
+        assert.doesNotMatch(refusal, /[A-Za-z]/, `${text}: said in Chinese`);
+        assert.equal(module.setLanguage('en', english), true);
+        const inEnglish = module.setTargetArmour(session, text);
+        assert.equal(module.setLanguage('zh', []), true);
+        assert.ok(desktopRefusal(first, `target-armour ${text}`).includes(`(${inEnglish})`), text);
         assert.equal(JSON.parse(module.targetArmour(session)).value, -3.5, text);
       }
       const box = JSON.parse(module.targetArmour(session));
