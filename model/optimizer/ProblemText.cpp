@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "model/TargetArmour.h"
 #include "platform/jet/Value.h"
 
 namespace optimizer::text {
@@ -210,7 +211,14 @@ SearchParts searchParts(const SearchTexts& texts, std::string_view topName,
     SearchParts parts;
     parts.goal = goal(texts.figure, texts.weights);
     if (texts.targetArmour) {
-        parts.goal.context.targetArmour = real(*texts.targetArmour, "the target armour");
+        // The workbench's range and decimals, so that every armour searched is one its
+        // box shows as it is.
+        const std::optional<double> armour = builds::readTargetArmour(*texts.targetArmour);
+        if (!armour) {
+            throw std::invalid_argument(builds::targetArmourRule() + ", not \"" +
+                                        *texts.targetArmour + "\"");
+        }
+        parts.goal.context.targetArmour = *armour;
     }
     if (texts.budget) {
         parts.constraints.budget = whole(*texts.budget, "the budget", 0, INT32_MAX);

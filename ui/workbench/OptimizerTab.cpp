@@ -22,6 +22,7 @@
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
 #include "model/ItemCatalog.h"
+#include "model/TargetArmour.h"
 #include "model/optimizer/Optimizer.h"
 #include "model/optimizer/ProblemText.h"
 #include "ui/widgets/ControlProps.h"
@@ -59,7 +60,8 @@ void OptimizerTab::build() {
     weights_->setPlaceholderText(QStringLiteral("dps=40,ehp=1"));
     weights_->setToolTip(tr("每个数值一个单位的权重，例如 dps=40 表示 1 点每秒伤害值 40"));
     targetArmour_ = new QDoubleSpinBox(this);
-    targetArmour_->setRange(-20.0, 1000.0);
+    targetArmour_->setRange(builds::kLowestTargetArmour, builds::kHighestTargetArmour);
+    targetArmour_->setDecimals(builds::kTargetArmourDecimals);
     budgetOn_ = new QCheckBox(tr("预算"), this);
     budget_ = new QSpinBox(this);
     budget_->setRange(0, 1000000);
@@ -141,7 +143,8 @@ optimizer::text::SearchParts OptimizerTab::searchFromControls() const {
     if (!weights.empty()) {
         texts.weights = weights;
     }
-    texts.targetArmour = QString::number(targetArmour_->value(), 'g', 17).toStdString();
+    texts.targetArmour =
+        QString::number(targetArmour_->value(), 'f', builds::kTargetArmourDecimals).toStdString();
     if (budgetOn_->isChecked()) {
         texts.budget = std::to_string(budget_->value());
     }

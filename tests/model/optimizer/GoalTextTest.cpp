@@ -120,7 +120,12 @@ TEST(GoalTextTest, ReportsTheFirstBadSearchPartUnderTheCallersName) {
         {[](text::SearchTexts& t) { t.figure.reset(); }, "top",
          "a goal is needed: a figure or weights"},
         {[](text::SearchTexts& t) { t.targetArmour = "1,5"; }, "top",
-         "the target armour must be a number, not \"1,5\""},
+         "the target armour is a number from -100 to 1000 with at most 2 decimals, not \"1,5\""},
+        {[](text::SearchTexts& t) { t.targetArmour = "5000"; }, "top",
+         "the target armour is a number from -100 to 1000 with at most 2 decimals, not \"5000\""},
+        {[](text::SearchTexts& t) { t.targetArmour = "2.125"; }, "top",
+         "the target armour is a number from -100 to 1000 with at most 2 decimals, not "
+         "\"2.125\""},
         {[](text::SearchTexts& t) { t.budget = "-5"; }, "top",
          "the budget must be a whole number from 0 to 2147483647, not \"-5\""},
         {[](text::SearchTexts& t) { t.keep = "98,,1"; }, "top",

@@ -2,6 +2,7 @@
 // Qt's offscreen platform.
 #include "model/BuildCode.h"
 #include "model/BuildEvaluation.h"
+#include "model/TargetArmour.h"
 #include "model/optimizer/Optimizer.h"
 #include "model/optimizer/ProblemText.h"
 #include "model/optimizer/ResultReport.h"
@@ -11,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -83,6 +87,38 @@ TEST(OptimizerTabTest, ACancelledSearchShowsTheBestFoundNotProven) {
                     ->text()
                     .contains(QStringLiteral("未证明")));
     EXPECT_FALSE(tab.searching());
+}
+
+// The box of the target armour takes the workbench's range and decimals, and the search
+// is measured against the armour it shows.
+TEST(OptimizerTabTest, SearchesAgainstTheTargetArmourTheBoxShows) {
+    ui::OptimizerTab tab(sampleHeroes(), sampleItems(), current);
+    auto* armour = tab.findChild<QDoubleSpinBox*>();
+    auto* goal = tab.findChild<QComboBox*>();
+    ASSERT_TRUE(armour != nullptr && goal != nullptr);
+    EXPECT_EQ(armour->minimum(), builds::kLowestTargetArmour);
+    EXPECT_EQ(armour->maximum(), builds::kHighestTargetArmour);
+    EXPECT_EQ(armour->decimals(), builds::kTargetArmourDecimals);
+    armour->setValue(2.3);
+    goal->setCurrentIndex(goal->findData(QStringLiteral("dps-target")));
+    for (QCheckBox* box : tab.findChildren<QCheckBox*>()) {
+        if (box->text() == QStringLiteral("预算")) {
+            box->setChecked(true);
+        }
+    }
+    tab.startSearch();
+    for (int i = 0; i < 6000 && !tab.lastReport(); ++i) {
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(tab.lastReport());
+    EXPECT_TRUE(tab.lastReport()->result.proven);
+    const auto arguments =
+        optimizer::text::scriptedSearch("dps-target budget=5000 top=5 target-armour=2.3");
+    const optimizer::Problem problem = optimizer::text::problemOf(arguments, current());
+    const optimizer::Result result = optimizer::optimize(sampleHeroes(), sampleItems(), problem);
+    const std::string expected = optimizer::reportJson(
+        optimizer::reportOf(sampleHeroes(), sampleItems(), problem, result, current()));
+    EXPECT_EQ(buildsOf(optimizer::reportJsonOrNull(tab.lastReport())), buildsOf(expected));
 }
 
 std::vector<QString> listed(const QListWidget* list) {
