@@ -387,3 +387,69 @@ test('on a host without the isolation headers the worker searches on its own thr
     server.stop();
   }
 });
+
+// The panel with a worker that is not the site's: one whose module never starts (it
+// hears the search and never answers) or one that fails on the search.
+const kWorkers = {
+  silent: 'self.onmessage = () => {};',
+  failing: "self.onmessage = () => { throw new Error('the module failed'); };",
+};
+
+async function pageWithWorker(browser, server, worker) {
+  const page = await browser.newPage();
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname.endsWith('/optimizer-worker.js')) {
+      void request.respond({ status: 200, contentType: 'text/javascript', body: kWorkers[worker],
+        headers: { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } });
+    } else {
+      void request.continue();
+    }
+  });
+  await page.goto(`${server.address}#${await codeOf(39, 18)}`, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click('#optimizer summary');
+  await page.select('#optGoal', 'ehp');
+  await page.click('#optStart');
+  return page;
+}
+
+test('Cancel frees the panel from a worker that has not started its search, and a worker that fails is ended',
+  { skip: !pageReady && 'no Chromium, built site or puppeteer-core' }, async () => {
+    const browser = await launchChromium();
+    try {
+      for (const isolated of [true, false]) {
+        const server = await startServer({ isolated });
+        try {
+          // Nothing found before the search starts: the cancel says so, and the panel
+          // takes the next search.
+          const silent = await pageWithWorker(browser, server, 'silent');
+          assert.equal(await silent.evaluate(() => window.crossOriginIsolated), isolated);
+          assert.equal(await silent.$eval('#optStart', (e) => e.disabled), true);
+          await silent.click('#optCancel');
+          await silent.waitForFunction(() => document.getElementById('optStatus')?.dataset.proven === 'false',
+            { timeout: 5000 });
+          assert.match((await status(silent)).text, /^已取消：目前找到的最好配装，未证明最优；考察 0 套配装，精确计算 0 套$/);
+          assert.equal(await silent.$eval('#optStart', (e) => e.disabled), false, `isolated ${isolated}`);
+          assert.equal(await silent.$eval('#optCancel', (e) => e.disabled), true, `isolated ${isolated}`);
+          assert.equal(silent.workers().length, 0, `isolated ${isolated}: the silent worker is ended`);
+          await silent.close();
+
+          // A worker that fails says so and is ended, not left holding its module.
+          const failing = await pageWithWorker(browser, server, 'failing');
+          await failing.waitForFunction(() => document.getElementById('optStart')?.disabled === false);
+          assert.equal((await status(failing)).text, '优化器无法在此浏览器中运行');
+          for (let tries = 0; tries < 100 && failing.workers().length > 0; tries += 1) {
+            await new Promise((resolve) => { setTimeout(resolve, 50); });
+          }
+          assert.equal(failing.workers().length, 0, `isolated ${isolated}: the failed worker is ended`);
+          await failing.close();
+        } finally {
+          server.stop();
+        }
+      }
+    } finally {
+      await browser.close();
+    }
+  });
