@@ -395,6 +395,14 @@ const kWorkers = {
   failing: "self.onmessage = () => { throw new Error('the module failed'); };",
 };
 
+// The page's workers once those it ended are gone (puppeteer hears of it a moment later).
+async function workersLeft(page) {
+  for (let tries = 0; tries < 100 && page.workers().length > 0; tries += 1) {
+    await new Promise((resolve) => { setTimeout(resolve, 50); });
+  }
+  return page.workers().length;
+}
+
 async function pageWithWorker(browser, server, worker) {
   const page = await browser.newPage();
   await page.setBypassServiceWorker(true);
@@ -433,17 +441,14 @@ test('Cancel frees the panel from a worker that has not started its search, and 
           assert.match((await status(silent)).text, /^已取消：目前找到的最好配装，未证明最优；考察 0 套配装，精确计算 0 套$/);
           assert.equal(await silent.$eval('#optStart', (e) => e.disabled), false, `isolated ${isolated}`);
           assert.equal(await silent.$eval('#optCancel', (e) => e.disabled), true, `isolated ${isolated}`);
-          assert.equal(silent.workers().length, 0, `isolated ${isolated}: the silent worker is ended`);
+          assert.equal(await workersLeft(silent), 0, `isolated ${isolated}: the silent worker is ended`);
           await silent.close();
 
           // A worker that fails says so and is ended, not left holding its module.
           const failing = await pageWithWorker(browser, server, 'failing');
           await failing.waitForFunction(() => document.getElementById('optStart')?.disabled === false);
           assert.equal((await status(failing)).text, '优化器无法在此浏览器中运行');
-          for (let tries = 0; tries < 100 && failing.workers().length > 0; tries += 1) {
-            await new Promise((resolve) => { setTimeout(resolve, 50); });
-          }
-          assert.equal(failing.workers().length, 0, `isolated ${isolated}: the failed worker is ended`);
+          assert.equal(await workersLeft(failing), 0, `isolated ${isolated}: the failed worker is ended`);
           await failing.close();
         } finally {
           server.stop();
