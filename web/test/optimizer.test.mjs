@@ -50,9 +50,11 @@ function runVexadata(hero, level, options, format = 'json') {
     '--level', String(level), ...options, '--format', format], { encoding: 'utf8' });
 }
 
-// The value and the item names of each build of vexadata's text for people.
+// The rank, value, price and code, and the item names, of each build of vexadata's
+// text for people.
 function valuesAndNames(text) {
-  const values = [...text.matchAll(/^#\d+ {2}value (\S+) /gm)].map((found) => found[1]);
+  const values = [...text.matchAll(/^#(\d+) {2}value (\S+) {2}price (\d+) {2}code (\S+)$/gm)]
+    .map((found) => found.slice(1));
   const names = [...text.matchAll(/^ {3}items:(.*)$/gm)].map((found) =>
     [...found[1].matchAll(/ \d+ ([^;]*);/g)].map((item) => item[1]));
   return { values, names };
@@ -105,9 +107,10 @@ async function findsWhatVexadataFinds(module, loaded) {
     assert.equal(expected.proven, true, where);
     assert.deepEqual(withoutCounts(outcome.report), withoutCounts(expected), where);
     assert.equal(outcome.rows.length, expected.builds.length, where);
-    // The result table's value and items: vexadata's in the Chinese interface.
+    // The result table's texts: vexadata's in the Chinese interface.
     const { values, names } = valuesAndNames(runVexadata(hero, level, options, 'text').stdout);
-    assert.deepEqual(outcome.rows.map((row) => row.value), values, `${where}: the values`);
+    assert.deepEqual(outcome.rows.map((row) => [row.rank, row.value, row.price, row.code]), values,
+      `${where}: the ranks, values, prices and codes`);
     assert.deepEqual(outcome.rows.map((row) => row.items), names.map((n) => n.join('、')), `${where}: the items`);
   }
   optimizer.delete();
@@ -305,8 +308,12 @@ test('the page searches in its worker on threads, Cancel keeps the best found so
       const expected = await expectedEhpCodes();
       assert.deepEqual(codes, expected.report.builds.map((b) => b.code));
       const cells = await page.$$eval('#optResults tbody tr:first-child td', (c) => c.map((e) => e.textContent));
-      assert.deepEqual(cells.slice(0, 6), ['1', expected.rows[0].value, String(expected.report.builds[0].price),
-        expected.rows[0].items, codes[0], expected.rows[0].changes]);
+      // Every column's text the module's: the table's own, as the desktop's tab writes it.
+      const first = expected.rows[0];
+      assert.deepEqual(cells.slice(0, 6), [first.rank, first.value, first.price, first.items, first.code,
+        first.changes]);
+      assert.deepEqual([first.rank, first.price, first.code],
+        ['1', String(expected.report.builds[0].price), codes[0]]);
 
       // The second build found, loaded: the page shows it and its address follows.
       await page.click('#optResults tbody tr:nth-child(2) button');

@@ -195,8 +195,8 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
     report.builds.forEach((build, i) => {
       const rowTexts = outcome.rows?.[i];
       const row = add('tr', body);
-      for (const text of [String(build.rank), rowTexts?.value ?? '', String(build.price),
-        rowTexts?.items ?? '', build.code, rowTexts?.changes ?? '']) {
+      for (const text of [rowTexts?.rank ?? '', rowTexts?.value ?? '', rowTexts?.price ?? '',
+        rowTexts?.items ?? '', rowTexts?.code ?? '', rowTexts?.changes ?? '']) {
         add('td', row).textContent = text;
       }
       const load = add('button', add('td', row));
