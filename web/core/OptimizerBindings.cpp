@@ -85,13 +85,17 @@ Request requestOf(const val& request, const jet::Table& items) {
 
 // The report as JSON (optimizer::reportJson) with the texts of the workbench's result
 // table for each build found (display::foundBuildRows), in the interface's language:
-// {"report": ..., "rows": [{"value": ..., "items": "名、名", "changes": ...}]}.
+// {"report": ..., "rows": [{"rank": "1", "value": ..., "price": ..., "items": "名、名",
+// "code": ..., "changes": ...}]}, the columns in the table's order.
 std::string reportWithRows(const optimizer::Report& report, const jet::Table& items) {
     std::string rows;
     for (const display::FoundBuildRow& row : display::foundBuildRows(report, items)) {
         rows += std::string(rows.empty() ? "" : ",") +
-                "{\"value\":" + platform::jsonQuoted(row.value) +
+                "{\"rank\":" + platform::jsonQuoted(row.rank) +
+                ",\"value\":" + platform::jsonQuoted(row.value) +
+                ",\"price\":" + platform::jsonQuoted(row.price) +
                 ",\"items\":" + platform::jsonQuoted(row.items) +
+                ",\"code\":" + platform::jsonQuoted(row.code) +
                 ",\"changes\":" + platform::jsonQuoted(row.changes) + "}";
     }
     return "{\"report\":" + optimizer::reportJson(report) + ",\"rows\":[" + rows + "]}";

@@ -50,9 +50,11 @@ function runVexadata(hero, level, options, format = 'json') {
     '--level', String(level), ...options, '--format', format], { encoding: 'utf8' });
 }
 
-// The value and the item names of each build of vexadata's text for people.
+// The rank, value, price and code, and the item names, of each build of vexadata's
+// text for people.
 function valuesAndNames(text) {
-  const values = [...text.matchAll(/^#\d+ {2}value (\S+) /gm)].map((found) => found[1]);
+  const values = [...text.matchAll(/^#(\d+) {2}value (\S+) {2}price (\d+) {2}code (\S+)$/gm)]
+    .map((found) => found.slice(1));
   const names = [...text.matchAll(/^ {3}items:(.*)$/gm)].map((found) =>
     [...found[1].matchAll(/ \d+ ([^;]*);/g)].map((item) => item[1]));
   return { values, names };
@@ -105,9 +107,10 @@ async function findsWhatVexadataFinds(module, loaded) {
     assert.equal(expected.proven, true, where);
     assert.deepEqual(withoutCounts(outcome.report), withoutCounts(expected), where);
     assert.equal(outcome.rows.length, expected.builds.length, where);
-    // The result table's value and items: vexadata's in the Chinese interface.
+    // The result table's texts: vexadata's in the Chinese interface.
     const { values, names } = valuesAndNames(runVexadata(hero, level, options, 'text').stdout);
-    assert.deepEqual(outcome.rows.map((row) => row.value), values, `${where}: the values`);
+    assert.deepEqual(outcome.rows.map((row) => [row.rank, row.value, row.price, row.code]), values,
+      `${where}: the ranks, values, prices and codes`);
     assert.deepEqual(outcome.rows.map((row) => row.items), names.map((n) => n.join('、')), `${where}: the items`);
   }
   optimizer.delete();
@@ -305,8 +308,12 @@ test('the page searches in its worker on threads, Cancel keeps the best found so
       const expected = await expectedEhpCodes();
       assert.deepEqual(codes, expected.report.builds.map((b) => b.code));
       const cells = await page.$$eval('#optResults tbody tr:first-child td', (c) => c.map((e) => e.textContent));
-      assert.deepEqual(cells.slice(0, 6), ['1', expected.rows[0].value, String(expected.report.builds[0].price),
-        expected.rows[0].items, codes[0], expected.rows[0].changes]);
+      // Every column's text the module's: the table's own, as the desktop's tab writes it.
+      const first = expected.rows[0];
+      assert.deepEqual(cells.slice(0, 6), [first.rank, first.value, first.price, first.items, first.code,
+        first.changes]);
+      assert.deepEqual([first.rank, first.price, first.code],
+        ['1', String(expected.report.builds[0].price), codes[0]]);
 
       // The second build found, loaded: the page shows it and its address follows.
       await page.click('#optResults tbody tr:nth-child(2) button');
@@ -387,3 +394,74 @@ test('on a host without the isolation headers the worker searches on its own thr
     server.stop();
   }
 });
+
+// The panel with a worker that is not the site's: one whose module never starts (it
+// hears the search and never answers) or one that fails on the search.
+const kWorkers = {
+  silent: 'self.onmessage = () => {};',
+  failing: "self.onmessage = () => { throw new Error('the module failed'); };",
+};
+
+// The page's workers once those it ended are gone (puppeteer hears of it a moment later).
+async function workersLeft(page) {
+  for (let tries = 0; tries < 100 && page.workers().length > 0; tries += 1) {
+    await new Promise((resolve) => { setTimeout(resolve, 50); });
+  }
+  return page.workers().length;
+}
+
+async function pageWithWorker(browser, server, worker) {
+  const page = await browser.newPage();
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname.endsWith('/optimizer-worker.js')) {
+      void request.respond({ status: 200, contentType: 'text/javascript', body: kWorkers[worker],
+        headers: { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } });
+    } else {
+      void request.continue();
+    }
+  });
+  await page.goto(`${server.address}#${await codeOf(39, 18)}`, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.click('#optimizer summary');
+  await page.select('#optGoal', 'ehp');
+  await page.click('#optStart');
+  return page;
+}
+
+test('Cancel frees the panel from a worker that has not started its search, and a worker that fails is ended',
+  { skip: !pageReady && 'no Chromium, built site or puppeteer-core' }, async () => {
+    const browser = await launchChromium();
+    try {
+      for (const isolated of [true, false]) {
+        const server = await startServer({ isolated });
+        try {
+          // Nothing found before the search starts: the cancel says so, and the panel
+          // takes the next search.
+          const silent = await pageWithWorker(browser, server, 'silent');
+          assert.equal(await silent.evaluate(() => window.crossOriginIsolated), isolated);
+          assert.equal(await silent.$eval('#optStart', (e) => e.disabled), true);
+          await silent.click('#optCancel');
+          await silent.waitForFunction(() => document.getElementById('optStatus')?.dataset.proven === 'false',
+            { timeout: 5000 });
+          assert.match((await status(silent)).text, /^已取消：目前找到的最好配装，未证明最优；考察 0 套配装，精确计算 0 套$/);
+          assert.equal(await silent.$eval('#optStart', (e) => e.disabled), false, `isolated ${isolated}`);
+          assert.equal(await silent.$eval('#optCancel', (e) => e.disabled), true, `isolated ${isolated}`);
+          assert.equal(await workersLeft(silent), 0, `isolated ${isolated}: the silent worker is ended`);
+          await silent.close();
+
+          // A worker that fails says so and is ended, not left holding its module.
+          const failing = await pageWithWorker(browser, server, 'failing');
+          await failing.waitForFunction(() => document.getElementById('optStart')?.disabled === false);
+          assert.equal((await status(failing)).text, '优化器无法在此浏览器中运行');
+          assert.equal(await workersLeft(failing), 0, `isolated ${isolated}: the failed worker is ended`);
+          await failing.close();
+        } finally {
+          server.stop();
+        }
+      }
+    } finally {
+      await browser.close();
+    }
+  });

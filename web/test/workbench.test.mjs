@@ -24,6 +24,8 @@ const ready = existsSync(chromiumPath) && existsSync(path.join(site, 'app.js')) 
 const skip = !ready && 'needs Chromium, puppeteer-core, the built site and the desktop program';
 const kStorageKey = 'vexasim.savedBuilds';
 const kLastBuildKey = 'vexasim.lastBuild';
+// What the page says when the browser's storage refuses a write for want of room.
+const kStorageFull = '浏览器存储空间不足, 未能保存; 已存构建保持不变';
 
 let browser;
 let server;
@@ -707,7 +709,7 @@ test('the page\'s target armour, its relative chart, the growth exports and the 
         Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
         window.dispatchEvent(new Event('pagehide'));
       });
-      assert.notEqual(await status(), '');
+      assert.equal(await status(), kStorageFull);
       assert.equal(await page.evaluate((key) => localStorage.getItem(key), kLastBuildKey), code);
       await assertClean(page, errors);
     } finally {

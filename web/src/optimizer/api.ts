@@ -46,7 +46,8 @@ export interface Outcome {
   error?: string;
   report?: { proven: boolean; ending: string; considered: number; evaluated: number;
     builds: FoundBuild[] };
-  rows?: { value: string; items: string; changes: string }[];
+  // The texts of the result table's columns, in its order.
+  rows?: { rank: string; value: string; price: string; items: string; code: string; changes: string }[];
 }
 
 export interface CatalogItem {

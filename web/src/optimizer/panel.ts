@@ -3,9 +3,10 @@
 // a Web Worker so that the page stays responsive, and every figure and text of the
 // results comes from the core. Cancel shows the best builds found so far, not proven,
 // as the desktop shows those of a cancelled search: where the page is cross-origin
-// isolated, it raises a flag in memory shared with the worker, whose search then
-// answers with them; elsewhere it ends the worker and shows the best builds it last
-// posted.
+// isolated and the search has posted its progress, it raises a flag in memory shared
+// with the worker, whose search then answers with them; elsewhere, or before (the
+// worker may still be starting its module), it ends the worker and shows the best
+// builds it last posted.
 import type {
   CatalogItem, CoreOptimizer, InterfaceLanguage, OptimizerCore, Outcome, SearchRequest, Tables, ToPage,
   ToWorker,
@@ -194,8 +195,8 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
     report.builds.forEach((build, i) => {
       const rowTexts = outcome.rows?.[i];
       const row = add('tr', body);
-      for (const text of [String(build.rank), rowTexts?.value ?? '', String(build.price),
-        rowTexts?.items ?? '', build.code, rowTexts?.changes ?? '']) {
+      for (const text of [rowTexts?.rank ?? '', rowTexts?.value ?? '', rowTexts?.price ?? '',
+        rowTexts?.items ?? '', rowTexts?.code ?? '', rowTexts?.changes ?? '']) {
         add('td', row).textContent = text;
       }
       const load = add('button', add('td', row));
@@ -214,6 +215,9 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
   const shared = window.crossOriginIsolated && typeof SharedArrayBuffer === 'function';
   let cancelFlag: Int32Array | null = null;
   let cancelling = false;
+  // Whether the running search has posted its progress: until then the worker may
+  // still be starting its module, and would not read the flag before it has.
+  let searching = false;
   const newWorker = () => new Worker('optimizer-worker.js');
   start.addEventListener('click', () => {
     const asked = request();
@@ -227,6 +231,7 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
     lastConsidered = 0;
     cancelFlag = shared ? new Int32Array(new SharedArrayBuffer(4)) : null;
     cancelling = false;
+    searching = false;
     start.disabled = true;
     cancel.disabled = false;
     progress.value = 0;
@@ -240,6 +245,7 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
         return;
       }
       if (message.kind === 'progress') {
+        searching = true;
         progress.value = Math.round(message.fraction * 1000);
         status.textContent = fill(texts.searchingCount, message.considered);
         lastConsidered = message.considered;
@@ -253,6 +259,8 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
       }
     };
     running.onerror = () => {
+      // Ended, not left holding its module (and the threads' workers).
+      running.terminate();
       worker = null;
       cancelFlag = null;
       showOutcome({ error: texts.workerFailed }, false);
@@ -262,7 +270,7 @@ export function buildOptimizer(root: HTMLElement, host: OptimizerHost) {
     running.postMessage(message);
   });
   cancel.addEventListener('click', () => {
-    if (cancelFlag !== null && worker !== null) {
+    if (cancelFlag !== null && worker !== null && searching) {
       // The search answers within a tenth of a second with what it found.
       Atomics.store(cancelFlag, 0, 1);
       cancelling = true;
