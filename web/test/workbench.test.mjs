@@ -405,8 +405,7 @@ test('saved builds follow the desktop\'s names and actions, survive a reload, a 
         Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
       });
       await saveAs('新构建');
-      assert.notEqual(await status(), '');
-      assert.doesNotMatch(await status(), /新构建/);
+      assert.ok((await status()).includes(kStorageFull), await status());
       assert.equal(await stored(), before);
       assert.deepEqual(await saved(), desktop.workbench.saved.builds.map((b) => b.name));
       await page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });

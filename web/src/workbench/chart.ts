@@ -59,14 +59,17 @@ export class GrowthChart {
     const relative = document.createElement('label');
     relative.title = t.relativeHint;
     relative.append(this.relative, t.relative);
-    this.choice.append(relative);
+    // Beside the figures' group, not in it: it is no figure to draw.
+    const view = document.createElement('div');
+    view.className = 'wb-row';
+    view.append(relative);
     this.marker = document.createElement('p');
     this.marker.id = 'wbChartLevel';
     const exports = document.createElement('div');
     exports.className = 'wb-row';
     exports.append(button('wbExportCsv', t.exportCsv, () => this.exportCsv()),
       button('wbExportChart', t.exportChart, () => { void this.exportChart(); }));
-    this.root.append(summary, this.choice, this.area, this.marker, exports);
+    this.root.append(summary, this.choice, view, this.area, this.marker, exports);
     parent.append(this.root);
     // The chart takes the width it has, on a phone as on a desktop; the width is read
     // only then, since reading it lays the page out.
