@@ -14,6 +14,7 @@ import {
 import { texts, useTexts } from './texts';
 import { type Workbench, startWorkbench } from './workbench';
 import { buildOptimizer } from './optimizer/panel';
+import { download } from './download';
 
 const data = 'data';
 // The player's data folder once one is open; until then the sample data.
@@ -414,11 +415,7 @@ function setOptimizerArmour(armour: string) {
 
 function saveHeroInfo() {
   const bytes = session.exportFile(texts.versionLine, new Date().toLocaleString());
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain;charset=gbk' }));
-  link.download = session.exportFileName();
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+  download(new Blob([bytes], { type: 'text/plain;charset=gbk' }), session.exportFileName());
 }
 
 function buildSkillList(root: HTMLElement) {

@@ -5,6 +5,7 @@
 // the chart drawn apart at the core's size under the core's title.
 import uPlot from 'uplot';
 import type { Chart, Figure, WorkbenchHost } from './api';
+import { download } from '../download';
 import { button } from './dom';
 import { fill, workbenchTexts as t } from './texts';
 
@@ -240,14 +241,6 @@ export class GrowthChart {
   }
 }
 
-// Offers `blob` as a file named `name`.
-function download(blob: Blob, name: string) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(blob);
-  link.download = name;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 0);
-}
 
 // A value uPlot can draw: the core writes an infinite one as a text.
 const plotted = (value: unknown) => (typeof value === 'number' ? value : null);
