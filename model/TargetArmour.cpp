@@ -52,19 +52,17 @@ std::optional<double> readTargetArmour(std::string_view text) {
     return value;
 }
 
-std::string targetArmourRule() {
-    return "the target armour is a number from " +
-           std::to_string(static_cast<int>(kLowestTargetArmour)) + " to " +
-           std::to_string(static_cast<int>(kHighestTargetArmour)) + " with at most " +
-           std::to_string(kTargetArmourDecimals) + " decimals";
-}
-
 model::FixedText targetArmourProblem() {
     return {"TargetArmour",
             VEXA_TRANSLATE_NOOP("TargetArmour", "目标护甲须是 %1 到 %2 之间的数,至多 %3 位小数"),
             {std::to_string(static_cast<int>(kLowestTargetArmour)),
              std::to_string(static_cast<int>(kHighestTargetArmour)),
              std::to_string(kTargetArmourDecimals)}};
+}
+
+std::string targetArmourRule() {
+    return model::fillPlaces("the target armour is a number from %1 to %2 with at most %3 decimals",
+                             targetArmourProblem().arguments);
 }
 
 }  // namespace builds

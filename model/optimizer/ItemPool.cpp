@@ -57,34 +57,6 @@ bool isRealField(Field field) {
     return field == Armour || field == HpRegen || field == MpRegenPercent;
 }
 
-long double fieldOf(const CItem& item, Field field) {
-    switch (field) {
-        case Strength:
-            return item.intItemStreP;
-        case Agility:
-            return item.intItemAgilP;
-        case Intelligence:
-            return item.intItemInteP;
-        case AttackFlat:
-            return item.intItemAtakP;
-        case HitPoints:
-            return item.intItemHPP;
-        case Mana:
-            return item.intItemMPP;
-        case Armour:
-            return item.sngItemArmrP;
-        case AttackSpeed:
-            return item.intItemAtakSpedAdd;
-        case HpRegen:
-            return item.intItemHpRegnA;
-        case MpRegenPercent:
-            return item.intItemMpRegnA;
-        case kFieldCount:
-            break;
-    }
-    return 0.0L;
-}
-
 double fieldInDouble(const CItem& item, Field field) {
     switch (field) {
         case Strength:
@@ -111,6 +83,10 @@ double fieldInDouble(const CItem& item, Field field) {
             break;
     }
     return 0.0;
+}
+
+long double fieldOf(const CItem& item, Field field) {
+    return fieldInDouble(item, field);
 }
 
 namespace {

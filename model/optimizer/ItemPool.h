@@ -32,10 +32,10 @@ using FieldValues = std::array<long double, kFieldCount>;
 // Whether a field is a single-precision real (armour and the regenerations).
 bool isRealField(Field field);
 
-// The CItem field of each Field.
-long double fieldOf(const CItem& item, Field field);
-// The same value in double, which holds every 32-bit integer and Single exactly.
+// The CItem field of each Field, in double, which holds every 32-bit integer and Single
+// exactly, and in long double.
 double fieldInDouble(const CItem& item, Field field);
+long double fieldOf(const CItem& item, Field field);
 // Adds `amount` (not negative, or whole) to a field: whole fields take its whole part,
 // real fields the nearest single-precision value at or above the sum, or at or below
 // it where not `up`.

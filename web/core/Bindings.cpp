@@ -19,6 +19,7 @@
 #include "platform/jet/OpenError.h"
 #include "platform/jet/Password.h"
 #include "web/core/Catalogue.h"
+#include "web/core/JsBytes.h"
 #include "web/core/TableJson.h"
 #include "web/core/WebSession.h"
 
@@ -26,12 +27,6 @@ using emscripten::val;
 
 namespace web {
 namespace {
-
-val bytesOf(const std::string& bytes) {
-    const val view(emscripten::typed_memory_view(
-        bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
-    return val::global("Uint8Array").new_(view);
-}
 
 std::string bytesFrom(const val& array) {
     const std::vector<unsigned char> bytes = emscripten::vecFromJSArray<unsigned char>(array);

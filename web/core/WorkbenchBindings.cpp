@@ -12,6 +12,7 @@
 #include "display/Language.h"
 #include "display/SavedBuildTexts.h"
 #include "model/SavedBuildNames.h"
+#include "web/core/JsBytes.h"
 #include "web/core/WebSession.h"
 #include "web/core/Workbench.h"
 
@@ -30,10 +31,7 @@ std::string workbenchChart(const WebSession& session, const val& keys, bool rela
 
 // The growth table's CSV export, as bytes.
 val workbenchGrowthCsv(const WebSession& session) {
-    const std::string bytes = growthCsv(session.session());
-    const val view(emscripten::typed_memory_view(
-        bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())));
-    return val::global("Uint8Array").new_(view);
+    return bytesOf(growthCsv(session.session()));
 }
 
 // An empty text when `text` is taken as the target armour, otherwise why not.
