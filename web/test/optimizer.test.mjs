@@ -283,16 +283,22 @@ async function searchEhp(page) {
   return page.$$eval('#optResults tbody button', (b) => b.map((e) => e.dataset.code));
 }
 
+// A new page of the site showing hero 39 at level 18, ready, and the page's errors.
+async function openWithHero39(browser, server) {
+  const page = await browser.newPage();
+  const failures = [];
+  page.on('pageerror', (error) => failures.push(String(error)));
+  await page.goto(`${server.address}#${await codeOf(39, 18)}`, { waitUntil: 'load' });
+  await page.waitForSelector('body[data-ready="true"]');
+  return { page, failures };
+}
+
 test('the page searches in its worker on threads, Cancel keeps the best found so far, and a build found loads',
   { skip: !pageReady && 'no Chromium, built site or puppeteer-core' }, async () => {
     const server = await startServer();
     const browser = await launchChromium();
     try {
-      const page = await browser.newPage();
-      const failures = [];
-      page.on('pageerror', (error) => failures.push(String(error)));
-      await page.goto(`${server.address}#${await codeOf(39, 18)}`, { waitUntil: 'load' });
-      await page.waitForSelector('body[data-ready="true"]');
+      const { page, failures } = await openWithHero39(browser, server);
       // Served by our server, the page is cross-origin isolated: its worker shares
       // memory with the threads of the threaded module, and Cancel is a flag there.
       assert.equal(await page.evaluate(() => window.crossOriginIsolated), true);
@@ -366,11 +372,7 @@ test('on a host without the isolation headers the worker searches on its own thr
   const server = await startServer({ isolated: false });
   const browser = await launchChromium();
   try {
-    const page = await browser.newPage();
-    const failures = [];
-    page.on('pageerror', (error) => failures.push(String(error)));
-    await page.goto(`${server.address}#${await codeOf(39, 18)}`, { waitUntil: 'load' });
-    await page.waitForSelector('body[data-ready="true"]');
+    const { page, failures } = await openWithHero39(browser, server);
     assert.equal(await page.evaluate(() => window.crossOriginIsolated), false);
     await page.click('#optimizer summary');
     // Without shared memory: the module without threads, and Cancel ends the worker.

@@ -6,7 +6,7 @@
 import uPlot from 'uplot';
 import type { Chart, Figure, WorkbenchHost } from './api';
 import { download } from '../download';
-import { button } from './dom';
+import { button, part } from './dom';
 import { fill, workbenchTexts as t } from './texts';
 
 // The figures ticked at first, as on the desktop.
@@ -27,11 +27,7 @@ export class GrowthChart {
 
   constructor(private readonly host: WorkbenchHost, parent: HTMLElement, figures: Figure[],
     private readonly report: (text: string) => void) {
-    this.root = document.createElement('details');
-    this.root.id = 'wbChart';
-    this.root.className = 'wb-part';
-    const summary = document.createElement('summary');
-    summary.textContent = t.growthChart;
+    this.root = part('wbChart', t.growthChart);
     this.choice = document.createElement('fieldset');
     this.choice.className = 'wb-choice';
     const legend = document.createElement('legend');
@@ -70,7 +66,7 @@ export class GrowthChart {
     exports.className = 'wb-row';
     exports.append(button('wbExportCsv', t.exportCsv, () => this.exportCsv()),
       button('wbExportChart', t.exportChart, () => { void this.exportChart(); }));
-    this.root.append(summary, this.choice, view, this.area, this.marker, exports);
+    this.root.append(this.choice, view, this.area, this.marker, exports);
     parent.append(this.root);
     // The chart takes the width it has, on a phone as on a desktop; the width is read
     // only then, since reading it lays the page out.

@@ -2,7 +2,7 @@
 // build: one row a figure, each pin's value and its difference from the baseline the
 // player chooses (the current build or a pin), green where better, red where worse.
 import type { Comparison, PinHeading, WorkbenchHost } from './api';
-import { button, cell, option, select } from './dom';
+import { button, cell, option, part, select } from './dom';
 import { fill, workbenchTexts as t } from './texts';
 
 export class PinnedBuilds {
@@ -18,11 +18,7 @@ export class PinnedBuilds {
   constructor(private readonly host: WorkbenchHost, parent: HTMLElement,
     private readonly report: (text: string) => void,
     private readonly save: (name: string, code: string) => void) {
-    this.root = document.createElement('details');
-    this.root.id = 'wbCompare';
-    this.root.className = 'wb-part';
-    const summary = document.createElement('summary');
-    summary.textContent = t.compare;
+    this.root = part('wbCompare', t.compare);
     const row = document.createElement('div');
     row.className = 'wb-row';
     const pin = button('wbPin', t.pin, () => this.pin());
@@ -44,7 +40,7 @@ export class PinnedBuilds {
     const scroller = document.createElement('div');
     scroller.className = 'wb-scroll';
     scroller.append(this.table);
-    this.root.append(summary, row, scroller);
+    this.root.append(row, scroller);
     parent.append(this.root);
     this.root.addEventListener('toggle', () => this.refresh());
     this.fillChoices();

@@ -33,3 +33,14 @@ export function labelled(text: string, control: HTMLElement): HTMLLabelElement {
   label.append(text, control);
   return label;
 }
+
+// A part of the workbench: a details element headed by its caption, closed at first.
+export function part(id: string, caption: string): HTMLDetailsElement {
+  const made = document.createElement('details');
+  made.id = id;
+  made.className = 'wb-part';
+  const summary = document.createElement('summary');
+  summary.textContent = caption;
+  made.append(summary);
+  return made;
+}

@@ -1,7 +1,7 @@
 // The item ranking: every item bought into the build on show, best gain of the
 // chosen figure first, with the desktop's search by name, shop, figure or number.
 import type { Figure, Ranking, WorkbenchHost } from './api';
-import { button, cell, labelled, option, select } from './dom';
+import { button, cell, labelled, option, part, select } from './dom';
 import { fill, workbenchTexts as t } from './texts';
 
 export class ItemRanking {
@@ -14,11 +14,7 @@ export class ItemRanking {
 
   constructor(private readonly host: WorkbenchHost, parent: HTMLElement, goals: Figure[],
     private readonly report: (text: string) => void) {
-    this.root = document.createElement('details');
-    this.root.id = 'wbRanking';
-    this.root.className = 'wb-part';
-    const summary = document.createElement('summary');
-    summary.textContent = t.ranking;
+    this.root = part('wbRanking', t.ranking);
     const row = document.createElement('div');
     row.className = 'wb-row';
     this.figure = select('wbRankFigure', t.rankFigure);
@@ -51,7 +47,7 @@ export class ItemRanking {
     const scroller = document.createElement('div');
     scroller.className = 'wb-scroll';
     scroller.append(table);
-    this.root.append(summary, row, scroller);
+    this.root.append(row, scroller);
     parent.append(this.root);
     this.root.addEventListener('toggle', () => this.refresh());
   }

@@ -3,7 +3,7 @@
 // storage (store.ts). The build on show is kept as the visit's last build whenever the
 // page is hidden or left, and the previous visit's heads the list as "上次的构建".
 import type { WorkbenchHost } from './api';
-import { button, labelled, option } from './dom';
+import { button, labelled, option, part } from './dom';
 import { LastBuildStore, type NamedBuild, type Outcome, SavedBuildStore } from './store';
 import { fill, workbenchTexts as t } from './texts';
 
@@ -24,11 +24,7 @@ export class SavedBuilds {
       problem: (name) => core.buildNameProblem(name),
       shown: (name) => core.shownBuildName(name),
     });
-    this.root = document.createElement('details');
-    this.root.id = 'wbSaved';
-    this.root.className = 'wb-part';
-    const summary = document.createElement('summary');
-    summary.textContent = t.saved;
+    this.root = part('wbSaved', t.saved);
     this.list = document.createElement('select');
     this.list.id = 'wbSavedList';
     this.list.size = 6;
@@ -47,7 +43,7 @@ export class SavedBuilds {
       button('wbDeleteBuild', t.remove, () => this.remove(this.selected())),
       button('wbLoadBuild', t.load, () => this.loadSelected()),
       this.undoButton);
-    this.root.append(summary, this.list, row);
+    this.root.append(this.list, row);
     parent.append(this.root);
     const notice = this.store.load();
     this.show();
